@@ -1,0 +1,23 @@
+#include "engine/format_grouped.h"
+
+namespace mevrolt {
+
+std::wstring FormatGrouped(std::wstring text, std::int32_t count) {
+    if (count < 0) return text;
+    const std::size_t lastPoint = text.rfind(L'.');
+    if (lastPoint == std::wstring::npos) text.push_back(L'.');
+    text.append(static_cast<std::size_t>(count), L'0');
+    // Truncates rather than rounds: everything after the second decimal goes,
+    // digits and trailing words alike.
+    if (lastPoint != std::wstring::npos && text.size() > lastPoint + 3) text.resize(lastPoint + 3);
+
+    std::size_t p = text.find(L'.');
+    const std::size_t signWidth = (!text.empty() && text.front() == L'-') ? 1 : 0;
+    while (p > 3 + signWidth) {
+        text.insert(p - 3, 1, L',');
+        p = text.find(L',');
+    }
+    return text;
+}
+
+}  // namespace mevrolt

@@ -1,0 +1,112 @@
+#include "engine/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+
+namespace mevrolt {
+namespace {
+
+std::wstring Widen(const char* first, const char* last) {
+    return std::wstring(first, last);  // to_chars writes ASCII only
+}
+
+// The largest double whose 15-digit rendering still names a finite double.
+constexpr double kLargestFifteenDigitValue = 1.79769313486231e308;
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The white space that "%lf" skips in the C locale.
+bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+
+}  // namespace
+
+std::wstring FormatFixed(double value, int decimals) {
+    std::array<char, 400> buffer;  // room for the largest double in fixed notation
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                 std::chars_format::fixed, decimals);
+    return Widen(buffer.data(), r.ptr);
+}
+
+std::wstring FormatGeneral(double value, int precision) {
+    std::array<char, 64> buffer;
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                 std::chars_format::general, precision);
+    return Widen(buffer.data(), r.ptr);
+}
+
+std::optional<double> ParseLeadingDecimal(std::wstring_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+
+    // Find the extent of the number first; from_chars would also accept
+    // "inf" and "nan", which a decimal number never is.
+    std::string number;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
+        negative = text[i] == L'-';
+        ++i;
+    }
+    int digits = 0;
+    std::int64_t leadingExponent = 0;  // decimal exponent of the first significant digit
+    bool seenSignificant = false;
+    bool afterPoint = false;
+    std::int64_t placesAfterPoint = 0;
+    for (; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (IsDigit(c)) {
+            ++digits;
+            if (afterPoint) ++placesAfterPoint;
+            if (!seenSignificant && c != L'0') {
+                seenSignificant = true;
+                leadingExponent = afterPoint ? -placesAfterPoint : 0;
+            } else if (seenSignificant && !afterPoint) {
+                ++leadingExponent;
+            }
+            number.push_back(static_cast<char>(c));
+        } else if (c == L'.' && !afterPoint) {
+            afterPoint = true;
+            number.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+
+    if (i < text.size() && (text[i] == L'e' || text[i] == L'E')) {
+        std::size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < text.size() && (text[j] == L'+' || text[j] == L'-')) {
+            negativeExponent = text[j] == L'-';
+            ++j;
+        }
+        if (j < text.size() && IsDigit(text[j])) {
+            std::int64_t exponent = 0;
+            std::string exponentText = negativeExponent ? "e-" : "e";
+            for (; j < text.size() && IsDigit(text[j]); ++j) {
+                exponentText.push_back(static_cast<char>(text[j]));
+                // Saturate: any exponent this large is far outside a double.
+                if (exponent < 100000) exponent = exponent * 10 + (text[j] - L'0');
+            }
+            number += exponentText;
+            leadingExponent += negativeExponent ? -exponent : exponent;
+        }
+    }
+
+    double value = 0.0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), value,
+                                   std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (!seenSignificant || leadingExponent > 0) return std::nullopt;  // too large
+        value = 0.0;                                                        // too small
+    } else if (r.ec != std::errc{}) {
+        return std::nullopt;
+    }
+    // A value is written back with 15 significant digits; one whose 15-digit
+    // form lies beyond a double could be shown but never read again.
+    if (value > kLargestFifteenDigitValue) return std::nullopt;
+    return negative ? -value : value;
+}
+
+}  // namespace mevrolt

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs every test: the native suite, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, short fuzz runs, and the real Windows program
+# under Wine. Installs what is missing first (Debian, as root).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh all
+jobs=$(nproc)
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "native build and tests"
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/native -j"$jobs"
+ctest --test-dir build/native --output-on-failure -j"$jobs"
+
+step "AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON >/dev/null
+cmake --build build/asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/asan --output-on-failure -j"$jobs"
+
+if [ -x scripts/fuzz.sh ]; then
+  step "fuzzing (short runs from the seed corpus)"
+  scripts/fuzz.sh short
+fi
+
+step "Windows program under Wine"
+scripts/win-test.sh
+
+step "all tests passed"
