@@ -1,0 +1,131 @@
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <iostream>
+
+#include "cli/input_error.h"
+#include "cli/request.h"
+
+namespace mevrolt::cli {
+namespace {
+
+constexpr const char* kExamples = R"text(
+Examples:
+  mevrolt-calc
+  mevrolt-calc --model "SD(D1/480)" --channels 8 --resolution "Half D1" --fps 7.5 --audio OFF
+  mevrolt-calc --model Travik16 --camera 3:resolution=720P,fps=30 --camera 5:off --disk "2 TB"
+  mevrolt-calc --custom-gb 750 --days 30
+  echo '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}' | mevrolt-calc --json
+
+Exit status: 0 done, 2 bad input (one line on standard error), 3 the request
+exceeds the model's recording performance (its message on standard error).
+)text";
+
+CameraRequest ParseCamera(const std::string& spec) {
+    const auto colon = spec.find(':');
+    const std::string number = spec.substr(0, colon);
+    int camera = 0;
+    try {
+        std::size_t used = 0;
+        camera = std::stoi(number, &used);
+        if (used != number.size()) camera = 0;
+    } catch (const std::exception&) {
+        camera = 0;
+    }
+    if (camera < 1 || camera > 16) {
+        throw InputError("--camera " + spec + ": the camera number must be 1 to 16");
+    }
+    if (colon == std::string::npos || colon + 1 == spec.size()) {
+        throw InputError("--camera " + spec + ": expected N:off, N:on or N:key=value[,key=value...]");
+    }
+    CameraRequest request;
+    request.camera = camera;
+    std::string rest = spec.substr(colon + 1);
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        const std::size_t end = std::min(rest.find(',', start), rest.size());
+        const std::string part = rest.substr(start, end - start);
+        const auto eq = part.find('=');
+        if (part == "on" || part == "off") {
+            request.records = part == "on";
+        } else if (eq != std::string::npos) {
+            const std::string key = part.substr(0, eq);
+            bool known = false;
+            for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+                if (key == kColumnNames[c]) {
+                    request.columns[c] = part.substr(eq + 1);
+                    known = true;
+                }
+            }
+            if (!known) {
+                throw InputError("--camera " + spec + ": unknown key \"" + key +
+                                 "\"; allowed: resolution, quality, motion, fps, audio, on, off");
+            }
+        } else {
+            throw InputError("--camera " + spec + ": \"" + part + "\" is not on, off or key=value");
+        }
+        start = end + 1;
+    }
+    return request;
+}
+
+}  // namespace
+
+std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
+    CLI::App app{"Mevrolt: DVR recording storage calculator. Prints the same figures and texts as the "
+                 "window, for the given recorder model, cameras and disk.",
+                 "mevrolt-calc"};
+    app.footer(kExamples);
+    app.allow_extras(false);
+
+    Request r;
+    std::vector<std::string> cameraSpecs;
+    std::string jsonSource;
+    std::vector<CLI::Option*> formOptions;  // the window's choices; --json replaces them all
+    formOptions.push_back(app.add_option("--model", r.model,
+                   "Recorder model: position 0-3, list text such as \"SD(CIF/480): Corvane\", or the "
+                   "text before or after the colon (\"SD(CIF/480)\", \"Corvane\")"));
+    formOptions.push_back(
+        app.add_option("--channels", r.channels, "Channel count")->check(CLI::IsMember({4, 8, 16})));
+    const char* allHelp[] = {"Resolution of every camera (CIF, Half D1, D1; 720P, 1080P, 1080I for HD models)",
+                             "Quality of every camera (Highest, High, Normal, Low)",
+                             "Motion of every camera (High, Normal, Low)",
+                             "Frames per second of every camera (30, 15, 10, 7.5, 6, 5, 4, 3, 2, 1)",
+                             "Audio of every camera (ON, OFF)"};
+    for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+        formOptions.push_back(app.add_option(std::string("--") + kColumnNames[c], r.all[c], allHelp[c]));
+    }
+    formOptions.push_back(app.add_option("--camera", cameraSpecs,
+                   "One camera: N:off, N:on, or N:key=value[,key=value...] with keys resolution, quality, "
+                   "motion, fps, audio (N from 1 to 16); repeatable"));
+    auto* disk = app.add_option("--disk", r.disk, "Disk size from the list: \"1 TB\", \"2 TB\" or \"3 TB\"");
+    auto* custom = app.add_option("--custom-gb", r.customGb,
+                                  "Custom disk size in GB, typed into the custom size field as given");
+    disk->excludes(custom);
+    formOptions.push_back(disk);
+    formOptions.push_back(custom);
+    auto* days = app.add_option("--days", r.days, "Also print the disk needed for this many days of recording");
+    auto* json = app.add_option("--json", jsonSource,
+                                "Read a settings document (JSON) from FILE, or from standard input when "
+                                "FILE is - or missing, and write one JSON result")
+                     ->expected(0, 1);
+    for (CLI::Option* option : formOptions) json->excludes(option);
+    json->excludes(days);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        throw InputError(std::string(e.what()) + " (see --help)");
+    }
+
+    if (json->count() > 0) r.jsonSource = jsonSource.empty() ? "-" : jsonSource;
+    if (r.days && !(std::isfinite(*r.days) && *r.days > 0)) {
+        throw InputError("--days must be a number of days greater than 0");
+    }
+    for (const std::string& spec : cameraSpecs) r.cameras.push_back(ParseCamera(spec));
+    return r;
+}
+
+}  // namespace mevrolt::cli

@@ -1,0 +1,197 @@
+#include "cli/json_document.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "cli/input_error.h"
+#include "cli/utf8.h"
+
+namespace mevrolt::cli {
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// Field tables: the document's keys and the members they set, in record order.
+struct IntField {
+    const char* key;
+    std::int32_t RecordingSettings::*member;
+};
+constexpr std::array<IntField, 8> kHeadFields = {{
+    {"model", &RecordingSettings::model},
+    {"channelMode", &RecordingSettings::channelMode},
+    {"videoStandard", &RecordingSettings::videoStandard},
+    {"allResolution", &RecordingSettings::allResolution},
+    {"allQuality", &RecordingSettings::allQuality},
+    {"allMotion", &RecordingSettings::allMotion},
+    {"allFrameRate", &RecordingSettings::allFrameRate},
+    {"allAudio", &RecordingSettings::allAudio},
+}};
+constexpr std::array<IntField, 2> kTailFields = {{
+    {"hddSizeMode", &RecordingSettings::hddSizeMode},
+    {"hddPreset", &RecordingSettings::hddPreset},
+}};
+
+struct CameraField {
+    const char* key;
+    std::int32_t CameraSettings::*member;
+};
+constexpr std::array<CameraField, 6> kCameraFields = {{
+    {"enabled", &CameraSettings::enabled},
+    {"resolution", &CameraSettings::resolution},
+    {"quality", &CameraSettings::quality},
+    {"motion", &CameraSettings::motion},
+    {"frameRate", &CameraSettings::frameRate},
+    {"audio", &CameraSettings::audio},
+}};
+
+std::int32_t ReadPosition(const Json& value, const std::string& where) {
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(v);
+        }
+    }
+    throw InputError(where + " must be a whole number (a list position, -1 for none), not " + value.dump());
+}
+
+template <typename Fields, typename Record>
+bool ReadField(const Fields& fields, const std::string& key, const Json& value, Record& record,
+               const std::string& prefix) {
+    for (const auto& f : fields) {
+        if (key == f.key) {
+            record.*f.member = ReadPosition(value, prefix + key);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string KnownKeys() {
+    std::string keys;
+    for (const auto& f : kHeadFields) keys += std::string(f.key) + ", ";
+    keys += "cameras, ";
+    for (const auto& f : kTailFields) keys += std::string(f.key) + ", ";
+    return keys + "customSizeGb";
+}
+
+void ReadCameras(const Json& value, RecordingSettings& settings) {
+    if (!value.is_array() || value.size() > settings.cameras.size()) {
+        throw InputError("cameras must be an array of at most 16 objects");
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::string prefix = "cameras[" + std::to_string(i) + "].";
+        if (!value[i].is_object()) throw InputError("cameras[" + std::to_string(i) + "] must be an object");
+        for (const auto& [key, field] : value[i].items()) {
+            if (!ReadField(kCameraFields, key, field, settings.cameras[i], prefix)) {
+                throw InputError("unknown key " + prefix + key +
+                                 "; allowed: enabled, resolution, quality, motion, frameRate, audio");
+            }
+        }
+    }
+}
+
+OrderedJson Number(double v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+    return v;  // written in the shortest form that reads back as the same double
+}
+
+template <std::size_t N>
+OrderedJson Numbers(const std::array<double, N>& values) {
+    OrderedJson list = OrderedJson::array();
+    for (double v : values) list.push_back(Number(v));
+    return list;
+}
+
+template <std::size_t N>
+OrderedJson Texts(const std::array<std::wstring, N>& values) {
+    OrderedJson list = OrderedJson::array();
+    for (const std::wstring& v : values) list.push_back(ToUtf8(v));
+    return list;
+}
+
+OrderedJson SettingsJson(const RecordingSettings& s) {
+    OrderedJson out;
+    for (const auto& f : kHeadFields) out[f.key] = s.*f.member;
+    OrderedJson cameras = OrderedJson::array();
+    for (const CameraSettings& cam : s.cameras) {
+        OrderedJson c;
+        for (const auto& f : kCameraFields) c[f.key] = cam.*f.member;
+        cameras.push_back(c);
+    }
+    out["cameras"] = cameras;
+    for (const auto& f : kTailFields) out[f.key] = s.*f.member;
+    out["customSizeGb"] = Number(s.customSizeGb);
+    return out;
+}
+
+}  // namespace
+
+SettingsDocument ParseSettingsDocument(std::string_view text) {
+    Json doc;
+    try {
+        doc = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        throw InputError(std::string("malformed JSON: ") + e.what());
+    }
+    if (!doc.is_object()) throw InputError("the settings document must be a JSON object");
+
+    SettingsDocument result;
+    for (const auto& [key, value] : doc.items()) {
+        if (ReadField(kHeadFields, key, value, result.settings, "") ||
+            ReadField(kTailFields, key, value, result.settings, "")) {
+            continue;
+        }
+        if (key == "cameras") {
+            ReadCameras(value, result.settings);
+        } else if (key == "customSizeGb") {
+            if (value.is_number()) {
+                result.settings.customSizeGb = value.get<double>();
+            } else if (value.is_string()) {
+                result.customText = FromUtf8(value.get<std::string>());
+            } else {
+                throw InputError("customSizeGb must be a number or a string, not " + value.dump());
+            }
+        } else {
+            throw InputError("unknown key " + key + "; allowed: " + KnownKeys());
+        }
+    }
+    return result;
+}
+
+OrderedJson ResultDocument(const FormState& state, const CalculationOutcome& outcome) {
+    OrderedJson out;
+    out["limitResult"] = outcome.limitResult;
+    out["message"] = outcome.messages.empty() ? OrderedJson(nullptr) : OrderedJson(ToUtf8(outcome.messages.back()));
+
+    const RecordingEstimate& e = state.estimate;
+    OrderedJson estimate;
+    estimate["bytesPerHour"] = Numbers(e.bytesPerHour);
+    estimate["bytesPerDay"] = Numbers(e.bytesPerDay);
+    estimate["hddCapacityBytes"] = Number(e.hddCapacityBytes);
+    estimate["totalBytesPerHour"] = Number(e.totalBytesPerHour);
+    estimate["totalBytesPerDay"] = Number(e.totalBytesPerDay);
+    estimate["fullRecordHours"] = Number(e.fullRecordHours);
+    estimate["fullRecordDays"] = Number(e.fullRecordDays);
+    out["estimate"] = estimate;
+
+    const ReportTexts& t = state.texts;
+    OrderedJson texts;
+    texts["hourTexts"] = Texts(t.hourTexts);
+    texts["dayTexts"] = Texts(t.dayTexts);
+    texts["totalHourText"] = ToUtf8(t.totalHourText);
+    texts["totalDayText"] = ToUtf8(t.totalDayText);
+    texts["hddSizeText"] = ToUtf8(t.hddSizeText);
+    texts["fullRecordHoursText"] = ToUtf8(t.fullRecordHoursText);
+    texts["fullRecordDaysText"] = ToUtf8(t.fullRecordDaysText);
+    texts["legendTexts"] = Texts(t.legendTexts);
+    out["texts"] = texts;
+
+    out["settings"] = SettingsJson(state.settings);
+    return out;
+}
+
+}  // namespace mevrolt::cli

@@ -1,0 +1,30 @@
+// The machine interface: a settings document in, one result document out.
+// Keys are the field names of the form's records.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/form_state.h"
+
+namespace mevrolt::cli {
+
+struct SettingsDocument {
+    RecordingSettings settings;              // the form's defaults where a key is missing
+    std::optional<std::wstring> customText;  // customSizeGb given as a string: typed as is
+};
+
+// Throws InputError for malformed JSON, an unknown key or a value of the wrong type.
+SettingsDocument ParseSettingsDocument(std::string_view json);
+
+struct CalculationOutcome {
+    std::int32_t limitResult = -1;
+    std::vector<std::wstring> messages;  // every message box shown, in order
+};
+
+nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome);
+
+}  // namespace mevrolt::cli

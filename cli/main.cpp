@@ -1,0 +1,82 @@
+// mevrolt-calc: the calculator for scripts and quotes. It runs the window's
+// own form logic on an in-memory view, so its figures and texts are the
+// window's.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/form_session.h"
+#include "cli/input_error.h"
+#include "cli/json_document.h"
+#include "cli/request.h"
+#include "cli/text_report.h"
+#include "cli/utf8.h"
+
+namespace mevrolt::cli {
+namespace {
+
+std::string ReadSource(const std::string& source) {
+    if (source == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    std::ifstream file(source, std::ios::binary);
+    if (!file) throw InputError("--json: cannot open " + source);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A message box's text on one line: its line feed and the blank after it go.
+std::string OneLine(const std::wstring& message) {
+    std::string text = ToUtf8(message);
+    for (std::size_t at; (at = text.find("\n ")) != std::string::npos;) text.replace(at, 2, " ");
+    for (char& c : text) {
+        if (c == '\n') c = ' ';
+    }
+    return text;
+}
+
+int RunJson(const Request& request) {
+    const SettingsDocument document = ParseSettingsDocument(ReadSource(*request.jsonSource));
+    FormSession session;
+    session.Apply(document);
+    const CalculationOutcome outcome = session.Calculate();
+    std::cout << ResultDocument(session.state(), outcome).dump(2) << '\n';
+    return outcome.limitResult == -1 ? kExitOk : kExitRefused;
+}
+
+int RunReport(const Request& request) {
+    FormSession session;
+    session.Apply(request);
+    const CalculationOutcome outcome = session.Calculate();
+    if (outcome.limitResult != -1) {
+        std::cerr << OneLine(outcome.messages.back()) << '\n';
+        return kExitRefused;
+    }
+    if (!outcome.messages.empty()) {
+        // The form refused the typed disk size: no number, or not above 0.
+        throw InputError("--custom-gb \"" + request.customGb.value_or("") + "\": " + OneLine(outcome.messages.back()) +
+                         " (a size in GB greater than 0, such as 750)");
+    }
+    std::ostringstream report;  // nothing reaches standard output unless all of it is ready
+    PrintReport(report, session.view());
+    if (request.days) PrintDiskNeed(report, session.state().estimate, *request.days);
+    std::cout << report.str();
+    return kExitOk;
+}
+
+}  // namespace
+}  // namespace mevrolt::cli
+
+int main(int argc, char** argv) {
+    using namespace mevrolt::cli;
+    try {
+        const std::optional<Request> request = ParseCommandLine(argc, argv);
+        if (!request) return kExitOk;
+        return request->jsonSource ? RunJson(*request) : RunReport(*request);
+    } catch (const InputError& e) {
+        std::cerr << "mevrolt-calc: " << e.what() << '\n';
+        return kExitBadInput;
+    }
+}

@@ -1,0 +1,36 @@
+// What the user asked the command-line program for, before any of it has
+// been checked against the form's lists.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mevrolt::cli {
+
+// Column order of the camera table: resolution, quality, motion, fps, audio.
+inline constexpr std::array<const char*, 5> kColumnNames = {"resolution", "quality", "motion", "fps", "audio"};
+
+struct CameraRequest {
+    int camera = 0;                // 1 .. 16
+    std::optional<bool> records;   // "on" / "off"
+    std::array<std::optional<std::string>, 5> columns;
+};
+
+struct Request {
+    std::optional<std::string> model;
+    std::optional<int> channels;
+    std::array<std::optional<std::string>, 5> all;  // the ALL row
+    std::vector<CameraRequest> cameras;
+    std::optional<std::string> disk;
+    std::optional<std::string> customGb;
+    std::optional<double> days;
+    std::optional<std::string> jsonSource;  // file name, "-" for standard input
+};
+
+// Parses the command line; throws InputError for anything it cannot take.
+// Returns nullopt after printing the help text.
+std::optional<Request> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace mevrolt::cli

@@ -1,0 +1,17 @@
+// The report as a readable table, with the texts the window shows.
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "form/memory_view.h"
+
+namespace mevrolt::cli {
+
+// Reads every figure back from the form's controls, as a user reads the window.
+void PrintReport(std::ostream& out, const InMemoryView& view);
+
+// The disk that `days` of continuous recording fill, from the last estimate.
+void PrintDiskNeed(std::ostream& out, const RecordingEstimate& estimate, double days);
+
+}  // namespace mevrolt::cli

@@ -1,0 +1,14 @@
+// UTF-8 at the edges of the command-line program: arguments, JSON and output
+// are UTF-8, the form's texts are wide strings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mevrolt::cli {
+
+std::string ToUtf8(std::wstring_view text);
+// Malformed sequences become U+FFFD, so a bad byte never passes as a digit.
+std::wstring FromUtf8(std::string_view text);
+
+}  // namespace mevrolt::cli

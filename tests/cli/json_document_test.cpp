@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "cli/input_error.h"
+#include "cli/json_document.h"
+#include "cli/utf8.h"
+
+namespace mevrolt::cli {
+namespace {
+
+TEST(ParseSettingsDocument, MissingKeysKeepTheDefaults) {
+    const SettingsDocument doc = ParseSettingsDocument(
+        R"({"model": 3, "cameras": [{}, {"enabled": 0, "audio": 1}], "customSizeGb": 2.5})");
+    RecordingSettings expected;
+    expected.model = 3;
+    expected.cameras[1].enabled = 0;
+    expected.cameras[1].audio = 1;
+    expected.customSizeGb = 2.5;
+    EXPECT_EQ(doc.settings, expected);
+    EXPECT_FALSE(doc.customText.has_value());
+}
+
+TEST(ParseSettingsDocument, CustomSizeAsTextIsKeptAsTyped) {
+    const SettingsDocument doc = ParseSettingsDocument(R"({"customSizeGb": " 1.5e2 GB"})");
+    EXPECT_EQ(doc.customText, std::wstring(L" 1.5e2 GB"));
+    EXPECT_EQ(doc.settings.customSizeGb, 1024.0);
+}
+
+TEST(ParseSettingsDocument, RefusesWhatItCannotTake) {
+    const char* bad[] = {
+        "[1, 2]", "{\"model\": 1.5}", "{\"model\": 4294967296}", "{\"cameras\": {}}",
+        "{\"cameras\": [1]}", "{\"cameras\": [{\"zoom\": 1}]}",
+        "{\"customSizeGb\": null}", "{\"channelMode\": 1,}", "",
+        R"({"cameras": [{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]})",
+    };
+    for (const char* text : bad) EXPECT_THROW(ParseSettingsDocument(text), InputError) << text;
+}
+
+TEST(Utf8, RoundTripAndMalformedBytes) {
+    const std::wstring korean = L"숫자를 입력하십시오.";
+    EXPECT_EQ(FromUtf8(ToUtf8(korean)), korean);
+    EXPECT_EQ(ToUtf8(L"\U0001F4BE"), "\xF0\x9F\x92\xBE");
+    EXPECT_EQ(FromUtf8("7\xC0\xAF" "5"), L"7\xFFFD\xFFFD" L"5");  // an overlong "/" is no character
+    EXPECT_EQ(FromUtf8("\xE2\x82"), L"\xFFFD\xFFFD");
+}
+
+}  // namespace
+}  // namespace mevrolt::cli
