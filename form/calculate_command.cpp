@@ -1,0 +1,91 @@
+// The calculate command: the one place where the estimate engine meets the
+// form. It refuses a request the model cannot record, or a custom disk that
+// holds nothing, before anything is computed or shown.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/estimate.h"
+#include "engine/format_grouped.h"
+#include "engine/limit_check.h"
+#include "engine/number_text.h"
+#include "engine/rate_tables.h"
+#include "form/control_ids.h"
+#include "form/main_form.h"
+
+namespace mevrolt {
+namespace {
+
+constexpr std::wstring_view kCustomSizeRefused =
+    L"The custom HDD size must be a number greater than 0.\n Please input again.";
+
+constexpr HddSizeMode kPresetMode = 0;
+constexpr HddSizeMode kCustomMode = 1;
+
+// "%.2lf", then commas between thousands.
+std::wstring Figure(double value) { return FormatGrouped(FormatFixed(value, 2), 2); }
+
+double InMegabytes(double bytes) { return bytes * kPerKibi * kPerKibi; }
+double InGigabytes(double bytes) { return bytes * kPerKibi * kPerKibi * kPerKibi; }
+
+// With no camera counted the division has no meaningful answer (infinity,
+// or NaN for an empty disk too); a dash says so without a platform's spelling.
+std::wstring RecordTime(double value, std::wstring_view unit) {
+    if (!std::isfinite(value)) return L"-";
+    std::wstring text = Figure(value);
+    text += L' ';
+    text += unit;
+    return text;
+}
+
+bool HoldsSomething(double customSizeGb) {
+    const double capacity = CustomCapacityBytes(customSizeGb);
+    return std::isfinite(capacity) && capacity > 0.0;
+}
+
+}  // namespace
+
+void MainForm::OnCalculate() {
+    RecordingSettings& settings = state_.settings;
+    // In custom mode a size that is no number must not lead to results for
+    // the last valid size shown under the text just typed; the request for a
+    // number is the whole answer. Preset mode does not use the size.
+    if (!view_.UpdateData(true) && settings.hddSizeMode == kCustomMode) return;
+
+    const std::int32_t limit = CheckRecordingLimit(settings);
+    if (limit != -1) {
+        view_.MessageBox(LimitMessages[static_cast<std::size_t>(limit)], MessageIcon::None);
+        return;
+    }
+    if (settings.hddSizeMode == kCustomMode && !HoldsSomething(settings.customSizeGb)) {
+        view_.MessageBox(kCustomSizeRefused, MessageIcon::None);
+        return;
+    }
+    view_.UpdateData(true);
+
+    RecordingEstimate& estimate = state_.estimate;
+    ReportTexts& texts = state_.texts;
+    ComputeEstimate(settings, estimate);
+    for (int i = 0; i < kCameraCount; ++i) {
+        texts.hourTexts[i] = Figure(InMegabytes(estimate.bytesPerHour[i]));
+        texts.dayTexts[i] = Figure(InGigabytes(estimate.bytesPerDay[i]));
+    }
+    texts.totalHourText = Figure(InMegabytes(estimate.totalBytesPerHour));
+    texts.totalDayText = Figure(InGigabytes(estimate.totalBytesPerDay));
+
+    if (settings.hddSizeMode == kPresetMode) {
+        // The lists offer no way to clear the choice, but a view may still
+        // report none; then there is no item to name.
+        const int preset = view_.GetCurSel(ids::kPresetList);
+        texts.hddSizeText = preset < 0 ? std::wstring() : view_.GetLBText(ids::kPresetList, preset);
+    } else if (settings.hddSizeMode == kCustomMode) {
+        // The field's text as typed, not the number read from it.
+        texts.hddSizeText = view_.GetWindowText(ids::kCustomSize) + L" GB";
+    }
+    texts.fullRecordHoursText = RecordTime(estimate.fullRecordHours, L"Hour");
+    texts.fullRecordDaysText = RecordTime(estimate.fullRecordDays, L"Day");
+
+    view_.UpdateData(false);
+}
+
+}  // namespace mevrolt

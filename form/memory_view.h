@@ -1,0 +1,106 @@
+// A FormView without windows: every control of the main form held in memory,
+// with helpers that act as a user would and raise the same user events the
+// real controls raise. Tests, the command line and the fuzzers drive the form
+// through it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "form/control_ids.h"
+#include "form/form_view.h"
+#include "form/user_events.h"
+
+namespace mevrolt {
+
+enum class ControlKind { None, List, Radio, CheckBox, Edit, Button, Static, GroupBox };
+
+struct ControlState {
+    ControlKind kind = ControlKind::None;
+    std::vector<std::wstring> items;  // lists only
+    int selection = -1;               // lists only
+    int check = 0;                    // radios and check boxes
+    bool visible = true;
+    bool enabled = true;
+    std::wstring text;  // caption or shown text; a list shows its selected item instead
+};
+
+struct ShownMessage {
+    std::wstring text;
+    std::wstring caption;
+    MessageIcon icon;
+};
+
+class InMemoryView : public FormView {
+public:
+    using EventSink = std::function<void(UserEvent, int control)>;
+
+    // Starts as the dialog template does: every control visible and enabled,
+    // captions set, the lists holding the template's items, none selected.
+    explicit InMemoryView(std::wstring caption = L"Mevrolt");
+
+    // Where the user helpers send their events.
+    void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
+    // Routes every event to the form's handler; the form must outlive the view's use.
+    void Connect(MainForm& form);
+
+    // User actions. Each refuses (false, nothing changes, no event) what the
+    // real control would not let a user do: a hidden or disabled control, a
+    // control of another kind, or a position that names no item.
+    bool ChooseItem(int list, int position);
+    bool Click(int control);  // radio, check box or push button
+    bool Type(int edit, std::wstring_view text);
+
+    const ControlState& Control(int id) const;
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    void ClearMessages() { messages_.clear(); }
+    // 0 until a user action or the form moves the focus.
+    int FocusedControl() const { return focus_; }
+    // The selected part of the focused field's text: all of it right after
+    // FocusAndSelectAll, nothing once it is typed over or rewritten.
+    std::wstring SelectedText() const;
+
+    // FormView
+    void ResetContent(int list) override;
+    void AddString(int list, std::wstring_view text) override;
+    void SetCurSel(int list, int position) override;
+    int GetCurSel(int list) const override;
+    std::wstring GetLBText(int list, int position) const override;
+    void ShowWindow(int control, bool show) override;
+    void EnableWindow(int control, bool enable) override;
+    void SetCheck(int button, int state) override;
+    void SetWindowText(int control, std::wstring_view text) override;
+    std::wstring GetWindowText(int control) const override;
+    void MessageBox(std::wstring_view text, MessageIcon icon) override;
+    int GetCheck(int button) const override;
+    bool IsWindowEnabled(int control) const override;
+    void FocusAndSelectAll(int control) override;
+
+private:
+    static constexpr std::size_t kSlots = ids::kLastControl - ids::kFirstControl + 1;
+
+    // Null for a number that names no control.
+    const ControlState* Find(int id) const;
+    // Misuse by the form (a number that names no control, an operation of
+    // another kind of control) throws, so that a test sees it at once.
+    const ControlState& At(int id) const;
+    ControlState& At(int id);
+    const ControlState& At(int id, ControlKind kind) const;
+    ControlState& At(int id, ControlKind kind);
+    bool Usable(int id, ControlKind kind) const;
+    void Raise(UserEvent event, int control);
+    void MoveFocus(int control, bool selectAll);
+
+    std::array<ControlState, kSlots> controls_{};
+    std::wstring caption_;
+    std::vector<ShownMessage> messages_;
+    EventSink sink_;
+    int focus_ = 0;
+    bool focusTextSelected_ = false;
+};
+
+}  // namespace mevrolt

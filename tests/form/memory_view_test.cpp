@@ -1,0 +1,143 @@
+// The in-memory view acts like the real controls: it starts as the dialog
+// template does, lets a user do only what the controls allow, and reports
+// exactly the events the form listens to.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "form/memory_view.h"
+#include "form_session.h"
+
+namespace mevrolt::testing {
+namespace {
+
+using namespace ids;
+using Event = std::pair<UserEvent, int>;
+
+TEST(InMemoryView, StartsWithTheTemplate) {
+    const InMemoryView view;
+    EXPECT_EQ(view.Control(kModelList).items.size(), 6u);
+    EXPECT_EQ(view.Control(kModelList).items[2], L"HD(1080/30)");
+    EXPECT_EQ(view.Control(kPresetList).items[1], L"500GB");
+    for (int k = 0; k <= kCameraCount; ++k) {
+        EXPECT_EQ(view.Control(AllList(kResolution) + k).items, (std::vector<std::wstring>{L"CIF", L"Half D1", L"D1"}));
+        EXPECT_EQ(view.Control(AllList(kFrameRate) + k).items.size(), 10u);
+        EXPECT_EQ(view.Control(AllList(kAudio) + k).items.back(), L"OFF");
+        EXPECT_EQ(view.GetCurSel(AllList(kQuality) + k), -1);
+    }
+    for (int id = kFirstControl; id <= kLastControl; ++id) {
+        if (id == 1001 || id == 1155) continue;
+        EXPECT_TRUE(view.Control(id).visible && view.Control(id).enabled) << id;
+    }
+    EXPECT_EQ(view.GetWindowText(CameraCheck(15)), L"CAM 16");
+    EXPECT_THROW(view.Control(1001), std::out_of_range);
+    EXPECT_THROW(view.GetCurSel(kCalculate), std::logic_error);
+}
+
+TEST(InMemoryView, RaisesExactlyTheEventsTheFormHandles) {
+    const struct {
+        std::function<bool(InMemoryView&)> act;
+        std::vector<Event> events;
+    } cases[] = {
+        {[](InMemoryView& v) { return v.ChooseItem(kModelList, 1); }, {{UserEvent::SelectionChange, kModelList}}},
+        {[](InMemoryView& v) { return v.ChooseItem(AllList(kMotion), 0); },
+         {{UserEvent::SelectionChange, AllList(kMotion)}}},
+        {[](InMemoryView& v) { return v.ChooseItem(CameraList(kMotion, 3), 1); }, {}},
+        {[](InMemoryView& v) { return v.ChooseItem(kPresetList, 2); }, {}},
+        {[](InMemoryView& v) { return v.Click(k8Ch); }, {{UserEvent::Click, k8Ch}}},
+        {[](InMemoryView& v) { return v.Click(kCustomRadio); }, {{UserEvent::Click, kCustomRadio}}},
+        {[](InMemoryView& v) { return v.Click(kCalculate); }, {{UserEvent::Click, kCalculate}}},
+        {[](InMemoryView& v) { return v.Click(CameraCheck(0)); }, {}},
+        {[](InMemoryView& v) { return v.Type(kCustomSize, L"5"); }, {}},
+    };
+    for (const auto& c : cases) {
+        InMemoryView view;
+        std::vector<Event> raised;
+        view.SetEventSink([&](UserEvent e, int id) { raised.emplace_back(e, id); });
+        EXPECT_TRUE(c.act(view));
+        EXPECT_EQ(raised, c.events);
+    }
+}
+
+TEST(InMemoryView, ChangesMadeByTheFormRaiseNothing) {
+    InMemoryView view;
+    int raised = 0;
+    view.SetEventSink([&](UserEvent, int) { ++raised; });
+    view.SetCurSel(kModelList, 1);
+    view.SetCheck(k4Ch, 1);
+    view.SetWindowText(kCustomSize, L"7");
+    view.ResetContent(AllList(kAudio));
+    EXPECT_EQ(raised, 0);
+}
+
+TEST(InMemoryView, ControlsBehaveAsTheirKind) {
+    InMemoryView view;
+    ASSERT_TRUE(view.Click(k4Ch));
+    ASSERT_TRUE(view.Click(k16Ch));
+    EXPECT_EQ(view.GetCheck(k4Ch), 0);  // a radio unchecks its group
+    EXPECT_EQ(view.GetCheck(k16Ch), 1);
+    EXPECT_EQ(view.GetCheck(kNtsc), 0);  // another group
+
+    ASSERT_TRUE(view.Click(CameraCheck(4)));
+    EXPECT_EQ(view.GetCheck(CameraCheck(4)), 1);
+    ASSERT_TRUE(view.Click(CameraCheck(4)));
+    EXPECT_EQ(view.GetCheck(CameraCheck(4)), 0);
+
+    ASSERT_TRUE(view.ChooseItem(AllList(kFrameRate), 3));
+    EXPECT_EQ(view.GetWindowText(AllList(kFrameRate)), L"7.5");
+    EXPECT_FALSE(view.ChooseItem(AllList(kFrameRate), 10));  // names no item
+    EXPECT_FALSE(view.ChooseItem(AllList(kFrameRate), -1));
+    EXPECT_EQ(view.GetCurSel(AllList(kFrameRate)), 3);
+
+    view.SetCurSel(AllList(kFrameRate), 12);
+    EXPECT_EQ(view.GetCurSel(AllList(kFrameRate)), -1);
+    EXPECT_EQ(view.GetWindowText(AllList(kFrameRate)), L"");
+    EXPECT_THROW(view.GetLBText(AllList(kFrameRate), -1), std::out_of_range);
+
+    EXPECT_FALSE(view.Click(kHddSizeText));  // a static is no button
+    EXPECT_FALSE(view.Type(kTotalDayText, L"1"));
+    EXPECT_FALSE(view.ChooseItem(kCustomSize, 0));
+}
+
+TEST(InMemoryView, HiddenOrDisabledControlsRefuseTheUser) {
+    InMemoryView view;
+    int raised = 0;
+    view.SetEventSink([&](UserEvent, int) { ++raised; });
+    view.EnableWindow(kCustomSize, false);
+    view.EnableWindow(k8Ch, false);
+    view.ShowWindow(CameraList(kAudio, 9), false);
+    view.ShowWindow(CameraCheck(9), false);
+
+    EXPECT_FALSE(view.Type(kCustomSize, L"9"));
+    EXPECT_FALSE(view.Click(k8Ch));
+    EXPECT_FALSE(view.ChooseItem(CameraList(kAudio, 9), 1));
+    EXPECT_FALSE(view.Click(CameraCheck(9)));
+
+    EXPECT_EQ(view.GetWindowText(kCustomSize), L"");
+    EXPECT_EQ(view.GetCheck(k8Ch), 0);
+    EXPECT_EQ(view.GetCurSel(CameraList(kAudio, 9)), -1);
+    EXPECT_EQ(view.GetCheck(CameraCheck(9)), 0);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST(InMemoryView, RecordsMessagesAndFocus) {
+    InMemoryView view(L"Quote");
+    view.MessageBox(L"a\n b", MessageIcon::None);
+    ASSERT_EQ(view.Messages().size(), 1u);
+    EXPECT_EQ(view.Messages()[0].text, L"a\n b");
+    EXPECT_EQ(view.Messages()[0].caption, L"Quote");
+
+    ASSERT_TRUE(view.Type(kCustomSize, L"250"));
+    EXPECT_EQ(view.FocusedControl(), kCustomSize);
+    EXPECT_EQ(view.SelectedText(), L"");
+    view.FocusAndSelectAll(kCustomSize);
+    EXPECT_EQ(view.SelectedText(), L"250");
+    view.SetWindowText(kCustomSize, L"300");
+    EXPECT_EQ(view.SelectedText(), L"");
+}
+
+}  // namespace
+}  // namespace mevrolt::testing
