@@ -1,0 +1,25 @@
+// The application object of Mevrolt.exe and the two global texts that make
+// the main window's title.
+#pragma once
+
+#include <string>
+
+#include "shell/application.h"
+
+namespace mevrolt {
+
+class CMevroltApp : public Application {
+protected:
+    // Prepares the common controls and runs the main dialog modally; FALSE,
+    // so that the program ends when the dialog closes.
+    BOOL InitInstance() override;
+};
+
+extern CMevroltApp theApp;
+
+// The title is these two joined: "Mevrolt  - Version 1.11", two blanks
+// before the hyphen.
+extern const std::wstring TitleName;
+extern const std::wstring TitleVersion;
+
+}  // namespace mevrolt

@@ -1,0 +1,69 @@
+#include "shell/win32_view.h"
+
+#include <string>
+
+#include "shell/application.h"
+
+namespace mevrolt {
+
+void Win32View::ResetContent(int list) { Send(list, CB_RESETCONTENT); }
+
+void Win32View::AddString(int list, std::wstring_view text) {
+    const std::wstring item(text);  // the control wants a terminated text
+    Send(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+void Win32View::SetCurSel(int list, int position) {
+    // The combo box clears its selection for -1 and for a position past the
+    // end; saying -1 for both does not rely on the second.
+    const LRESULT count = Send(list, CB_GETCOUNT);
+    const WPARAM index = position >= 0 && position < count ? static_cast<WPARAM>(position) : static_cast<WPARAM>(-1);
+    Send(list, CB_SETCURSEL, index);
+}
+
+int Win32View::GetCurSel(int list) const { return static_cast<int>(Send(list, CB_GETCURSEL)); }
+
+std::wstring Win32View::GetLBText(int list, int position) const {
+    const LRESULT length = Send(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(position));
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = Send(list, CB_GETLBTEXT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+}
+
+void Win32View::ShowWindow(int control, bool show) { ::ShowWindow(Item(control), show ? SW_SHOW : SW_HIDE); }
+
+void Win32View::EnableWindow(int control, bool enable) { ::EnableWindow(Item(control), enable ? TRUE : FALSE); }
+
+void Win32View::SetCheck(int button, int state) { Send(button, BM_SETCHECK, static_cast<WPARAM>(state)); }
+
+void Win32View::SetWindowText(int control, std::wstring_view text) {
+    const std::wstring value(text);
+    SetWindowTextW(Item(control), value.c_str());
+}
+
+std::wstring Win32View::GetWindowText(int control) const {
+    const HWND item = Item(control);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void Win32View::MessageBox(std::wstring_view text, MessageIcon icon) {
+    const std::wstring body(text);
+    const Application* app = Application::Current();
+    const UINT style = MB_OK | (icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0u);
+    MessageBoxW(dialog_, body.c_str(), app != nullptr ? app->Name().c_str() : nullptr, style);
+}
+
+int Win32View::GetCheck(int button) const { return static_cast<int>(Send(button, BM_GETCHECK)); }
+
+bool Win32View::IsWindowEnabled(int control) const { return ::IsWindowEnabled(Item(control)) != FALSE; }
+
+void Win32View::FocusAndSelectAll(int control) {
+    SetFocus(Item(control));
+    Send(control, EM_SETSEL, 0, -1);
+}
+
+}  // namespace mevrolt

@@ -1,0 +1,5 @@
+// The entry point of Mevrolt.exe: everything happens in the application
+// object, which exists before this runs.
+#include "shell/app.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return mevrolt::theApp.Run(); }
