@@ -16,14 +16,13 @@ win_fail() {
     exit 1
 }
 
-# Configures the cross build once, then builds the given targets.
+# Configures the cross build (quick once done: a target added since the last
+# run must be known before it can be built), then builds the given targets.
 win_build() {
     command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
         win_fail "the mingw-w64 cross compiler is missing (Debian: apt-get install g++-mingw-w64-x86-64-posix)"
-    if [ ! -f "$WIN_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$WIN_ROOT" -B "$WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$WIN_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
-    fi
+    cmake -S "$WIN_ROOT" -B "$WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$WIN_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
     cmake --build "$WIN_BUILD" -j2 --target "$@"
 }
 
@@ -42,8 +41,10 @@ win_find_wine() {
 }
 
 # Creates the prefix on first use; Wine brings it up to date by itself later.
+# The mark is written last, so a set-up that was cut short runs again.
 win_prefix() {
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    local mark=$WINEPREFIX/.mevrolt-prefix-ready
+    if [ ! -f "$mark" ]; then
         echo "Creating the Wine prefix in $WINEPREFIX ..."
         "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || win_fail "wineboot could not create $WINEPREFIX"
         # Wine draws the window frames itself rather than waiting for a
@@ -51,5 +52,11 @@ win_prefix() {
         # it on every window that closes.
         "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 ||
             win_fail "could not set up $WINEPREFIX"
+        # The Korean texts (the About button, the About menu item, the request
+        # for a number) need a Korean font. Wine links its dialog font to
+        # "Gulim" for the glyphs it lacks; Nanum Gothic (fonts-nanum) stands in.
+        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Gulim /d NanumGothic /f \
+            </dev/null >/dev/null 2>&1 || win_fail "could not set up $WINEPREFIX"
+        touch "$mark"
     fi
 }
