@@ -12,6 +12,7 @@ const std::wstring TitleVersion = L" - Version 1.11";
 
 BOOL CMevroltApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{};
+    static_assert(sizeof controls == 8);
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
