@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Fuzzes the grouped format, the custom size reading and the whole form with
+# libFuzzer, under AddressSanitizer and UndefinedBehaviorSanitizer (clang).
+#
+# Usage: scripts/fuzz.sh [short|long] [target ...]
+#   short  (default; part of scripts/test.sh) a bounded number of runs from
+#          the seed corpus in fuzz/corpus/<target>, with a fixed seed so that
+#          every run tries the same inputs. Leaves the seed corpus untouched.
+#   long   FUZZ_SECONDS (default 600) per target with a random seed; what it
+#          learns stays in build/fuzz/corpus/<target> for the next long run.
+#          To keep a new input as a seed:
+#            build/fuzz/fuzz/<target>_fuzzer -merge=1 fuzz/corpus/<target> build/fuzz/corpus/<target>
+# Targets: format_grouped, custom_size, form_actions (default: all three).
+# A failing input is saved under build/fuzz/artifacts/<target>/; run the
+# fuzzer with that file as its only argument to replay it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-short}
+[ $# -gt 0 ] && shift
+case "$mode" in
+  short | long) ;;
+  *) echo "usage: $0 [short|long] [format_grouped|custom_size|form_actions ...]" >&2; exit 2 ;;
+esac
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(format_grouped custom_size form_actions)
+
+# Runs per target in short mode: about five seconds each on two busy cores.
+declare -A short_runs=([format_grouped]=200000 [custom_size]=20000 [form_actions]=8000)
+
+build=build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMEVROLT_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+mkdir -p "$build/logs"
+status=0
+for target in "${targets[@]}"; do
+  [ -n "${short_runs[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
+  artifacts="$build/artifacts/$target"
+  mkdir -p "$artifacts"
+  if [ "$mode" = short ]; then
+    work="$build/short/$target"  # new inputs land here, never among the seeds
+    rm -rf "$work" && mkdir -p "$work"
+    options=(-runs="${short_runs[$target]}" -seed=1 -max_total_time=60)
+  else
+    work="$build/corpus/$target"
+    mkdir -p "$work"
+    options=(-max_total_time="${FUZZ_SECONDS:-600}")
+  fi
+  log="$build/logs/$target.log"
+  start=$SECONDS
+  if "$build/fuzz/${target}_fuzzer" "${options[@]}" -timeout=10 -artifact_prefix="$artifacts/" \
+       "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
+    printf '%-15s ok    %3ds  %s\n' "$target" $((SECONDS - start)) \
+      "$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 | tr -s '\t ' ' ')"
+  else
+    printf '%-15s FAIL  %3ds  (log: %s)\n' "$target" $((SECONDS - start)) "$log"
+    grep -E 'property failed|ERROR: |SUMMARY: |runtime error|Test unit written' "$log" | head -20 >&2 || tail -30 "$log" >&2
+    status=1
+  fi
+done
+exit $status
