@@ -9,13 +9,9 @@
 #include <array>
 #include <cmath>
 
-namespace mevrolt {
-namespace {
+namespace mevrolt::rate_data {
 
-using QualityRow = std::array<double, 4>;           // Highest, High, Normal, Low
-using ResolutionTable = std::array<QualityRow, 3>;  // by resolution position
-
-constexpr ResolutionTable kSdNtsc = {{
+const ResolutionTable kSdNtsc = {{
     {0x1.65c28f5c28f5cp+12, 0x1.2eb851eb851ecp+12, 0x1.ef5c28f5c28f6p+11, 0x1.9eb851eb851ecp+11},
     // CIF: 5724.16 4843.52 3962.88 3317.76
     {0x1.25c28f5c28f5cp+13, 0x1.fd70a3d70a3d7p+12, 0x1.a666666666666p+12, 0x1.6851eb851eb85p+12},
@@ -24,7 +20,7 @@ constexpr ResolutionTable kSdNtsc = {{
     // D1: 18790.4 17326.08 13527.04 11530.24
 }};
 
-constexpr ResolutionTable kSdPal = {{
+const ResolutionTable kSdPal = {{
     {0x1.acccccccccccdp+12, 0x1.6ae147ae147aep+12, 0x1.28f5c28f5c28fp+12, 0x1.f0a3d70a3d70ap+11},
     // CIF: 6860.8 5806.08 4751.36 3973.12
     {0x1.6051eb851eb85p+13, 0x1.319999999999ap+13, 0x1.fae147ae147aep+12, 0x1.bp+12},
@@ -33,8 +29,7 @@ constexpr ResolutionTable kSdPal = {{
     // D1: 22548.48 20787.2 16230.4 13834.24
 }};
 
-// The HD class does not depend on the video standard.
-constexpr ResolutionTable kHd = {{
+const ResolutionTable kHd = {{
     {0x1.9266666666666p+15, 0x1.38ccccccccccdp+15, 0x1.fcccccccccccdp+13, 0x1.3333333333333p+12},
     // 720P: 51507.2 40038.4 16281.6 4915.2
     {0x1.c533333333333p+16, 0x1.5f9999999999ap+16, 0x1.1f33333333333p+15, 0x1.499999999999ap+13},
@@ -43,72 +38,16 @@ constexpr ResolutionTable kHd = {{
     // 1080I: 127621.12000000001 99010.56000000001 40437.76 11601.920000000002
 }};
 
-constexpr std::array<std::int32_t, 10> kNtscRates = {30, 15, 10, 7, 6, 5, 4, 3, 2, 1};
+const std::array<std::int32_t, 10> kNtscRates = {30, 15, 10, 7, 6, 5, 4, 3, 2, 1};
 // "12.5" and "7.5" count as whole frames; PAL has nine positions.
-constexpr std::array<std::int32_t, 9> kPalRates = {25, 12, 7, 6, 5, 4, 3, 2, 1};
+const std::array<std::int32_t, 9> kPalRates = {25, 12, 7, 6, 5, 4, 3, 2, 1};
 
-constexpr std::array<std::int32_t, 3> kSdWeights = {1, 2, 4};  // CIF, Half D1, D1
-constexpr std::array<std::int32_t, 3> kHdWeights = {1, 2, 2};  // 720P, 1080P, 1080I
+const std::array<std::int32_t, 3> kSdWeights = {1, 2, 4};  // CIF, Half D1, D1
+const std::array<std::int32_t, 3> kHdWeights = {1, 2, 2};  // 720P, 1080P, 1080I
 
-constexpr std::array<double, 3> kMotionFactors = {1.0, 0.6, 0.4};
+const std::array<double, 3> kMotionFactors = {1.0, 0.6, 0.4};
 
 constexpr double kTebibyte = 1099511627776.0;
-constexpr std::array<double, 3> kPresetCapacities = {kTebibyte, 2 * kTebibyte, 3 * kTebibyte};
+const std::array<double, 3> kPresetCapacities = {kTebibyte, 2 * kTebibyte, 3 * kTebibyte};
 
-template <typename Array>
-constexpr bool InRange(const Array& a, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < a.size();
-}
-
-constexpr bool IsSdModel(std::int32_t model) { return model == 0 || model == 1; }
-constexpr bool IsHdModel(std::int32_t model) { return model == 2 || model == 3; }
-
-}  // namespace
-
-double FrameSizeBytes(std::int32_t model, std::int32_t videoStandard, std::int32_t resolution,
-                      std::int32_t quality) {
-    const ResolutionTable* table = nullptr;
-    if (IsHdModel(model)) {
-        table = &kHd;
-    } else if (IsSdModel(model)) {
-        if (videoStandard == 0) table = &kSdNtsc;
-        if (videoStandard == 1) table = &kSdPal;
-    }
-    if (table == nullptr || !InRange(*table, resolution) || !InRange((*table)[0], quality)) return 0.0;
-    return (*table)[resolution][quality];
-}
-
-std::int32_t FrameRateForIndex(std::int32_t videoStandard, std::int32_t position) {
-    if (videoStandard == 0) return InRange(kNtscRates, position) ? kNtscRates[position] : 0;
-    if (videoStandard == 1) return InRange(kPalRates, position) ? kPalRates[position] : 0;
-    return 0;
-}
-
-std::int32_t ResolutionWeight(std::int32_t model, std::int32_t resolution) {
-    if (!IsSdModel(model) && !IsHdModel(model)) return 0;
-    const auto& weights = IsSdModel(model) ? kSdWeights : kHdWeights;
-    return InRange(weights, resolution) ? weights[resolution] : 1;
-}
-
-double MotionFactor(std::int32_t motion) {
-    return InRange(kMotionFactors, motion) ? kMotionFactors[motion] : 0.0;
-}
-
-double PresetCapacityBytes(std::int32_t preset) {
-    return InRange(kPresetCapacities, preset) ? kPresetCapacities[preset] : 0.0;
-}
-
-double CustomCapacityBytes(double sizeGb) { return sizeGb * 1024.0 * 1024.0 * 1024.0; }
-
-}  // namespace mevrolt
-
-namespace mevrolt {
-int CameraCountForChannelMode(std::int32_t channelMode) {
-    switch (channelMode) {
-        case 0: return 4;
-        case 1: return 8;
-        case 2: return 16;
-        default: return 0;
-    }
-}
-}  // namespace mevrolt
+}  // namespace mevrolt::rate_data
