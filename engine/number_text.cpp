@@ -1,5 +1,6 @@
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -23,10 +24,19 @@ bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 }  // namespace
 
 std::wstring FormatFixed(double value, int decimals) {
+    std::wstring text;
+    AssignFixed(text, value, decimals);
+    return text;
+}
+
+void AssignFixed(std::wstring& text, double value, int decimals) {
     std::array<char, 400> buffer;  // room for the largest double in fixed notation
     const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                  std::chars_format::fixed, decimals);
-    return Widen(buffer.data(), r.ptr);
+    // Sized first and then filled: assigning from narrow characters would
+    // build a temporary wide string.
+    text.resize(static_cast<std::size_t>(r.ptr - buffer.data()));
+    std::copy(buffer.data(), r.ptr, text.begin());  // to_chars writes ASCII only
 }
 
 std::wstring FormatGeneral(double value, int precision) {

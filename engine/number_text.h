@@ -12,6 +12,10 @@ namespace mevrolt {
 // renders it (correctly rounded from the binary value).
 std::wstring FormatFixed(double value, int decimals);
 
+// FormatFixed written over `text`, into the buffer it already has: the
+// report rewrites the same texts at every calculation.
+void AssignFixed(std::wstring& text, double value, int decimals);
+
 // The value as "%.*g" in the C locale renders it: 1024.0 gives "1024".
 std::wstring FormatGeneral(double value, int precision);
 

@@ -1,9 +1,12 @@
 // The calculate command: the one place where the estimate engine meets the
 // form. It refuses a request the model cannot record, or a custom disk that
 // holds nothing, before anything is computed or shown.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/estimate.h"
 #include "engine/format_grouped.h"
@@ -22,20 +25,46 @@ constexpr std::wstring_view kCustomSizeRefused =
 constexpr HddSizeMode kPresetMode = 0;
 constexpr HddSizeMode kCustomMode = 1;
 
-// "%.2lf", then commas between thousands.
-std::wstring Figure(double value) { return FormatGrouped(FormatFixed(value, 2), 2); }
+// "%.2lf", then commas between thousands. Written over the text's old
+// content, so that from the second calculation on a figure needs no new
+// buffer.
+void ShowFigure(std::wstring& text, double value) {
+    AssignFixed(text, value, 2);
+    text = FormatGrouped(std::move(text), 2);
+}
+
+// Cameras set alike, and all those left out, have equal figures: a text
+// already made from the very same value is copied instead of made again.
+class FigureColumn {
+public:
+    void Show(std::wstring& text, double value) {
+        if (last_ != nullptr && std::bit_cast<std::uint64_t>(value) == lastValue_) {
+            text = *last_;
+        } else {
+            ShowFigure(text, value);
+        }
+        last_ = &text;
+        lastValue_ = std::bit_cast<std::uint64_t>(value);
+    }
+
+private:
+    const std::wstring* last_ = nullptr;
+    std::uint64_t lastValue_ = 0;
+};
 
 double InMegabytes(double bytes) { return bytes * kPerKibi * kPerKibi; }
 double InGigabytes(double bytes) { return bytes * kPerKibi * kPerKibi * kPerKibi; }
 
 // With no camera counted the division has no meaningful answer (infinity,
 // or NaN for an empty disk too); a dash says so without a platform's spelling.
-std::wstring RecordTime(double value, std::wstring_view unit) {
-    if (!std::isfinite(value)) return L"-";
-    std::wstring text = Figure(value);
+void ShowRecordTime(std::wstring& text, double value, std::wstring_view unit) {
+    if (!std::isfinite(value)) {
+        text = L"-";
+        return;
+    }
+    ShowFigure(text, value);
     text += L' ';
     text += unit;
-    return text;
 }
 
 bool HoldsSomething(double customSizeGb) {
@@ -66,12 +95,14 @@ void MainForm::OnCalculate() {
     RecordingEstimate& estimate = state_.estimate;
     ReportTexts& texts = state_.texts;
     ComputeEstimate(settings, estimate);
+    FigureColumn hours;
+    FigureColumn days;
     for (int i = 0; i < kCameraCount; ++i) {
-        texts.hourTexts[i] = Figure(InMegabytes(estimate.bytesPerHour[i]));
-        texts.dayTexts[i] = Figure(InGigabytes(estimate.bytesPerDay[i]));
+        hours.Show(texts.hourTexts[i], InMegabytes(estimate.bytesPerHour[i]));
+        days.Show(texts.dayTexts[i], InGigabytes(estimate.bytesPerDay[i]));
     }
-    texts.totalHourText = Figure(InMegabytes(estimate.totalBytesPerHour));
-    texts.totalDayText = Figure(InGigabytes(estimate.totalBytesPerDay));
+    ShowFigure(texts.totalHourText, InMegabytes(estimate.totalBytesPerHour));
+    ShowFigure(texts.totalDayText, InGigabytes(estimate.totalBytesPerDay));
 
     if (settings.hddSizeMode == kPresetMode) {
         // The lists offer no way to clear the choice, but a view may still
@@ -80,10 +111,11 @@ void MainForm::OnCalculate() {
         texts.hddSizeText = preset < 0 ? std::wstring() : view_.GetLBText(ids::kPresetList, preset);
     } else if (settings.hddSizeMode == kCustomMode) {
         // The field's text as typed, not the number read from it.
-        texts.hddSizeText = view_.GetWindowText(ids::kCustomSize) + L" GB";
+        view_.ReadWindowText(ids::kCustomSize, texts.hddSizeText);
+        texts.hddSizeText += L" GB";
     }
-    texts.fullRecordHoursText = RecordTime(estimate.fullRecordHours, L"Hour");
-    texts.fullRecordDaysText = RecordTime(estimate.fullRecordDays, L"Day");
+    ShowRecordTime(texts.fullRecordHoursText, estimate.fullRecordHours, L"Hour");
+    ShowRecordTime(texts.fullRecordDaysText, estimate.fullRecordDays, L"Day");
 
     view_.UpdateData(false);
 }

@@ -120,7 +120,7 @@ bool Pull(FormView& view, const Binding& b, FormState& state, int i) {
             std::get<NumberField>(b.field)(state, i) = *value;
             break;
         }
-        case Text: std::get<TextField>(b.field)(state, i) = view.GetWindowText(id); break;
+        case Text: view.ReadWindowText(id, std::get<TextField>(b.field)(state, i)); break;
     }
     return true;
 }

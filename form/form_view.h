@@ -37,6 +37,10 @@ public:
     virtual void SetCheck(int button, int state) = 0;
     virtual void SetWindowText(int control, std::wstring_view text) = 0;
     virtual std::wstring GetWindowText(int control) const = 0;
+    // GetWindowText into `text`, over its old content: a pull reads every
+    // result text, and a view that copies into the buffer the field already
+    // has spares an allocation per control.
+    virtual void ReadWindowText(int control, std::wstring& text) const { text = GetWindowText(control); }
     // Modal, one OK button, captioned with the application's name.
     virtual void MessageBox(std::wstring_view text, MessageIcon icon) = 0;
 

@@ -179,9 +179,20 @@ void InMemoryView::SetWindowText(int control, std::wstring_view text) {
 }
 
 std::wstring InMemoryView::GetWindowText(int control) const {
+    std::wstring text;
+    ReadWindowText(control, text);
+    return text;
+}
+
+void InMemoryView::ReadWindowText(int control, std::wstring& text) const {
     const ControlState& c = Control(control);
-    if (c.kind == List) return c.selection < 0 ? std::wstring() : c.items[static_cast<std::size_t>(c.selection)];
-    return c.text;
+    if (c.kind != List) {
+        text = c.text;
+    } else if (c.selection < 0) {
+        text.clear();
+    } else {
+        text = c.items[static_cast<std::size_t>(c.selection)];
+    }
 }
 
 void InMemoryView::MessageBox(std::wstring_view text, MessageIcon icon) {

@@ -75,6 +75,7 @@ public:
     void SetCheck(int button, int state) override;
     void SetWindowText(int control, std::wstring_view text) override;
     std::wstring GetWindowText(int control) const override;
+    void ReadWindowText(int control, std::wstring& text) const override;
     void MessageBox(std::wstring_view text, MessageIcon icon) override;
     int GetCheck(int button) const override;
     bool IsWindowEnabled(int control) const override;
