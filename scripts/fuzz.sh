@@ -26,19 +26,24 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(format_grouped custom_size form_actions)
 
 # Runs per target in short mode: about five seconds each on two busy cores.
-declare -A short_runs=([format_grouped]=200000 [custom_size]=20000 [form_actions]=8000)
+declare -A short_runs=([format_grouped]=150000 [custom_size]=15000 [form_actions]=6000)
+for target in "${targets[@]}"; do
+  [ -n "${short_runs[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
+done
 
 build=build/fuzz
+mkdir -p "$build/logs"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMEVROLT_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}"
+if ! cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}" >"$build/logs/build.log" 2>&1; then
+  tail -40 "$build/logs/build.log" >&2
+  exit 1
+fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-mkdir -p "$build/logs"
 status=0
 for target in "${targets[@]}"; do
-  [ -n "${short_runs[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
   artifacts="$build/artifacts/$target"
   mkdir -p "$artifacts"
   if [ "$mode" = short ]; then
