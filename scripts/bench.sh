@@ -2,7 +2,10 @@
 # Builds and runs the benchmarks, then prints the medians that
 # docs/performance.md reports.
 #
-# Usage: scripts/bench.sh [benchmark filter]     e.g. scripts/bench.sh OnCalculate
+# Usage: scripts/bench.sh [filter]   a regular expression over the benchmark
+#                                    names: scripts/bench.sh OnCalculate; the
+#                                    process timing and peak memory run for
+#                                    no filter or one matching BM_Process
 #   BENCH_PROCESSES  benchmark processes to start (default 5): each has its
 #                    own address layout, which moves the micro-benchmarks by
 #                    more than repetitions inside one process do
@@ -44,7 +47,7 @@ jq -rs '
     + "  (cpu \(map(.cpu_time) | median | fmt))  \(.[0].label // "")  \($counters)"
 ' "$out"/run*.json
 
-if [[ "mevrolt-calc process" =~ $filter ]] || [ "$filter" = . ]; then
+if [ "$filter" = . ] || [[ BM_Process =~ $filter ]]; then
   echo
   echo "Process from start to printed report: hyperfine, median of ${HYPERFINE_RUNS:-300} starts"
   hyperfine -N --warmup 20 --runs "${HYPERFINE_RUNS:-300}" --export-json "$out/process.json" \
