@@ -29,12 +29,18 @@ std::string ReadSource(const std::string& source) {
 
 // A message box's text on one line: its line feed and the blank after it go.
 std::string OneLine(const std::wstring& message) {
-    std::string text = ToUtf8(message);
-    for (std::size_t at; (at = text.find("\n ")) != std::string::npos;) text.replace(at, 2, " ");
-    for (char& c : text) {
-        if (c == '\n') c = ' ';
+    const std::string text = ToUtf8(message);
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            line.push_back(text[i]);
+        } else {
+            line.push_back(' ');
+            if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+        }
     }
-    return text;
+    return line;
 }
 
 int RunJson(const Request& request) {

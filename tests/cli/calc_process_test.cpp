@@ -37,8 +37,14 @@ Outcome RunCalc(const std::vector<std::string>& args, const std::string& input =
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in") << input;
     std::string command = Quote(MEVROLT_CALC);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " <" + Quote(dir / "in") + " >" + Quote(dir / "out") + " 2>" + Quote(dir / "err");
+    for (const std::string& a : args) {
+        command += ' ';
+        command += Quote(a);
+    }
+    for (const auto& [redirect, file] : {std::pair{" <", "in"}, {" >", "out"}, {" 2>", "err"}}) {
+        command += redirect;
+        command += Quote(dir / file);
+    }
     const int raw = std::system(command.c_str());
     Outcome o{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
     std::filesystem::remove_all(dir);

@@ -39,8 +39,8 @@ TEST(Utf8, RoundTripAndMalformedBytes) {
     const std::wstring korean = L"숫자를 입력하십시오.";
     EXPECT_EQ(FromUtf8(ToUtf8(korean)), korean);
     EXPECT_EQ(ToUtf8(L"\U0001F4BE"), "\xF0\x9F\x92\xBE");
-    EXPECT_EQ(FromUtf8("7\xC0\xAF" "5"), L"7\xFFFD\xFFFD" L"5");  // an overlong "/" is no character
-    EXPECT_EQ(FromUtf8("\xE2\x82"), L"\xFFFD\xFFFD");
+    EXPECT_EQ(FromUtf8(std::string("7\xC0\xAF") + "5"), L"7\uFFFD\uFFFD5");  // an overlong "/" is no character
+    EXPECT_EQ(FromUtf8("\xE2\x82"), L"\uFFFD\uFFFD");
 }
 
 }  // namespace

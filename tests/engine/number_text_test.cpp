@@ -63,7 +63,7 @@ TEST(ParseLeadingDecimal, ReadsTheLongestLeadingNumber) {
 TEST(ParseLeadingDecimal, FailsWithoutANumberOrBeyondADouble) {
     const wchar_t* failing[] = {L"", L"   ", L"GB", L"inf", L"-inf", L"nan", L"NaN", L"infinity",
                                 L".", L"-", L"+.", L"- 5", L"e5", L"1e400", L"-1e400",
-                                L"1e99999999999999999999", L"\x3000" L"5",
+                                L"1e99999999999999999999", L"\u30005"  /* ideographic space, then 5 */,
                                 // would be written back as 1.79769313486232e+308, beyond a double
                                 L"1.7976931348623157e308"};
     for (const wchar_t* text : failing) EXPECT_FALSE(ParseLeadingDecimal(text).has_value()) << text;
