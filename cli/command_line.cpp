@@ -20,9 +20,9 @@ Exit status: 0 done, 2 bad input (one line on standard error), 3 the request
 exceeds the model's recording performance (its message on standard error).
 )text";
 
-CameraRequest ParseCamera(const std::string& spec) {
-    const auto colon = spec.find(':');
-    const std::string number = spec.substr(0, colon);
+CameraRequest ParseCamera(const std::string& argument) {
+    const auto colon = argument.find(':');
+    const std::string number = argument.substr(0, colon);
     int camera = 0;
     try {
         std::size_t used = 0;
@@ -32,14 +32,14 @@ CameraRequest ParseCamera(const std::string& spec) {
         camera = 0;
     }
     if (camera < 1 || camera > 16) {
-        throw InputError("--camera " + spec + ": the camera number must be 1 to 16");
+        throw InputError("--camera " + argument + ": the camera number must be 1 to 16");
     }
-    if (colon == std::string::npos || colon + 1 == spec.size()) {
-        throw InputError("--camera " + spec + ": expected N:off, N:on or N:key=value[,key=value...]");
+    if (colon == std::string::npos || colon + 1 == argument.size()) {
+        throw InputError("--camera " + argument + ": expected N:off, N:on or N:key=value[,key=value...]");
     }
     CameraRequest request;
     request.camera = camera;
-    std::string rest = spec.substr(colon + 1);
+    std::string rest = argument.substr(colon + 1);
     std::size_t start = 0;
     while (start <= rest.size()) {
         const std::size_t end = std::min(rest.find(',', start), rest.size());
@@ -57,11 +57,11 @@ CameraRequest ParseCamera(const std::string& spec) {
                 }
             }
             if (!known) {
-                throw InputError("--camera " + spec + ": unknown key \"" + key +
+                throw InputError("--camera " + argument + ": unknown key \"" + key +
                                  "\"; allowed: resolution, quality, motion, fps, audio, on, off");
             }
         } else {
-            throw InputError("--camera " + spec + ": \"" + part + "\" is not on, off or key=value");
+            throw InputError("--camera " + argument + ": \"" + part + "\" is not on, off or key=value");
         }
         start = end + 1;
     }
@@ -78,7 +78,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     app.allow_extras(false);
 
     Request r;
-    std::vector<std::string> cameraSpecs;
+    std::vector<std::string> cameraArguments;
     std::string jsonSource;
     std::vector<CLI::Option*> formOptions;  // the window's choices; --json replaces them all
     formOptions.push_back(app.add_option("--model", r.model,
@@ -94,7 +94,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
         formOptions.push_back(app.add_option(std::string("--") + kColumnNames[c], r.all[c], allHelp[c]));
     }
-    formOptions.push_back(app.add_option("--camera", cameraSpecs,
+    formOptions.push_back(app.add_option("--camera", cameraArguments,
                    "One camera: N:off, N:on, or N:key=value[,key=value...] with keys resolution, quality, "
                    "motion, fps, audio (N from 1 to 16); repeatable"));
     auto* disk = app.add_option("--disk", r.disk, "Disk size from the list: \"1 TB\", \"2 TB\" or \"3 TB\"");
@@ -124,7 +124,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     if (r.days && !(std::isfinite(*r.days) && *r.days > 0)) {
         throw InputError("--days must be a number of days greater than 0");
     }
-    for (const std::string& spec : cameraSpecs) r.cameras.push_back(ParseCamera(spec));
+    for (const std::string& argument : cameraArguments) r.cameras.push_back(ParseCamera(argument));
     return r;
 }
 
