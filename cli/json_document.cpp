@@ -14,11 +14,13 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 // Field tables: the document's keys and the members they set, in record order.
-struct IntField {
+template <typename Record>
+struct PositionField {
     const char* key;
-    std::int32_t RecordingSettings::*member;
+    std::int32_t Record::*member;
 };
-constexpr std::array<IntField, 8> kHeadFields = {{
+using SettingsField = PositionField<RecordingSettings>;
+constexpr std::array<SettingsField, 8> kHeadFields = {{
     {"model", &RecordingSettings::model},
     {"channelMode", &RecordingSettings::channelMode},
     {"videoStandard", &RecordingSettings::videoStandard},
@@ -28,16 +30,12 @@ constexpr std::array<IntField, 8> kHeadFields = {{
     {"allFrameRate", &RecordingSettings::allFrameRate},
     {"allAudio", &RecordingSettings::allAudio},
 }};
-constexpr std::array<IntField, 2> kTailFields = {{
+constexpr std::array<SettingsField, 2> kTailFields = {{
     {"hddSizeMode", &RecordingSettings::hddSizeMode},
     {"hddPreset", &RecordingSettings::hddPreset},
 }};
 
-struct CameraField {
-    const char* key;
-    std::int32_t CameraSettings::*member;
-};
-constexpr std::array<CameraField, 6> kCameraFields = {{
+constexpr std::array<PositionField<CameraSettings>, 6> kCameraFields = {{
     {"enabled", &CameraSettings::enabled},
     {"resolution", &CameraSettings::resolution},
     {"quality", &CameraSettings::quality},

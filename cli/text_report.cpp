@@ -20,7 +20,7 @@ std::string Selected(const InMemoryView& view, int list) {
     return position < 0 ? "-" : ToUtf8(view.GetLBText(list, position));
 }
 
-std::string Grouped(double value) { return ToUtf8(FormatGrouped(FormatFixed(value, 2), 2)); }
+std::string Grouped(double value) { return ToUtf8(FormatFigure(value)); }
 
 struct ColumnSpec {
     const char* heading;

@@ -1,6 +1,9 @@
 #include "engine/format_grouped.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/number_text.h"
 
 namespace mevrolt {
 
@@ -25,6 +28,17 @@ std::wstring FormatGrouped(std::wstring text, std::int32_t count) {
         text.insert(p - 3, 1, L',');
         p = text.find(L',');
     }
+    return text;
+}
+
+void AssignFigure(std::wstring& text, double value) {
+    AssignFixed(text, value, 2);
+    text = FormatGrouped(std::move(text), 2);
+}
+
+std::wstring FormatFigure(double value) {
+    std::wstring text;
+    AssignFigure(text, value);
     return text;
 }
 

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/estimate.h"
 #include "engine/format_grouped.h"
 #include "engine/limit_check.h"
-#include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
 #include "form/main_form.h"
@@ -25,14 +23,6 @@ constexpr std::wstring_view kCustomSizeRefused =
 constexpr HddSizeMode kPresetMode = 0;
 constexpr HddSizeMode kCustomMode = 1;
 
-// "%.2lf", then commas between thousands. Written over the text's old
-// content, so that from the second calculation on a figure needs no new
-// buffer.
-void ShowFigure(std::wstring& text, double value) {
-    AssignFixed(text, value, 2);
-    text = FormatGrouped(std::move(text), 2);
-}
-
 // Cameras set alike, and all those left out, have equal figures: a text
 // already made from the very same value is copied instead of made again.
 class FigureColumn {
@@ -41,7 +31,7 @@ public:
         if (last_ != nullptr && std::bit_cast<std::uint64_t>(value) == lastValue_) {
             text = *last_;
         } else {
-            ShowFigure(text, value);
+            AssignFigure(text, value);
         }
         last_ = &text;
         lastValue_ = std::bit_cast<std::uint64_t>(value);
@@ -62,7 +52,7 @@ void ShowRecordTime(std::wstring& text, double value, std::wstring_view unit) {
         text = L"-";
         return;
     }
-    ShowFigure(text, value);
+    AssignFigure(text, value);
     text += L' ';
     text += unit;
 }
@@ -101,8 +91,8 @@ void MainForm::OnCalculate() {
         hours.Show(texts.hourTexts[i], InMegabytes(estimate.bytesPerHour[i]));
         days.Show(texts.dayTexts[i], InGigabytes(estimate.bytesPerDay[i]));
     }
-    ShowFigure(texts.totalHourText, InMegabytes(estimate.totalBytesPerHour));
-    ShowFigure(texts.totalDayText, InGigabytes(estimate.totalBytesPerDay));
+    AssignFigure(texts.totalHourText, InMegabytes(estimate.totalBytesPerHour));
+    AssignFigure(texts.totalDayText, InGigabytes(estimate.totalBytesPerDay));
 
     if (settings.hddSizeMode == kPresetMode) {
         // The lists offer no way to clear the choice, but a view may still
