@@ -20,6 +20,9 @@ set(CPACK_PACKAGE_CONTACT "The Mevrolt developers <mevrolt@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Storage calculator for digital video recorders")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# scripts/package.sh builds the packaged programs itself; installing must not
+# first build everything else (the test programs) as well.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 # Per-generator file names (the installer's "-setup") are set in here.
 configure_file(${_packaging}/cpack_options.cmake.in ${_generated}/cpack_options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${_generated}/cpack_options.cmake)
@@ -36,7 +39,11 @@ if(WIN32)
   set(CPACK_SYSTEM_NAME win64)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY Mevrolt)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-  set(CPACK_NSIS_PACKAGE_NAME "Mevrolt ${PROJECT_VERSION}")
+  # A 64-bit installer for a 64-bit program: it writes the 64-bit registry
+  # view, where Add/Remove Programs looks first, and needs no 32-bit Windows
+  # layer (Wine without its 32-bit half cannot start a 32-bit installer).
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_PACKAGE_NAME Mevrolt)  # also the Start-menu folder
   set(CPACK_NSIS_DISPLAY_NAME Mevrolt)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)

@@ -9,6 +9,7 @@
 
 #include "form/control_ids.h"
 #include "form/form_items.h"
+#include "mevrolt_version.h"
 #include "shell/app.h"
 #include "shell/main_dialog.h"
 #include "window_driver.h"
@@ -88,7 +89,7 @@ protected:
 };
 
 TEST_F(MainDialogTest, StartsWithTitleSizeIconsAndAboutItem) {
-    EXPECT_EQ(WindowText(Window()), L"Mevrolt  - Version 1.11");
+    EXPECT_EQ(WindowText(Window()), L"Mevrolt  - Version " MEVROLT_VERSION);
 
     RECT window{};
     GetWindowRect(Window(), &window);
@@ -339,7 +340,7 @@ TEST_F(MainDialogTest, AboutBoxOpensFromTheSystemMenuAndClosesByKey) {
                 test::PostKey(focus != nullptr ? focus : about, c.key);
             });
         EXPECT_EQ(opened, 1);
-        EXPECT_EQ(texts, (std::vector<std::wstring>{L"Mevrolt", L"Mevrolt, 1.11", L"DVR storage calculator", L"확인"}));
+        EXPECT_EQ(texts, (std::vector<std::wstring>{L"Mevrolt", L"" MEVROLT_ABOUT_TEXT, L"DVR storage calculator", L"확인"}));
         EXPECT_TRUE(hasIcon);
         EXPECT_TRUE(ownerDisabled);
         EXPECT_TRUE(IsWindowEnabled(Window()));
