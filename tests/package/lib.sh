@@ -64,6 +64,10 @@ use_throwaway_wine() {
   export WINEPREFIX=$SCRATCH/wineprefix
   win_find_wine
   win_prefix >/dev/null
+  # One server for all the runs of the test rather than one per run: once
+  # the server that set up the prefix has gone, start one that stays.
+  "$WINESERVER" -w
+  "$WINESERVER" -p
   cleanups+=("'$WINESERVER' -k 2>/dev/null")
 }
 # The Windows path of a file or folder under the prefix's drive C.
