@@ -19,6 +19,7 @@ set(CPACK_PACKAGE_VENDOR "The Mevrolt developers")
 set(CPACK_PACKAGE_CONTACT "The Mevrolt developers <mevrolt@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Storage calculator for digital video recorders")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_VERBATIM_VARIABLES ON)  # CPack gets the values exactly as written here
 set(CPACK_STRIP_FILES ON)
 # scripts/package.sh builds the packaged programs itself; installing must not
 # first build everything else (the test programs) as well.
@@ -42,7 +43,12 @@ if(WIN32)
   # A 64-bit installer for a 64-bit program: it writes the 64-bit registry
   # view, where Add/Remove Programs looks first, and needs no 32-bit Windows
   # layer (Wine without its 32-bit half cannot start a 32-bit installer).
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  # The uninstaller deletes the program's key under the vendor's, but not the
+  # vendor's key itself, which would stay behind empty.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+FunctionEnd")
   set(CPACK_NSIS_PACKAGE_NAME Mevrolt)  # also the Start-menu folder
   set(CPACK_NSIS_DISPLAY_NAME Mevrolt)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)

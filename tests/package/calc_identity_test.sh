@@ -13,7 +13,7 @@ dpkg-deb -x "$DEB" "$SCRATCH/root"
 unzip -q "$ZIP" -d "$SCRATCH/zip"
 native=$SCRATCH/root/usr/bin/mevrolt-calc
 windows=$SCRATCH/zip/Mevrolt-$VERSION-win64/mevrolt-calc.exe
-use_throwaway_wine
+use_throwaway_wine persistent
 
 # Each case is a line: a name, the input file for standard input, then the
 # arguments, separated by tabs. A JSON file argument is given relative to

@@ -42,11 +42,7 @@ root=$SCRATCH/root
 dpkg-deb -x "$DEB" "$root"
 calc=$root/usr/bin/mevrolt-calc
 expect_eq "--version" "$("$calc" --version)" "mevrolt-calc $VERSION"
-report=$("$calc" --model "SD(D1/480)" --channels 8 --resolution "Half D1" --fps 15 --camera 8:off --disk "2 TB" --days 30)
-for line in "Model: SD(D1/480): Ilsen" "Total Data/Hour(MB) : 3,580.97" "HDD Full record time(Day) : 24.40 Day" \
-            "Disk for 30 days : 2,517.87 GB (2.46 TB)"; do
-  expect_has "worked example: $line" "$report" "$line"
-done
+expect_worked_example "worked example" "$("$calc" "${WORKED_EXAMPLE[@]}")"
 expect_has "statically linked" "$(file -b "$calc")" "statically linked"
 
 man=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/mevrolt-calc.1.gz" 2>&1 >/dev/null)

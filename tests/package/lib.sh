@@ -57,18 +57,40 @@ require_artefacts() {
   done
 }
 
+# The README's worked example and lines its report must hold.
+WORKED_EXAMPLE=(--model "SD(D1/480)" --channels 8 --resolution "Half D1" --fps 15 --camera 8:off --disk "2 TB" --days 30)
+WORKED_LINES=("Model: SD(D1/480): Ilsen" "Total Data/Hour(MB) : 3,580.97" "HDD Full record time(Day) : 24.40 Day"
+              "Disk for 30 days : 2,517.87 GB (2.46 TB)")
+expect_worked_example() {
+  local line
+  for line in "${WORKED_LINES[@]}"; do expect_has "$1: $line" "$2" "$line"; done
+}
+
 # Wine in a throw-away prefix inside the scratch folder, never the build's
-# own: what an installer does there cannot leak into other tests.
+# own: what an installer does there cannot leak into other tests. With
+# "persistent", one server serves every run of the test instead of one
+# started per run (but then waiting for all programs to end is impossible).
 use_throwaway_wine() {
   source "$ROOT/scripts/win-common.sh"
   export WINEPREFIX=$SCRATCH/wineprefix
   win_find_wine
   win_prefix >/dev/null
-  # One server for all the runs of the test rather than one per run: once
-  # the server that set up the prefix has gone, start one that stays.
   "$WINESERVER" -w
-  "$WINESERVER" -p
+  [ "${1:-}" = persistent ] && "$WINESERVER" -p
   cleanups+=("'$WINESERVER' -k 2>/dev/null")
+}
+# Mevrolt.exe's window: CALCULATE pressed with the start-up values shows this
+# total, read by the window tests' driver, which then closes the window.
+PRESS_CALCULATE=$ROOT/build/win/bin/mevrolt_press_calculate.exe
+START_TOTAL=9,872.58
+expect_window_calculates() {
+  local what=$1
+  shift
+  "$WINE" "$@" </dev/null >/dev/null 2>&1 &
+  local program=$!
+  expect_eq "$what: CALCULATE shows" "$(timeout 60 "$WINE" "$PRESS_CALCULATE" --total </dev/null | tr -d '\r')" \
+    "$START_TOTAL"
+  if timeout 20 tail --pid="$program" -f /dev/null; then pass "$what: closes"; else fail "$what: closes"; kill "$program"; fi
 }
 # The Windows path of a file or folder under the prefix's drive C.
 unix_path() { printf '%s/drive_c/%s' "$WINEPREFIX" "$(printf '%s' "${1#C:\\}" | tr '\\' /)"; }
