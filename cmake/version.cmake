@@ -5,7 +5,7 @@
 # mevrolt_version), CMake code through PROJECT_VERSION.
 
 # The version block's fixed part spells the version digit by digit, padded
-# with zeros to four numbers: 1.11 is 1.1.1.0, 1.12 would be 1.1.2.0.
+# with zeros to four numbers: 1.23 is 1.2.3.0, 2.0 is 2.0.0.0.
 string(REPLACE "." "" _mevrolt_digits "${PROJECT_VERSION}")
 string(LENGTH "${_mevrolt_digits}" _mevrolt_digit_count)
 if(NOT _mevrolt_digits MATCHES "^[0-9]+$" OR _mevrolt_digit_count GREATER 4)

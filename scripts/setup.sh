@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian, whatever the build and the tests need and the
 # machine lacks. Quick when everything is already there.
-# Usage: scripts/setup.sh [native|windows|all]   (default: all)
+# Usage: scripts/setup.sh [native|windows|package|all]   (default: all)
 set -euo pipefail
 
 native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
         clang libclang-rt-14-dev)
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
          binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum)
+# The downloads (scripts/package.sh) and their tests, besides the above.
+package=(nsis lintian unzip file man-db)
 
 case "${1:-all}" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
-  all) wanted=("${native[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [native|windows|all]" >&2; exit 2 ;;
+  package | all) wanted=("${native[@]}" "${windows[@]}" "${package[@]}") ;;
+  *) echo "usage: $0 [native|windows|package|all]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the native suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, short fuzz runs, and the real Windows program
-# under Wine. Installs what is missing first (Debian, as root).
+# UndefinedBehaviorSanitizer, short fuzz runs, the real Windows program
+# under Wine, and the downloads (zip, installer, Debian package) made and
+# tested. Installs what is missing first (Debian, as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,5 +29,8 @@ fi
 
 step "Windows program under Wine"
 scripts/win-test.sh
+
+step "downloads: zip, installer and Debian package"
+scripts/package-test.sh
 
 step "all tests passed"

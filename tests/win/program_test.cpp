@@ -132,7 +132,7 @@ TEST(ProgramTest, VersionBlockReadsBack) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    // The fixed part spells the version digit by digit (1.11 is 1.1.1.0).
+    // The fixed part spells the version digit by digit (1.23 is 1.2.3.0).
     std::vector<DWORD> digits;
     for (const char c : std::string(MEVROLT_VERSION)) {
         if (c != '.') digits.push_back(static_cast<DWORD>(c - '0'));
