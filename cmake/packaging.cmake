@@ -59,7 +59,7 @@ FunctionEnd")
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   # A new version replaces an installed one (silently with /S).
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-else()
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   # The Debian package: mevrolt-calc alone, for scripts.
   set(_doc share/doc/mevrolt-calc)
   install(TARGETS mevrolt-calc RUNTIME DESTINATION bin)
@@ -106,6 +106,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "mevrolt-calc answers how much disk a digital video recorder fills per hour
 and per day, and how long a disk lasts, for a recorder model, its cameras and
 a disk size. It prints a text report or, for scripts, a JSON result.")
+else()
+  return()  # nothing to package on other systems
 endif()
 
 include(CPack)

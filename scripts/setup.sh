@@ -6,8 +6,9 @@ set -euo pipefail
 
 native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
         clang libclang-rt-14-dev)
+# mevrolt-calc.exe takes the header-only CLI11 and nlohmann-json from the host.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-         binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum)
+         binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum libcli11-dev nlohmann-json3-dev)
 # The downloads (scripts/package.sh) and their tests, besides the above.
 package=(nsis lintian unzip file man-db)
 
