@@ -15,7 +15,7 @@ Examples:
   mevrolt-calc --custom-gb 750 --days 30
   mevrolt-calc --channels 8 --fps 15 --format csv > cameras.csv
   echo '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}' | mevrolt-calc --json
-  echo '{"model": 2, "days": 30}' | mevrolt-calc --json
+  echo '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
 
 CSV (RFC 4180, UTF-8): one header row, then one record per camera shown. After
 the camera's own fields every record repeats the model, the totals, the HDD
@@ -123,7 +123,8 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     auto* days = app.add_option("--days", r.days, "Also print the disk needed for this many days of recording");
     auto* json = app.add_option("--json", jsonSource,
                                 "Read a settings document (JSON) from FILE, or from standard input when "
-                                "FILE is - or missing, and write one JSON result")
+                                "FILE is - or missing, and write one JSON result; a \"days\" key adds the disk "
+                                "that many days fill (diskForDays)")
                      ->expected(0, 1);
     for (CLI::Option* option : formOptions) json->excludes(option);
     json->excludes(days);
