@@ -5,7 +5,13 @@
 namespace mevrolt {
 namespace {
 
-LONG Fitted(LONG least, LONG needed, LONG available) { return std::max(least, std::min(needed, available)); }
+// `least` where `extent` fits in it; otherwise the extent with the template's
+// own margin beyond it, so that a grown window does not end flush with its
+// last control, within what is available.
+LONG Fitted(LONG least, LONG extent, LONG margin, LONG available) {
+    if (extent <= least) return least;
+    return std::max(least, std::min(extent + margin, available));
+}
 
 }  // namespace
 
@@ -21,15 +27,19 @@ SIZE OuterSizeShowingAllControls(HWND dialog, SIZE least, const RECT& work) {
 
     LONG right = 0;
     LONG bottom = 0;
+    LONG left = client.right;
+    LONG top = client.bottom;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT r{};
         GetWindowRect(child, &r);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
         right = std::max(right, r.right);
         bottom = std::max(bottom, r.bottom);
+        left = std::min(left, r.left);
+        top = std::min(top, r.top);
     }
-    return {Fitted(least.cx, right + frameWidth, work.right - work.left),
-            Fitted(least.cy, bottom + frameHeight, work.bottom - work.top)};
+    return {Fitted(least.cx, right + frameWidth, std::max(left, LONG{0}), work.right - work.left),
+            Fitted(least.cy, bottom + frameHeight, std::max(top, LONG{0}), work.bottom - work.top)};
 }
 
 RECT WorkAreaOf(HWND window) {

@@ -8,9 +8,11 @@
 
 namespace mevrolt {
 
-// `least` where every control fits in it; otherwise just large enough in
-// each direction that does not fit, but never larger than `work` (the work
-// area of the window's monitor) and never smaller than `least`. Hidden
+// `least` where every control fits in it; otherwise, in each direction that
+// does not fit, large enough for the controls and the template's own margin
+// (the space left of and above the first controls) beyond them, but never
+// larger than `work` (the work area of the window's monitor) and never
+// smaller than `least`. Hidden
 // controls count too: they are shown later without the window being resized.
 SIZE OuterSizeShowingAllControls(HWND dialog, SIZE least, const RECT& work);
 

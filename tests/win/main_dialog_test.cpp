@@ -482,11 +482,21 @@ TEST_F(HighDpiMainDialogTest, WindowGrowsToShowEveryControlAndCalculates) {
     ExpectCentredInTheWorkArea();
     const POINT extent = ExpectEveryControlInside();
 
-    // Grown just enough: the client area ends where the controls end.
+    // Grown just enough: the client area ends where the controls end, with
+    // the template's margin (as left of and above them) beyond.
     RECT client{};
     GetClientRect(Window(), &client);
-    EXPECT_EQ(client.right, extent.x);
-    EXPECT_EQ(client.bottom, extent.y);
+    POINT margin{client.right, client.bottom};
+    for (HWND child : test::Children(Window())) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&r), 2);
+        margin = {std::min(margin.x, r.left), std::min(margin.y, r.top)};
+    }
+    EXPECT_GT(margin.x, 0);
+    EXPECT_GT(margin.y, 0);
+    EXPECT_EQ(client.right, extent.x + margin.x);
+    EXPECT_EQ(client.bottom, extent.y + margin.y);
 
     // CALCULATE is on the screen where a user would click it, and works.
     RECT button{};
