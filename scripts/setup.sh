@@ -4,7 +4,8 @@
 # Usage: scripts/setup.sh [native|windows|package|all]   (default: all)
 set -euo pipefail
 
-native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+        libfmt-dev libfast-float-dev
         clang libclang-rt-14-dev)
 # mevrolt-calc.exe takes the header-only CLI11 and nlohmann-json from the host.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev

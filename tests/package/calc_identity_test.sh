@@ -24,6 +24,7 @@ cd "$cases"
 : >empty
 printf '{"model": 2, "channelMode": 0, "hddSizeMode": 1, "customSizeGb": "500"}\n' >readme.json
 printf '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}\n' >help.json
+printf '{"model": 2, "channelMode": 0, "days": 30}\n' >days.json
 printf '{"cameras": [{"resolution": 1}]}' >refused.json
 printf '{"model": ' >broken.json
 list=(
@@ -32,7 +33,12 @@ list=(
   $'help example 2\tempty\t--model\tSD(D1/480)\t--channels\t8\t--resolution\tHalf D1\t--fps\t7.5\t--audio\tOFF'
   $'help example 3\tempty\t--model\tTravik16\t--camera\t3:resolution=720P,fps=30\t--camera\t5:off\t--disk\t2 TB'
   $'help example 4\tempty\t--custom-gb\t750\t--days\t30'
-  $'help example 5\thelp.json\t--json'
+  $'readme csv\tempty\t--model\tTravik4\t--camera\t2:off\t--quality\tLow\t--format\tcsv'
+  $'help example 5\tempty\t--channels\t8\t--fps\t15\t--format\tcsv'
+  $'help example 6\thelp.json\t--json'
+  $'help example 7\tdays.json\t--json'
+  $'json format with days\tempty\t--custom-gb\t750\t--days\t0.5\t--format\tjson'
+  $'csv with days, no camera counted\tempty\t--camera\t1:off\t--channels\t4\t--camera\t2:off\t--camera\t3:off\t--camera\t4:off\t--days\t7\t--format\tcsv'
   $'defaults (exit 0)\tempty'
   $'--help (exit 0)\tempty\t--help'
   $'--version (exit 0)\tempty\t--version'
@@ -46,11 +52,14 @@ list=(
   $'broken json (exit 2)\tbroken.json\t--json'
   $'refused report (exit 3)\tempty\t--camera\t3:resolution=Half D1'
   $'refused json (exit 3)\trefused.json\t--json'
+  $'refused csv (exit 3)\tempty\t--camera\t3:resolution=Half D1\t--format\tcsv'
+  $'bad format (exit 2)\tempty\t--format\txml'
 )
 
 # The corpus: settings documents with list positions in and out of range,
 # odd disk size texts (exponents, units, signs, Korean, a character beyond
-# 16 bits), keys left out, and now and then a value of the wrong type.
+# 16 bits), day counts, keys left out, and now and then a value of the wrong
+# type.
 RANDOM=$seed
 pick() { local -n options=$1; printf '%s' "${options[RANDOM % ${#options[@]}]}"; }
 positions=(0 1 2 3 0 1 2 3 4 5 6 9 -1)
@@ -59,6 +68,7 @@ position() { if ((RANDOM % 250)); then pick positions; else pick wrong; fi; }
 flags=(true false 0 1)
 sizes=('"500"' '"1024.0"' '"2e2"' '" 750 GB"' '"0.5"' '"-3"' '"0"' '""' '"abc"' '"1e400"' '"nan"' '"7😀"'
        '"용량 500"' '"12345678901234567890"' '"0x10"' '".5"' 3 null)
+days=(30 1 0.5 365 1e-300 1e300 7)
 heads=(model channelMode videoStandard allResolution allQuality allMotion allFrameRate allAudio hddSizeMode hddPreset)
 camera_keys=(enabled resolution quality motion frameRate audio)
 for ((n = 1; n <= size; n++)); do
@@ -80,6 +90,7 @@ for ((n = 1; n <= size; n++)); do
     fields+=("\"cameras\": [$(IFS=,; echo "${cameras[*]}")]")
   fi
   ((RANDOM % 4)) && fields+=("\"customSizeGb\": $(pick sizes)")
+  ((RANDOM % 3)) || fields+=("\"days\": $(pick days)")
   printf '{%s}\n' "$(IFS=,; echo "${fields[*]}")" >"corpus-$n.json"
   list+=("corpus $n"$'\t'"corpus-$n.json"$'\t--json')
 done
