@@ -18,7 +18,13 @@
 namespace mevrolt::float_charconv {
 namespace {
 
+// Two million cases in an optimised build; the unoptimised sanitizer build,
+// some hundred times slower here, looks at the first fifty thousand of them.
+#if defined(NDEBUG)
 constexpr std::uint64_t kCases = 2000000;
+#else
+constexpr std::uint64_t kCases = 50000;
+#endif
 
 struct Written {
     std::array<char, 400> buffer;
@@ -80,7 +86,7 @@ TEST(FloatCharconv, ReadsAsTheStandardLibraryOnTheCorpus) {
                           << a << " / " << static_cast<int>(rb.ec) << " " << b;
         }
     }
-    EXPECT_GT(outOfRange, 1000u) << "the corpus should reach past both ends of a double";
+    EXPECT_GT(outOfRange, kCases / 2000) << "the corpus should reach past both ends of a double";
 }
 
 }  // namespace
