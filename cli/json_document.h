@@ -25,6 +25,11 @@ struct CalculationOutcome {
     std::vector<std::wstring> messages;  // every message box shown, in order
 };
 
+// A document that ParseSettingsDocument reads back as these settings: compact,
+// with only the keys whose values differ from a fresh form's ("{}" for the
+// defaults). A custom size text, when given, goes in as typed.
+std::string CompactSettingsDocument(const RecordingSettings& settings, const std::optional<std::wstring>& customText);
+
 nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome);
 
 }  // namespace mevrolt::cli

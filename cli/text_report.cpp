@@ -30,22 +30,29 @@ constexpr std::array<ColumnSpec, 9> kColumns = {{{"Camera", 8}, {"Record", 7}, {
                                                  {"Motion", 7}, {"FPS", 5}, {"Audio", 6},
                                                  {"Data/Hour(MB)", 14}, {"Data/Day(GB)", 13}}};
 
-void PrintRow(std::ostream& out, const std::array<std::string, 9>& cells) {
+// Pads as std::setw does (a longer text stays whole), without a stream: the
+// page builds this report too, and streams would triple its download.
+void Pad(std::string& out, const std::string& text, std::size_t width, bool right) {
+    const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
+    out += right ? fill + text : text + fill;
+}
+
+void AppendRow(std::string& out, const std::array<std::string, 9>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool figure = i >= 7;
-        out << (figure ? std::right : std::left) << std::setw(kColumns[i].width) << cells[i];
-        out << (i + 1 < cells.size() ? " " : "\n");
+        Pad(out, cells[i], static_cast<std::size_t>(kColumns[i].width), figure);
+        out += i + 1 < cells.size() ? " " : "\n";
     }
 }
 
 }  // namespace
 
-void PrintReport(std::ostream& out, const InMemoryView& view) {
-    out << "Model: " << Selected(view, ids::kModelList) << "\n\n";
+std::string ReportText(const InMemoryView& view) {
+    std::string out = "Model: " + Selected(view, ids::kModelList) + "\n\n";
 
     std::array<std::string, 9> headings;
     for (std::size_t i = 0; i < kColumns.size(); ++i) headings[i] = kColumns[i].heading;
-    PrintRow(out, headings);
+    AppendRow(out, headings);
     for (int camera = 0; camera < 16; ++camera) {
         if (!view.Control(ids::CameraCheck(camera)).visible) continue;  // rows beyond the channel count
         std::array<std::string, 9> cells;
@@ -56,7 +63,7 @@ void PrintReport(std::ostream& out, const InMemoryView& view) {
         }
         cells[7] = Shown(view, ids::HourText(camera));
         cells[8] = Shown(view, ids::DayText(camera));
-        PrintRow(out, cells);
+        AppendRow(out, cells);
     }
 
     const std::array<std::pair<const char*, int>, 5> totals = {{
@@ -66,11 +73,15 @@ void PrintReport(std::ostream& out, const InMemoryView& view) {
         {"HDD Full record time(Hour) :", ids::kFullRecordHoursText},
         {"HDD Full record time(Day) :", ids::kFullRecordDaysText},
     }};
-    out << '\n';
+    out += '\n';
     for (const auto& [label, control] : totals) {
-        out << std::right << std::setw(29) << label << ' ' << Shown(view, control) << '\n';
+        Pad(out, label, 29, true);
+        out += ' ' + Shown(view, control) + '\n';
     }
+    return out;
 }
+
+void PrintReport(std::ostream& out, const InMemoryView& view) { out << ReportText(view); }
 
 void PrintDiskNeed(std::ostream& out, const RecordingEstimate& estimate, double days) {
     const DiskNeed need = DiskNeededForDays(estimate, days);
