@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <system_error>
+
+#include "compat/float_charconv.h"
 
 namespace mevrolt {
 namespace {
 
 std::wstring Widen(const char* first, const char* last) {
-    return std::wstring(first, last);  // to_chars writes ASCII only
+    return std::wstring(first, last);  // the digits are ASCII only
 }
 
 // The largest double whose 15-digit rendering still names a finite double.
@@ -31,26 +32,26 @@ std::wstring FormatFixed(double value, int decimals) {
 
 void AssignFixed(std::wstring& text, double value, int decimals) {
     std::array<char, 400> buffer;  // room for the largest double in fixed notation
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                 std::chars_format::fixed, decimals);
+    const char* end =
+        float_charconv::ToCharsFixed(buffer.data(), buffer.data() + buffer.size(), value, decimals);
     // Sized first and then filled: assigning from narrow characters would
     // build a temporary wide string.
-    text.resize(static_cast<std::size_t>(r.ptr - buffer.data()));
-    std::copy(buffer.data(), r.ptr, text.begin());  // to_chars writes ASCII only
+    text.resize(static_cast<std::size_t>(end - buffer.data()));
+    std::copy(static_cast<const char*>(buffer.data()), end, text.begin());  // the digits are ASCII only
 }
 
 std::wstring FormatGeneral(double value, int precision) {
     std::array<char, 64> buffer;
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                 std::chars_format::general, precision);
-    return Widen(buffer.data(), r.ptr);
+    const char* end = float_charconv::ToCharsGeneral(buffer.data(), buffer.data() + buffer.size(),
+                                                     value, precision);
+    return Widen(buffer.data(), end);
 }
 
 std::optional<double> ParseLeadingDecimal(std::wstring_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) ++i;
 
-    // Find the extent of the number first; from_chars would also accept
+    // Find the extent of the number first; reading would also accept
     // "inf" and "nan", which a decimal number never is.
     std::string number;
     bool negative = false;
@@ -105,8 +106,7 @@ std::optional<double> ParseLeadingDecimal(std::wstring_view text) {
     }
 
     double value = 0.0;
-    const auto r = std::from_chars(number.data(), number.data() + number.size(), value,
-                                   std::chars_format::general);
+    const auto r = float_charconv::FromChars(number.data(), number.data() + number.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
         if (!seenSignificant || leadingExponent > 0) return std::nullopt;  // too large
         value = 0.0;                                                        // too small

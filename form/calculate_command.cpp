@@ -1,12 +1,13 @@
 // The calculate command: the one place where the estimate engine meets the
 // form. It refuses a request the model cannot record, or a custom disk that
 // holds nothing, before anything is computed or shown.
-#include <bit>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "compat/bit_cast.h"
 #include "engine/estimate.h"
 #include "engine/format_grouped.h"
 #include "engine/limit_check.h"
@@ -28,13 +29,13 @@ constexpr HddSizeMode kCustomMode = 1;
 class FigureColumn {
 public:
     void Show(std::wstring& text, double value) {
-        if (last_ != nullptr && std::bit_cast<std::uint64_t>(value) == lastValue_) {
+        if (last_ != nullptr && BitCast<std::uint64_t>(value) == lastValue_) {
             text = *last_;
         } else {
             AssignFigure(text, value);
         }
         last_ = &text;
-        lastValue_ = std::bit_cast<std::uint64_t>(value);
+        lastValue_ = BitCast<std::uint64_t>(value);
     }
 
 private:

@@ -5,6 +5,7 @@
 set -euo pipefail
 
 native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+        libfmt-dev libfast-float-dev
         clang libclang-rt-14-dev)
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
          binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum)

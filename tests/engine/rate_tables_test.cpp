@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "compat/bit_cast.h"
 #include "engine/rate_tables.h"
 
 namespace mevrolt {
@@ -52,7 +52,7 @@ TEST(FrameSizeBytes, TheThree1080IEntriesLieOneUnitAboveTheNearestDouble) {
     for (const auto& c : cases) {
         const double nearest = Parse(c.shortDecimal);
         const double stored = FrameSizeBytes(2, 0, 2, c.quality);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(nearest) + 1)
+        EXPECT_EQ(BitCast<std::uint64_t>(stored), BitCast<std::uint64_t>(nearest) + 1)
             << c.shortDecimal;
     }
     EXPECT_EQ(FrameSizeBytes(3, 1, 2, 2), Parse("40437.76"));

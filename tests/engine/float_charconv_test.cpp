@@ -1,0 +1,88 @@
+// The stand-ins for floating-point to_chars and from_chars, which builds
+// without them use, against the standard library's, case by case on the
+// seeded corpus: the same characters, the same values, the same errors.
+#define MEVROLT_COMPARE_FLOAT_CHARCONV 1
+#include "compat/float_charconv.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "compat/bit_cast.h"
+#include "tests/number_corpus/corpus.h"
+
+#if defined(MEVROLT_HAS_STANDARD_FLOAT_CHARCONV)
+namespace mevrolt::float_charconv {
+namespace {
+
+constexpr std::uint64_t kCases = 2000000;
+
+struct Written {
+    std::array<char, 400> buffer;
+    std::size_t size;
+    std::string_view Text() const { return {buffer.data(), size}; }
+};
+
+template <typename Write>
+Written WriteWith(Write write) {
+    Written w;
+    w.size = static_cast<std::size_t>(write(w.buffer.data(), w.buffer.data() + w.buffer.size()) -
+                                      w.buffer.data());
+    return w;
+}
+
+TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
+    number_corpus::Corpus corpus(7);
+    int failures = 0;
+    for (std::uint64_t n = 0; n < kCases && failures < 10; ++n) {
+        const double value = corpus.Value(n);
+        corpus.Text(n, value);  // keeps the corpus in step with its other users
+        if (!(value - value == 0.0)) continue;  // to_chars writes "inf" and "nan" its own way
+        const int decimals = static_cast<int>(n % 7);
+        const int precision = 1 + static_cast<int>(n % 17);
+        const auto fixed = [&](auto write) {
+            return WriteWith([&](char* f, char* l) { return write(f, l, value, decimals); });
+        };
+        const auto general = [&](auto write) {
+            return WriteWith([&](char* f, char* l) { return write(f, l, value, precision); });
+        };
+        const Written a = fixed(standard::ToCharsFixed), b = fixed(portable::ToCharsFixed);
+        const Written c = general(standard::ToCharsGeneral), d = general(portable::ToCharsGeneral);
+        if (a.Text() != b.Text() || c.Text() != d.Text()) {
+            ++failures;
+            ADD_FAILURE() << std::hexfloat << value << ": fixed " << decimals << " " << a.Text()
+                          << " / " << b.Text() << ", general " << precision << " " << c.Text()
+                          << " / " << d.Text();
+        }
+    }
+}
+
+TEST(FloatCharconv, ReadsAsTheStandardLibraryOnTheCorpus) {
+    number_corpus::Corpus corpus(11);
+    int failures = 0;
+    std::uint64_t outOfRange = 0;
+    for (std::uint64_t n = 0; n < kCases && failures < 10; ++n) {
+        const std::wstring wide = corpus.Text(n, corpus.Value(n));
+        const std::string text(wide.begin(), wide.end());  // the corpus texts are ASCII
+        // The engine hands over only what starts with a digit or a point.
+        const std::size_t start = text.find_first_of("0123456789.");
+        const std::string_view number = start == std::string::npos ? "" : std::string_view(text).substr(start);
+        double a = -1.5, b = -1.5;  // left alone on an error
+        const auto ra = standard::FromChars(number.data(), number.data() + number.size(), a);
+        const auto rb = portable::FromChars(number.data(), number.data() + number.size(), b);
+        if (ra.ec == std::errc::result_out_of_range) ++outOfRange;
+        if (ra.ec != rb.ec || ra.ptr != rb.ptr || BitCast<std::uint64_t>(a) != BitCast<std::uint64_t>(b)) {
+            ++failures;
+            ADD_FAILURE() << "[" << number << "] " << static_cast<int>(ra.ec) << " " << std::hexfloat
+                          << a << " / " << static_cast<int>(rb.ec) << " " << b;
+        }
+    }
+    EXPECT_GT(outOfRange, 1000u) << "the corpus should reach past both ends of a double";
+}
+
+}  // namespace
+}  // namespace mevrolt::float_charconv
+#endif
