@@ -7,11 +7,11 @@ import { decodeFragment, encodeFragment } from './share_link.js';
 // Control numbers of the camera table: per column the ALL-row list, then the
 // lists of cameras 1 to 16 (form/control_ids.h).
 const COLUMNS = [
-  { name: 'resolution', all: 1027 },
-  { name: 'quality', all: 1044 },
-  { name: 'motion', all: 1061 },
-  { name: 'FPS', all: 1078 },
-  { name: 'audio', all: 1095 },
+  { name: 'resolution', heading: 'Resolution', all: 1027 },
+  { name: 'quality', heading: 'Quality', all: 1044 },
+  { name: 'motion', heading: 'Motion', all: 1061 },
+  { name: 'FPS', heading: 'FPS', all: 1078 },
+  { name: 'audio', heading: 'Audio', all: 1095 },
 ];
 const CAMERA_CHECK = 1007;
 const HOUR_TEXT = 1113;
@@ -21,9 +21,9 @@ const CUSTOM_SIZE = 1026;
 
 const $ = (selector) => document.querySelector(selector);
 
-function element(tag, props = {}, children = []) {
+function element(tag, { dataset = {}, ...props } = {}, children = []) {
   const e = Object.assign(document.createElement(tag), props);
-  for (const [key, value] of Object.entries(props.dataset ?? {})) e.dataset[key] = value;
+  Object.assign(e.dataset, dataset);
   e.append(...children);
   return e;
 }
@@ -37,18 +37,18 @@ function listCell(id, label, heading) {
 function buildRows() {
   const rows = [];
   const allRow = element('tr', { className: 'all' }, [element('th', { scope: 'row', textContent: 'ALL' })]);
-  for (const c of COLUMNS) allRow.append(listCell(c.all, `ALL ${c.name}`, c.name));
+  for (const c of COLUMNS) allRow.append(listCell(c.all, `ALL ${c.name}`, c.heading));
   allRow.append(element('td'), element('td'));
   rows.push(allRow);
   for (let cam = 0; cam < 16; cam++) {
     const name = `CAM ${String(cam + 1).padStart(2, '0')}`;
     const check = element('input', { type: 'checkbox', dataset: { id: CAMERA_CHECK + cam, row: '' } });
     const row = element('tr', {}, [element('th', { scope: 'row' }, [element('label', {}, [check, name])])]);
-    for (const c of COLUMNS) row.append(listCell(c.all + 1 + cam, `${name} ${c.name}`, c.name));
+    for (const c of COLUMNS) row.append(listCell(c.all + 1 + cam, `${name} ${c.name}`, c.heading));
     row.append(
-      element('td', { className: 'figure', dataset: { heading: 'MB/hour' } },
+      element('td', { className: 'figure', dataset: { heading: 'Data/Hour(MB)' } },
         [element('output', { dataset: { id: HOUR_TEXT + cam }, ariaLabel: `${name} Data/Hour(MB)` })]),
-      element('td', { className: 'figure', dataset: { heading: 'GB/day' } },
+      element('td', { className: 'figure', dataset: { heading: 'Data/Day(GB)' } },
         [element('output', { dataset: { id: DAY_TEXT + cam }, ariaLabel: `${name} Data/Day(GB)` })]),
     );
     rows.push(row);
