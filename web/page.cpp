@@ -115,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json) {
     try {
         document = mevrolt::cli::ParseSettingsDocument(json);
     } catch (const mevrolt::cli::InputError&) {
-        return Answer("The link's settings could not be read; the page shows the defaults.");
+        return Answer("The link could not be read; the page shows the defaults.");
     }
     page->session.Apply(document);
     mevrolt::RecordingSettings shown = mevrolt::web::ShownSettings();
