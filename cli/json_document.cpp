@@ -216,7 +216,7 @@ std::string CompactSettingsDocument(const RecordingSettings& s, const std::optio
     if (customText) {
         out["customSizeGb"] = ToUtf8(*customText);
     } else if (std::memcmp(&size, &defaults.customSizeGb, sizeof size) != 0) {
-        out["customSizeGb"] = std::isnan(size) ? Json("nan") : std::isinf(size) ? Json(size > 0 ? "inf" : "-inf") : Json(size);
+        out["customSizeGb"] = size;  // finite: the form reads no other
     }
     return out.dump();
 }

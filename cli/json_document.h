@@ -27,7 +27,8 @@ struct CalculationOutcome {
 
 // A document that ParseSettingsDocument reads back as these settings: compact,
 // with only the keys whose values differ from a fresh form's ("{}" for the
-// defaults). A custom size text, when given, goes in as typed.
+// defaults). A custom size text, when given, goes in as typed; a size without
+// one must be finite, as every size the form reads is.
 std::string CompactSettingsDocument(const RecordingSettings& settings, const std::optional<std::wstring>& customText);
 
 nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome);
