@@ -14,6 +14,11 @@ set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 add_compile_options(-flto)
 add_link_options(-flto)
 
+# {fmt}, which writes the number texts here, otherwise brings the standard
+# locale machinery for a thousands separator that no format of the project
+# asks for (none uses "L"); 44 is ','. Half the module's size goes with it.
+add_compile_definitions(FMT_STATIC_THOUSANDS_SEPARATOR=44)
+
 # The tests check that misuse throws, and the settings document reports a bad
 # link by exception; emscripten leaves exceptions out unless asked.
 add_compile_options(-fexceptions)

@@ -56,29 +56,38 @@ void DomView::AddString(int list, std::wstring_view text) {
     dom_add(list, cli::ToUtf8(text).c_str());
 }
 
+// The elements always show what the controls here hold (each user action
+// is written back by Show), so a write that changes nothing is not passed
+// on: a calculation's push rewrites every control, and most stay as they are.
+
 void DomView::SetCurSel(int list, int position) {
+    const int before = GetCurSel(list);
     InMemoryView::SetCurSel(list, position);
-    dom_select(list, GetCurSel(list));
+    if (GetCurSel(list) != before) dom_select(list, GetCurSel(list));
 }
 
 void DomView::ShowWindow(int control, bool show) {
+    const bool before = Control(control).visible;
     InMemoryView::ShowWindow(control, show);
-    dom_show(control, show);
+    if (show != before) dom_show(control, show);
 }
 
 void DomView::EnableWindow(int control, bool enable) {
+    const bool before = Control(control).enabled;
     InMemoryView::EnableWindow(control, enable);
-    dom_enable(control, enable);
+    if (enable != before) dom_enable(control, enable);
 }
 
 void DomView::SetCheck(int button, int state) {
+    const int before = Control(button).check;
     InMemoryView::SetCheck(button, state);
-    dom_check(button, state);
+    if (state != before) dom_check(button, state);
 }
 
 void DomView::SetWindowText(int control, std::wstring_view text) {
+    const bool same = Control(control).text == text;
     InMemoryView::SetWindowText(control, text);
-    dom_text(control, cli::ToUtf8(text).c_str());
+    if (!same) dom_text(control, cli::ToUtf8(text).c_str());
 }
 
 void DomView::MessageBox(std::wstring_view text, MessageIcon icon) {

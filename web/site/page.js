@@ -134,9 +134,14 @@ async function copy(text, done) {
 }
 
 async function start() {
+  // The module loads while the rows are built; it touches no element
+  // before mv_start, and by then the table of elements is filled in.
+  const controls = {};
+  const loading = createMevrolt({ controls });
   buildRows();
   wireDialog();
-  const mevrolt = await createMevrolt({ controls: controlTable() });
+  Object.assign(controls, controlTable());
+  const mevrolt = await loading;
   // A user action on a control (numbers in), or a text out of the module.
   const act = (name, ...numbers) => mevrolt.ccall(name, 'boolean', numbers.map(() => 'number'), numbers);
   const text = (name, ...strings) => mevrolt.ccall(name, 'string', strings.map(() => 'string'), strings);
@@ -156,6 +161,7 @@ async function start() {
       const problem = link.error ?? text('mv_open', link.json);
       status(problem);
       if (problem) keepLink();
+      else performance.mark('mevrolt-link-report');  // for the load benchmark
     }
   };
   open();

@@ -7,6 +7,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
+import { CHROMIUM, CHROMIUM_FLAGS } from './flags.mjs';
 
 export const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.MEVROLT_SITE ?? join(repo, 'build', 'web', 'site');
@@ -14,11 +15,6 @@ const site = process.env.MEVROLT_SITE ?? join(repo, 'build', 'web', 'site');
 export const calc = process.env.MEVROLT_CALC ?? join(repo, 'build', 'native', 'cli', 'mevrolt-calc');
 if (!existsSync(calc)) throw new Error(`${calc} is missing: build the native mevrolt-calc first`);
 
-// As root Chromium needs --no-sandbox; the rest keep it from calling out to
-// a network this machine does not have.
-export const CHROMIUM_FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-export const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 export const env = {};
 
