@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = "--web" ]; then
   scripts/setup.sh web
-  scripts/build-web.sh
+  scripts/build-web.sh --page
   exec node web/serve.mjs build/web/site "${2:-0}"
 fi
 
