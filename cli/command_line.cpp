@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <cmath>
 #include <iostream>
 
 #include "cli/input_error.h"
@@ -14,7 +13,16 @@ Examples:
   mevrolt-calc --model "SD(D1/480)" --channels 8 --resolution "Half D1" --fps 7.5 --audio OFF
   mevrolt-calc --model Travik16 --camera 3:resolution=720P,fps=30 --camera 5:off --disk "2 TB"
   mevrolt-calc --custom-gb 750 --days 30
+  mevrolt-calc --channels 8 --fps 15 --format csv > cameras.csv
   echo '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}' | mevrolt-calc --json
+  echo '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
+
+CSV (RFC 4180, UTF-8): one header row, then one record per camera shown. After
+the camera's own fields every record repeats the model, the totals, the HDD
+size and the full-record times (and with --days the disk for those days), so
+each record stands alone in a spreadsheet. A figure has two columns: NAME_text
+as the window shows it, and NAME as the plain number (empty where the text is
+"-").
 
 Exit status: 0 done, 2 bad input (one line on standard error), 3 the request
 exceeds the model's recording performance (its message on standard error).
@@ -68,6 +76,15 @@ CameraRequest ParseCamera(const std::string& argument) {
     return request;
 }
 
+OutputFormat ParseFormat(const std::string& name) {
+    std::string allowed;
+    for (const auto& [known, format] : kFormatNames) {
+        if (name == known) return format;
+        allowed += (allowed.empty() ? "" : ", ") + std::string(known);
+    }
+    throw InputError("--format \"" + name + "\": allowed: " + allowed);
+}
+
 }  // namespace
 
 std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
@@ -106,10 +123,16 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     auto* days = app.add_option("--days", r.days, "Also print the disk needed for this many days of recording");
     auto* json = app.add_option("--json", jsonSource,
                                 "Read a settings document (JSON) from FILE, or from standard input when "
-                                "FILE is - or missing, and write one JSON result")
+                                "FILE is - or missing, and write one JSON result; a \"days\" key adds the disk "
+                                "that many days fill (diskForDays)")
                      ->expected(0, 1);
     for (CLI::Option* option : formOptions) json->excludes(option);
     json->excludes(days);
+    std::string format = "text";
+    auto* formatOption = app.add_option("--format", format,
+                                        "Output: text (the report; the default), csv (a table, see below) or json "
+                                        "(the result document that --json writes)");
+    json->excludes(formatOption);
 
     try {
         app.parse(argc, argv);
@@ -121,9 +144,8 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     }
 
     if (json->count() > 0) r.jsonSource = jsonSource.empty() ? "-" : jsonSource;
-    if (r.days && !(std::isfinite(*r.days) && *r.days > 0)) {
-        throw InputError("--days must be a number of days greater than 0");
-    }
+    if (r.days && !IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + kDayCountAllowed);
+    r.format = ParseFormat(format);
     for (const std::string& argument : cameraArguments) r.cameras.push_back(ParseCamera(argument));
     return r;
 }

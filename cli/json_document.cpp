@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "cli/input_error.h"
+#include "cli/request.h"
 #include "cli/utf8.h"
+#include "engine/disk_sizing.h"
 
 namespace mevrolt::cli {
 namespace {
@@ -73,7 +75,7 @@ std::string KnownKeys() {
     for (const auto& f : kHeadFields) keys += std::string(f.key) + ", ";
     keys += "cameras, ";
     for (const auto& f : kTailFields) keys += std::string(f.key) + ", ";
-    return keys + "customSizeGb";
+    return keys + "customSizeGb, days";
 }
 
 void ReadCameras(const Json& value, RecordingSettings& settings) {
@@ -133,7 +135,8 @@ SettingsDocument ParseSettingsDocument(std::string_view text) {
     Json doc;
     try {
         doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Besides syntax errors, a number beyond the range of a double (1e400).
         throw InputError(std::string("malformed JSON: ") + e.what());
     }
     if (!doc.is_object()) throw InputError("the settings document must be a JSON object");
@@ -154,6 +157,11 @@ SettingsDocument ParseSettingsDocument(std::string_view text) {
             } else {
                 throw InputError("customSizeGb must be a number or a string, not " + value.dump());
             }
+        } else if (key == "days") {
+            if (!value.is_number() || !IsDayCount(value.get<double>())) {
+                throw InputError(std::string("days must be ") + kDayCountAllowed + ", not " + value.dump());
+            }
+            result.days = value.get<double>();
         } else {
             throw InputError("unknown key " + key + "; allowed: " + KnownKeys());
         }
@@ -161,7 +169,7 @@ SettingsDocument ParseSettingsDocument(std::string_view text) {
     return result;
 }
 
-OrderedJson ResultDocument(const FormState& state, const CalculationOutcome& outcome) {
+OrderedJson ResultDocument(const FormState& state, const CalculationOutcome& outcome, std::optional<double> days) {
     OrderedJson out;
     out["limitResult"] = outcome.limitResult;
     out["message"] = outcome.messages.empty() ? OrderedJson(nullptr) : OrderedJson(ToUtf8(outcome.messages.back()));
@@ -188,6 +196,13 @@ OrderedJson ResultDocument(const FormState& state, const CalculationOutcome& out
     texts["fullRecordDaysText"] = ToUtf8(t.fullRecordDaysText);
     texts["legendTexts"] = Texts(t.legendTexts);
     out["texts"] = texts;
+
+    if (days) {
+        const DiskNeed need = DiskNeededForDays(e, *days);
+        out["diskForDays"] = {{"days", Number(*days)},
+                              {"gigabytes", Number(need.gigabytes)},
+                              {"terabytes", Number(need.terabytes)}};
+    }
 
     out["settings"] = SettingsJson(state.settings);
     return out;

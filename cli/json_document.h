@@ -15,6 +15,7 @@ namespace mevrolt::cli {
 struct SettingsDocument {
     RecordingSettings settings;              // the form's defaults where a key is missing
     std::optional<std::wstring> customText;  // customSizeGb given as a string: typed as is
+    std::optional<double> days;              // asks for the disk these days of recording fill
 };
 
 // Throws InputError for malformed JSON, an unknown key or a value of the wrong type.
@@ -31,6 +32,9 @@ struct CalculationOutcome {
 // one must be finite, as every size the form reads is.
 std::string CompactSettingsDocument(const RecordingSettings& settings, const std::optional<std::wstring>& customText);
 
-nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome);
+// With a number of days, a "diskForDays" object follows the texts: the days,
+// and the disk they fill in GB and TB, as the text report's --days line.
+nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome,
+                                      std::optional<double> days = std::nullopt);
 
 }  // namespace mevrolt::cli

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "cli/csv_report.h"
 #include "cli/form_session.h"
 #include "cli/input_error.h"
 #include "cli/json_document.h"
@@ -43,31 +44,41 @@ std::string OneLine(const std::wstring& message) {
     return line;
 }
 
+// The result document, refused requests included: their message is in it.
+int WriteResultDocument(const FormSession& session, const CalculationOutcome& outcome, std::optional<double> days) {
+    std::cout << ResultDocument(session.state(), outcome, days).dump(2) << '\n';
+    return outcome.limitResult == -1 ? kExitOk : kExitRefused;
+}
+
 int RunJson(const Request& request) {
     const SettingsDocument document = ParseSettingsDocument(ReadSource(*request.jsonSource));
     FormSession session;
     session.Apply(document);
-    const CalculationOutcome outcome = session.Calculate();
-    std::cout << ResultDocument(session.state(), outcome).dump(2) << '\n';
-    return outcome.limitResult == -1 ? kExitOk : kExitRefused;
+    return WriteResultDocument(session, session.Calculate(), document.days);
 }
 
 int RunReport(const Request& request) {
     FormSession session;
     session.Apply(request);
     const CalculationOutcome outcome = session.Calculate();
-    if (outcome.limitResult != -1) {
-        std::cerr << OneLine(outcome.messages.back()) << '\n';
-        return kExitRefused;
-    }
-    if (!outcome.messages.empty()) {
+    const bool refused = outcome.limitResult != -1;
+    if (!refused && !outcome.messages.empty()) {
         // The form refused the typed disk size: no number, or not above 0.
         throw InputError("--custom-gb \"" + request.customGb.value_or("") + "\": " + OneLine(outcome.messages.back()) +
                          " (a size in GB greater than 0, such as 750)");
     }
+    if (request.format == OutputFormat::Json) return WriteResultDocument(session, outcome, request.days);
+    if (refused) {
+        std::cerr << OneLine(outcome.messages.back()) << '\n';
+        return kExitRefused;
+    }
     std::ostringstream report;  // nothing reaches standard output unless all of it is ready
-    PrintReport(report, session.view());
-    if (request.days) PrintDiskNeed(report, session.state().estimate, *request.days);
+    if (request.format == OutputFormat::Csv) {
+        PrintCsv(report, session.view(), session.state().estimate, request.days);
+    } else {
+        PrintReport(report, session.view());
+        if (request.days) PrintDiskNeed(report, session.state().estimate, *request.days);
+    }
     std::cout << report.str();
     return kExitOk;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mevrolt::cli {
@@ -18,6 +20,19 @@ struct CameraRequest {
     std::array<std::optional<std::string>, 5> columns;
 };
 
+enum class OutputFormat { Text, Csv, Json };
+
+// The --format values, in the order the help and the refusal name them.
+inline constexpr std::array<std::pair<const char*, OutputFormat>, 3> kFormatNames = {{
+    {"text", OutputFormat::Text},
+    {"csv", OutputFormat::Csv},
+    {"json", OutputFormat::Json},
+}};
+
+// A number of days to size a disk for, from --days or a settings document.
+inline bool IsDayCount(double days) { return std::isfinite(days) && days > 0; }
+inline constexpr const char* kDayCountAllowed = "a finite number of days greater than 0, such as 30";
+
 struct Request {
     std::optional<std::string> model;
     std::optional<int> channels;
@@ -27,6 +42,7 @@ struct Request {
     std::optional<std::string> customGb;
     std::optional<double> days;
     std::optional<std::string> jsonSource;  // file name, "-" for standard input
+    OutputFormat format = OutputFormat::Text;
 };
 
 // Parses the command line; throws InputError for anything it cannot take.

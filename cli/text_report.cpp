@@ -4,21 +4,14 @@
 #include <iomanip>
 #include <string>
 
+#include "cli/report_rows.h"
 #include "cli/utf8.h"
 #include "engine/disk_sizing.h"
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
-#include "form/control_ids.h"
 
 namespace mevrolt::cli {
 namespace {
-
-std::string Shown(const InMemoryView& view, int control) { return ToUtf8(view.GetWindowText(control)); }
-
-std::string Selected(const InMemoryView& view, int list) {
-    const int position = view.GetCurSel(list);
-    return position < 0 ? "-" : ToUtf8(view.GetLBText(list, position));
-}
 
 std::string Grouped(double value) { return ToUtf8(FormatFigure(value)); }
 
@@ -53,30 +46,15 @@ std::string ReportText(const InMemoryView& view) {
     std::array<std::string, 9> headings;
     for (std::size_t i = 0; i < kColumns.size(); ++i) headings[i] = kColumns[i].heading;
     AppendRow(out, headings);
-    for (int camera = 0; camera < 16; ++camera) {
-        if (!view.Control(ids::CameraCheck(camera)).visible) continue;  // rows beyond the channel count
-        std::array<std::string, 9> cells;
-        cells[0] = Shown(view, ids::CameraCheck(camera));
-        cells[1] = view.GetCheck(ids::CameraCheck(camera)) == 1 ? "on" : "off";
-        for (int c = 0; c < ids::kColumnCount; ++c) {
-            cells[static_cast<std::size_t>(2 + c)] = Selected(view, ids::CameraList(c, camera));
-        }
-        cells[7] = Shown(view, ids::HourText(camera));
-        cells[8] = Shown(view, ids::DayText(camera));
-        AppendRow(out, cells);
+    for (const CameraRow& row : ShownCameraRows(view)) {
+        const auto& c = row.columns;
+        AppendRow(out, {row.name, row.record, c[0], c[1], c[2], c[3], c[4], row.hourText, row.dayText});
     }
 
-    const std::array<std::pair<const char*, int>, 5> totals = {{
-        {"Total Data/Hour(MB) :", ids::kTotalHourText},
-        {"Total Data/Day(GB) :", ids::kTotalDayText},
-        {"HDD Size :", ids::kHddSizeText},
-        {"HDD Full record time(Hour) :", ids::kFullRecordHoursText},
-        {"HDD Full record time(Day) :", ids::kFullRecordDaysText},
-    }};
     out += '\n';
-    for (const auto& [label, control] : totals) {
-        Pad(out, label, 29, true);
-        out += ' ' + Shown(view, control) + '\n';
+    for (const SummaryLine& line : kSummaryLines) {
+        Pad(out, line.label, 29, true);
+        out += ' ' + Shown(view, line.control) + '\n';
     }
     return out;
 }

@@ -7,7 +7,7 @@ namespace mevrolt {
 DiskNeed DiskNeededForDays(const RecordingEstimate& estimate, double days) {
     DiskNeed need;
     need.bytes = estimate.totalBytesPerDay * days;
-    need.gigabytes = need.bytes * kPerKibi * kPerKibi * kPerKibi;
+    need.gigabytes = InGigabytes(need.bytes);
     need.terabytes = need.gigabytes * kPerKibi;
     return need;
 }

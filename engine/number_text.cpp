@@ -47,6 +47,12 @@ std::wstring FormatGeneral(double value, int precision) {
     return Widen(buffer.data(), end);
 }
 
+std::wstring FormatShortest(double value) {
+    std::array<char, 32> buffer;  // the longest shortest form has 24 characters
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return Widen(buffer.data(), r.ptr);
+}
+
 std::optional<double> ParseLeadingDecimal(std::wstring_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) ++i;

@@ -19,6 +19,10 @@ void AssignFixed(std::wstring& text, double value, int decimals);
 // The value as "%.*g" in the C locale renders it: 1024.0 gives "1024".
 std::wstring FormatGeneral(double value, int precision);
 
+// The fewest digits that read back as the same double, for tables a program
+// reads: 617.0390625, 0.1, 1e+300. "inf", "-inf" and "nan" for the others.
+std::wstring FormatShortest(double value);
+
 // Reads the longest leading decimal number of the text after leading white
 // space: optional sign, digits, optional point and digits, optional exponent;
 // whatever follows is ignored. Only that decimal form counts: "inf", "nan"

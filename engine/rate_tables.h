@@ -15,6 +15,8 @@ inline constexpr double kSecondsPerHour = 3600.0;
 inline constexpr double kHoursPerDay = 24.0;
 // Bytes become MB with two multiplications by 1/1024 and GB with three; each is exact.
 inline constexpr double kPerKibi = 0.0009765625;
+inline constexpr double InMegabytes(double bytes) { return bytes * kPerKibi * kPerKibi; }
+inline constexpr double InGigabytes(double bytes) { return bytes * kPerKibi * kPerKibi * kPerKibi; }
 
 // The tables themselves, in rate_tables.cpp. The lookups below are inline:
 // the estimate and the limit check call them for every camera, and a call

@@ -43,9 +43,6 @@ private:
     std::uint64_t lastValue_ = 0;
 };
 
-double InMegabytes(double bytes) { return bytes * kPerKibi * kPerKibi; }
-double InGigabytes(double bytes) { return bytes * kPerKibi * kPerKibi * kPerKibi; }
-
 // With no camera counted the division has no meaningful answer (infinity,
 // or NaN for an empty disk too); a dash says so without a platform's spelling.
 void ShowRecordTime(std::wstring& text, double value, std::wstring_view unit) {

@@ -41,9 +41,10 @@ win_find_wine() {
 }
 
 # Creates the prefix on first use; Wine brings it up to date by itself later.
-# The mark is written last, so a set-up that was cut short runs again.
+# The mark is written last, so a set-up that was cut short runs again. An
+# argument sets the screen resolution in dots per inch (Wine's default: 96).
 win_prefix() {
-    local mark=$WINEPREFIX/.mevrolt-prefix-ready
+    local mark=$WINEPREFIX/.mevrolt-prefix-ready dpi=${1:-}
     if [ ! -f "$mark" ]; then
         echo "Creating the Wine prefix in $WINEPREFIX ..."
         "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || win_fail "wineboot could not create $WINEPREFIX"
@@ -57,6 +58,10 @@ win_prefix() {
         # "Gulim" for the glyphs it lacks; Nanum Gothic (fonts-nanum) stands in.
         "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Gulim /d NanumGothic /f \
             </dev/null >/dev/null 2>&1 || win_fail "could not set up $WINEPREFIX"
+        if [ -n "$dpi" ]; then
+            "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                </dev/null >/dev/null 2>&1 || win_fail "could not set up $WINEPREFIX"
+        fi
         touch "$mark"
     fi
 }

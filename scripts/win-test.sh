@@ -1,22 +1,42 @@
 #!/usr/bin/env bash
 # Builds Mevrolt.exe and its window tests with mingw-w64 and runs the tests
-# under Wine in a virtual X display. Arguments go to the test program (for
-# example --gtest_filter=MainDialogTest.*). Exits with the tests' status.
+# under Wine in a virtual X display: all of them at 96 dpi in the build's own
+# prefix, then the high-resolution ones in a throw-away prefix set to 144 dpi.
+# Arguments go to the 96-dpi run of the test program (for example
+# --gtest_filter=MainDialogTest.*). Exits non-zero when a run fails.
 set -euo pipefail
 source "$(dirname "$0")/win-common.sh"
+
+HIGH_DPI=144
+
+# Runs the test program in the current prefix, then ends that prefix's Wine
+# processes, so that none is left behind on a display that is about to go.
+run_tests() {
+    local status=0
+    timeout --kill-after=10 600 "$WINE" "$WIN_BUILD/bin/mevrolt_win_tests.exe" "$@" </dev/null || status=$?
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w 2>/dev/null || true
+    return "$status"
+}
 
 if [ "${1:-}" = "--inside-display" ]; then
     shift
     win_find_wine
     win_prefix
     status=0
-    timeout --kill-after=10 600 "$WINE" "$WIN_BUILD/bin/mevrolt_win_tests.exe" "$@" </dev/null || status=$?
-    # Leave no Wine process behind on a display that is about to go.
-    "$WINESERVER" -k 2>/dev/null || true
+    MEVROLT_TEST_DPI=96 run_tests "$@" || status=$?
+
+    # Made anew each run (one set-up serves every high-resolution case) and
+    # removed afterwards, so the build's prefix stays at 96 dpi.
+    WINEPREFIX=$(mktemp -d "$WIN_BUILD/wineprefix-${HIGH_DPI}dpi.XXXXXX")
+    trap 'rm -rf "$WINEPREFIX"' EXIT
+    win_prefix "$HIGH_DPI"
+    MEVROLT_TEST_DPI=$HIGH_DPI run_tests --gtest_filter='HighDpi*' || status=$?
     exit "$status"
 fi
 
 win_build Mevrolt mevrolt_win_tests
 win_find_wine
 command -v xvfb-run >/dev/null || win_fail "xvfb-run is missing (Debian: apt-get install xvfb xauth)"
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside-display "$@"
+# Large enough for the window at 144 dpi.
+exec xvfb-run -a -s "-screen 0 1920x1200x24 -nolisten tcp" "$0" --inside-display "$@"

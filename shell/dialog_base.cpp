@@ -4,6 +4,7 @@
 
 #include "shell/application.h"
 #include "shell/dialog_init_data.h"
+#include "shell/fit_to_controls.h"
 
 namespace mevrolt {
 namespace {
@@ -141,10 +142,7 @@ void DialogBase::OnOK() {
 void DialogBase::OnCancel() { EndDialog(IDCANCEL); }
 
 void DialogBase::CenterWindow(HWND owner) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT work = monitor.rcWork;
+    const RECT work = WorkAreaOf(hwnd_);
     RECT area = work;
     if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &area);
     RECT window{};

@@ -6,6 +6,7 @@
 #include "res/resource_ids.h"
 #include "shell/about_dialog.h"
 #include "shell/app.h"
+#include "shell/fit_to_controls.h"
 
 namespace mevrolt {
 namespace {
@@ -66,9 +67,11 @@ BOOL CMevroltDlg::OnInitDialog() {
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(appIcon_));
     SetWindowTextW(Handle(), (TitleName + TitleVersion).c_str());
     view_.EnableWindow(ids::kCustomSize, false);
-    // The outer size is fixed in pixels, whatever the template's dialog
-    // units come to with the system's font.
-    SetWindowPos(Handle(), nullptr, 0, 0, kOuterWidth, kOuterHeight, SWP_NOMOVE);
+    // 780 x 700 pixels wherever the template fits in it; at a higher screen
+    // resolution the dialog units come to more pixels and the window grows
+    // as far as its controls need, within the screen's work area.
+    const SIZE outer = OuterSizeShowingAllControls(Handle(), {kOuterWidth, kOuterHeight}, WorkAreaOf(Handle()));
+    SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE);
     form_.InitModelAndDiskLists();
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,27 @@ Outcome RunCalc(const std::vector<std::string>& args, const std::string& input =
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// The CRLF-ended lines of a CSV text; a text left after the last CRLF is a line too.
+std::vector<std::string> CsvLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+constexpr const char* kCsvHeader =
+    "camera,camera_text,record,resolution,quality,motion,fps,audio,mb_per_hour_text,gb_per_day_text,mb_per_hour,"
+    "gb_per_day,model,total_mb_per_hour_text,total_gb_per_day_text,total_mb_per_hour,total_gb_per_day,"
+    "hdd_size_text,hdd_size_gb,full_record_hours_text,full_record_days_text,full_record_hours,full_record_days";
 
 TEST(MevroltCalc, DefaultReportShowsTheWindowsFigures) {
     const Outcome o = RunCalc({});
@@ -140,6 +162,15 @@ TEST(MevroltCalc, BadInputGetsOneLineAndStatusTwo) {
         {{"--custom-gb", "lots"}, "", "such as 750"},
         {{"--custom-gb", "-5"}, "", "greater than 0"},
         {{"--days", "0"}, "", "greater than 0"},
+        {{"--days", "inf"}, "", "a finite number of days greater than 0"},
+        {{"--format", "xml"}, "", "allowed: text, csv, json"},
+        {{"--format", "CSV"}, "", "allowed: text, csv, json"},
+        {{"--json", "--format", "csv"}, "{}", "--format"},
+        {{"--json"}, "{\"days\": 0}", "days must be a finite number of days greater than 0"},
+        {{"--json"}, "{\"days\": -2.5}", "days must be a finite number of days greater than 0"},
+        {{"--json"}, "{\"days\": \"30\"}", "days must be a finite number of days greater than 0"},
+        {{"--json"}, "{\"days\": 1e400}", "malformed JSON"},
+        {{"--format", "json", "--custom-gb", "lots"}, "", "such as 750"},
         {{"--json"}, "{\"model\": ", "malformed JSON"},
         {{"--json"}, "{\"modle\": 1}", "unknown key modle"},
         {{"--json"}, "{\"model\": \"one\"}", "model must be a whole number"},
@@ -154,11 +185,112 @@ TEST(MevroltCalc, BadInputGetsOneLineAndStatusTwo) {
     }
 }
 
+// --format text is the report that runs without --format.
+TEST(MevroltCalc, TextFormatIsTheDefaultReport) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--model", "Travik4", "--camera", "2:off", "--days", "7"}}) {
+        const Outcome plain = RunCalc(args);
+        const Outcome text = RunCalc(Plus(args, {"--format", "text"}));
+        EXPECT_EQ(text.status, 0) << text.err;
+        EXPECT_TRUE(Contains(text.out, "Total Data/Hour(MB) :")) << text.out;
+        EXPECT_EQ(text.out, plain.out);
+    }
+}
+
+TEST(MevroltCalc, CsvFormat) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::size_t records;
+        std::size_t line;  // a line to compare, 0 for the header
+        std::string text;
+    };
+    const Case cases[] = {
+        {"defaults", {}, 0, 16, 1,
+         "1,CAM 01,on,CIF,Highest,High,30,ON,617.04,14.46,617.0361328125,14.461784362792969,"
+         "SD(CIF/480): Corvane,\"9,872.58\",231.39,9872.578125,231.3885498046875,1 TB,1024,"
+         "106.21 Hour,4.43 Day,106.21095996644746,4.425456665268644"},
+        {"header", {}, 0, 16, 0, kCsvHeader},
+        // 3 cameras x (10547.2 x 15 + 8000) bytes/s, 1795046400 bytes an hour: 1 TB lasts
+        // 612.53 hours; 7 days take 301567795200 bytes, as in the text report.
+        {"days add the disk columns", {"--model", "Travik4", "--camera", "2:off", "--quality", "low", "--days", "7"},
+         0, 4, 0,
+         std::string(kCsvHeader) + ",days,disk_for_days_gb_text,disk_for_days_tb_text,disk_for_days_gb,"
+                                   "disk_for_days_tb"},
+        {"a camera left out", {"--model", "Travik4", "--camera", "2:off", "--quality", "low", "--days", "7"}, 0, 4, 2,
+         "2,CAM 02,off,1080P,Low,High,15,ON,0.00,0.00,0,0,HD(1080/60): Travik4,\"1,711.89\",40.12,1711.8896484375,"
+         "40.122413635253906,1 TB,1024,612.53 Hour,25.52 Day,612.5254632838461,25.521894303493585,7,280.86,0.27,"
+         "280.85689544677734,0.2742743119597435"},
+        {"no camera counted", {"--channels", "4", "--camera", "1:off", "--camera", "2:off", "--camera", "3:off",
+                               "--camera", "4:off"}, 0, 4, 4,
+         "4,CAM 04,off,CIF,Highest,High,30,ON,0.00,0.00,0,0,SD(CIF/480): Corvane,0.00,0.00,0,0,1 TB,1024,-,-,,"},
+        {"quotes and commas in a typed size", {"--custom-gb", "750 \"big\", GB", "--channels", "4"}, 0, 4, 4,
+         "4,CAM 04,on,CIF,Highest,High,30,ON,617.04,14.46,617.0361328125,14.461784362792969,"
+         "SD(CIF/480): Corvane,\"2,468.14\",57.85,2468.14453125,57.847137451171875,\"750 \"\"big\"\", GB GB\",750,"
+         "311.16 Hour,12.97 Day,311.1649217767016,12.965205074029232"},
+        {"refused", {"--camera", "3:resolution=Half D1"}, 3, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = RunCalc(Plus(c.args, {"--format", "csv"}));
+        ASSERT_EQ(o.status, c.status) << o.err;
+        if (c.status != 0) {
+            EXPECT_EQ(o.out, "");
+            EXPECT_EQ(o.err, "It exceeded the maximum recording performance - [CIF 480FPS] Please input again.\n");
+            continue;
+        }
+        EXPECT_EQ(o.err, "");
+        ASSERT_TRUE(o.out.ends_with("\r\n"));
+        const std::vector<std::string> lines = CsvLines(o.out);
+        ASSERT_EQ(lines.size(), 1 + c.records);
+        EXPECT_EQ(lines[c.line], c.text);
+    }
+}
+
+// --format json writes what --json writes for the same settings, refusals
+// included; a number of days adds the disk they fill, in either way in.
+TEST(MevroltCalc, JsonFormat) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::optional<double> days;
+        int status;
+    };
+    const Case cases[] = {
+        {"defaults", {}, std::nullopt, 0},
+        {"choices and days", {"--model", "Travik4", "--camera", "2:off", "--quality", "low", "--days", "7"}, 7.0, 0},
+        {"refused", {"--camera", "3:resolution=Half D1", "--days", "2"}, 2.0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome flags = RunCalc(Plus(c.args, {"--format", "json"}));
+        ASSERT_EQ(flags.status, c.status) << flags.err;
+        EXPECT_EQ(flags.err, "");
+        const auto result = nlohmann::json::parse(flags.out);
+        EXPECT_EQ(result.contains("diskForDays"), c.days.has_value());
+        EXPECT_EQ(result["limitResult"] == -1, c.status == 0);
+
+        auto settings = result["settings"];
+        if (c.days) settings["days"] = *c.days;
+        const Outcome document = RunCalc({"--json"}, settings.dump());
+        EXPECT_EQ(document.status, c.status);
+        EXPECT_EQ(nlohmann::json::parse(document.out), result);
+    }
+
+    const auto result = nlohmann::json::parse(
+        RunCalc({"--model", "Travik4", "--camera", "2:off", "--quality", "low", "--days", "7", "--format", "json"}).out);
+    // 301567795200 bytes in 7 days, in units of 1024^3 and 1024^4 bytes.
+    EXPECT_EQ(result["diskForDays"]["days"].get<double>(), 7.0);
+    EXPECT_EQ(result["diskForDays"]["gigabytes"].get<double>(), 301567795200.0 / 1073741824.0);
+    EXPECT_EQ(result["diskForDays"]["terabytes"].get<double>(), 301567795200.0 / 1099511627776.0);
+}
+
 TEST(MevroltCalc, HelpListsEveryOptionWithAnExample) {
     const Outcome o = RunCalc({"--help"});
     EXPECT_EQ(o.status, 0);
     for (const char* part : {"--model", "--channels", "--resolution", "--quality", "--motion", "--fps", "--audio",
-                             "--camera", "--disk", "--custom-gb", "--days", "--json", "Examples:"}) {
+                             "--camera", "--disk", "--custom-gb", "--days", "--json", "--format", "csv", "Examples:"}) {
         EXPECT_TRUE(Contains(o.out, part)) << part;
     }
 }

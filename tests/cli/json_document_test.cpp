@@ -11,7 +11,7 @@ namespace {
 
 TEST(ParseSettingsDocument, MissingKeysKeepTheDefaults) {
     const SettingsDocument doc = ParseSettingsDocument(
-        R"({"model": 3, "cameras": [{}, {"enabled": 0, "audio": 1}], "customSizeGb": 2.5})");
+        R"({"model": 3, "cameras": [{}, {"enabled": 0, "audio": 1}], "customSizeGb": 2.5, "days": 0.5})");
     RecordingSettings expected;
     expected.model = 3;
     expected.cameras[1].enabled = 0;
@@ -19,6 +19,8 @@ TEST(ParseSettingsDocument, MissingKeysKeepTheDefaults) {
     expected.customSizeGb = 2.5;
     EXPECT_EQ(doc.settings, expected);
     EXPECT_FALSE(doc.customText.has_value());
+    EXPECT_EQ(doc.days, 0.5);
+    EXPECT_FALSE(ParseSettingsDocument("{}").days.has_value());
 }
 
 TEST(ParseSettingsDocument, CustomSizeAsTextIsKeptAsTyped) {
@@ -31,7 +33,8 @@ TEST(ParseSettingsDocument, RefusesWhatItCannotTake) {
     const char* bad[] = {
         "[1, 2]", "{\"model\": 1.5}", "{\"model\": 4294967296}", "{\"cameras\": {}}",
         "{\"cameras\": [1]}", "{\"cameras\": [{\"zoom\": 1}]}",
-        "{\"customSizeGb\": null}", "{\"channelMode\": 1,}", "",
+        "{\"customSizeGb\": null}", "{\"channelMode\": 1,}", "", "{\"customSizeGb\": 1e400}",
+        "{\"days\": 0}", "{\"days\": -1}", "{\"days\": null}", "{\"days\": \"7\"}", "{\"days\": 1e999}",
         R"({"cameras": [{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]})",
     };
     for (const char* text : bad) EXPECT_THROW(ParseSettingsDocument(text), InputError) << text;

@@ -41,6 +41,18 @@ TEST(FormatGeneral, FifteenSignificantDigits) {
     for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value, 15), c.text) << c.value;
 }
 
+TEST(FormatShortest, FewestDigitsThatReadBackExactly) {
+    const struct {
+        double value;
+        const wchar_t* text;
+    } cases[] = {
+        {617.0390625, L"617.0390625"}, {0.1, L"0.1"}, {1.0 / 3.0, L"0.3333333333333333"}, {1024.0, L"1024"},
+        {1e300, L"1e+300"}, {-2.2250738585072014e-308, L"-2.2250738585072014e-308"},
+        {std::numeric_limits<double>::infinity(), L"inf"}, {std::numeric_limits<double>::quiet_NaN(), L"nan"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatShortest(c.value), c.text) << c.value;
+}
+
 TEST(ParseLeadingDecimal, ReadsTheLongestLeadingNumber) {
     const struct {
         const wchar_t* text;

@@ -2,7 +2,9 @@
 // resources, its own message handling, the real controls and message boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "form/control_ids.h"
 #include "form/form_items.h"
 #include "shell/app.h"
+#include "shell/fit_to_controls.h"
 #include "shell/main_dialog.h"
 #include "window_driver.h"
 
@@ -24,6 +27,15 @@ std::vector<std::wstring> Texts(std::span<const std::wstring_view> items) {
     return {items.begin(), items.end()};
 }
 
+int ScreenDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+SIZE SizeOf(const RECT& r) { return {r.right - r.left, r.bottom - r.top}; }
+
 class MainDialogTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -37,6 +49,41 @@ protected:
     void TearDown() override { theApp.mainWindow = nullptr; }
 
     HWND Window() const { return dialog.Handle(); }
+    RECT Outer() const {
+        RECT window{};
+        GetWindowRect(Window(), &window);
+        return window;
+    }
+    // Centred in the work area (there is no owner), and inside it.
+    void ExpectCentredInTheWorkArea() const {
+        const RECT window = Outer();
+        const RECT work = WorkAreaOf(Window());
+        EXPECT_NEAR((window.left + window.right) / 2, (work.left + work.right) / 2, 1);
+        EXPECT_NEAR((window.top + window.bottom) / 2, (work.top + work.bottom) / 2, 1);
+        EXPECT_LE(SizeOf(window).cx, SizeOf(work).cx);
+        EXPECT_LE(SizeOf(window).cy, SizeOf(work).cy);
+    }
+    // Every control of the template, shown or hidden (rows appear with the
+    // channel count), lies wholly inside the client area. Answers the right
+    // and bottom edges of the controls taken together.
+    POINT ExpectEveryControlInside() const {
+        RECT client{};
+        GetClientRect(Window(), &client);
+        std::vector<int> outside;
+        POINT extent{0, 0};
+        for (HWND child : test::Children(Window())) {
+            RECT r{};
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&r), 2);
+            if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom) {
+                outside.push_back(GetDlgCtrlID(child));
+            }
+            extent = {std::max(extent.x, r.right), std::max(extent.y, r.bottom)};
+        }
+        EXPECT_EQ(test::Children(Window()).size(), 180u);
+        EXPECT_EQ(outside, std::vector<int>{}) << "client area " << client.right << " x " << client.bottom;
+        return extent;
+    }
     HWND Item(int id) const { return GetDlgItem(Window(), id); }
     std::wstring Text(int id) const { return WindowText(Item(id)); }
     bool Visible(int id) const { return IsWindowVisible(Item(id)) != FALSE; }
@@ -90,14 +137,12 @@ protected:
 TEST_F(MainDialogTest, StartsWithTitleSizeIconsAndAboutItem) {
     EXPECT_EQ(WindowText(Window()), L"Mevrolt  - Version 1.11");
 
-    RECT window{};
-    GetWindowRect(Window(), &window);
-    EXPECT_EQ(window.right - window.left, 780);
-    EXPECT_EQ(window.bottom - window.top, 700);
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    EXPECT_NEAR((window.left + window.right) / 2, (work.left + work.right) / 2, 1);
-    EXPECT_NEAR((window.top + window.bottom) / 2, (work.top + work.bottom) / 2, 1);
+    // The template fits 780 x 700 at 96 dpi, so the window keeps that size.
+    ASSERT_EQ(ScreenDpi(), 96);
+    EXPECT_EQ(SizeOf(Outer()).cx, 780);
+    EXPECT_EQ(SizeOf(Outer()).cy, 700);
+    ExpectCentredInTheWorkArea();
+    ExpectEveryControlInside();
 
     const HMENU menu = GetSystemMenu(Window(), FALSE);
     ASSERT_NE(menu, nullptr);
@@ -394,6 +439,96 @@ TEST_F(MainDialogTest, ArrowKeyOnTheModelListChangesTheModel) {
     Click(ids::k8Ch);
     EXPECT_TRUE(Visible(ids::CameraCheck(7)));
     EXPECT_FALSE(Visible(ids::CameraCheck(8)));
+}
+
+// The custom-size field is in the custom radio's keyboard group: an arrow
+// key on the focused radio moves into the field, and the disk size stays
+// the typed one.
+TEST_F(MainDialogTest, ArrowKeyOnTheCustomRadioKeepsCustomMode) {
+    for (UINT key : {VK_DOWN, VK_RIGHT}) {
+        SCOPED_TRACE(key);
+        Click(ids::kCustomRadio);
+        Focus(ids::kCustomRadio);
+        ASSERT_EQ(GetFocus(), Item(ids::kCustomRadio));
+        PressKey(dialog, key);
+
+        EXPECT_EQ(GetFocus(), Item(ids::kCustomSize));
+        EXPECT_TRUE(Checked(ids::kCustomRadio));
+        EXPECT_FALSE(Checked(ids::kPresetRadio));
+        EXPECT_TRUE(Enabled(ids::kCustomSize));
+        EXPECT_FALSE(Enabled(ids::kPresetList));
+        Click(ids::kCalculate);
+        EXPECT_EQ(Text(ids::kHddSizeText), L"1024 GB");
+    }
+}
+
+// Run by scripts/win-test.sh once more in a throw-away Wine prefix set to
+// 144 dpi, which it names in MEVROLT_TEST_DPI. There the template's dialog
+// units come to half as many pixels again and no longer fit 780 x 700.
+class HighDpiMainDialogTest : public MainDialogTest {
+protected:
+    void SetUp() override {
+        const char* wanted = std::getenv("MEVROLT_TEST_DPI");
+        if (wanted == nullptr || std::atoi(wanted) <= 96) GTEST_SKIP() << "needs a prefix set above 96 dpi";
+        ASSERT_EQ(ScreenDpi(), std::atoi(wanted)) << "the prefix's LogPixels did not take";
+        MainDialogTest::SetUp();
+    }
+};
+
+TEST_F(HighDpiMainDialogTest, WindowGrowsToShowEveryControlAndCalculates) {
+    const SIZE size = SizeOf(Outer());
+    EXPECT_GT(size.cx, 780);
+    EXPECT_GT(size.cy, 700);
+    ExpectCentredInTheWorkArea();
+    const POINT extent = ExpectEveryControlInside();
+
+    // Grown just enough: the client area ends where the controls end, with
+    // the template's margin (as left of and above them) beyond.
+    RECT client{};
+    GetClientRect(Window(), &client);
+    POINT margin{client.right, client.bottom};
+    for (HWND child : test::Children(Window())) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&r), 2);
+        margin = {std::min(margin.x, r.left), std::min(margin.y, r.top)};
+    }
+    EXPECT_GT(margin.x, 0);
+    EXPECT_GT(margin.y, 0);
+    EXPECT_EQ(client.right, extent.x + margin.x);
+    EXPECT_EQ(client.bottom, extent.y + margin.y);
+
+    // CALCULATE is on the screen where a user would click it, and works.
+    RECT button{};
+    GetWindowRect(Item(ids::kCalculate), &button);
+    EXPECT_EQ(WindowFromPoint({(button.left + button.right) / 2, (button.top + button.bottom) / 2}),
+              Item(ids::kCalculate));
+    Click(ids::kCalculate);
+    EXPECT_EQ(Text(ids::kTotalHourText), L"9,872.58");
+}
+
+// The smaller and the larger bound, against the laid-out window.
+TEST_F(HighDpiMainDialogTest, GrowthStopsAtTheWorkAreaAndNeverShrinks) {
+    const SIZE needed = SizeOf(Outer());
+    struct Case {
+        const char* name;
+        SIZE least;
+        RECT work;
+        SIZE expected;
+    };
+    const Case cases[] = {
+        {"work area smaller than needed", {780, 700}, {0, 0, 900, 750}, {900, 750}},
+        {"work area smaller than the least size", {780, 700}, {0, 0, 640, 480}, {780, 700}},
+        {"least size larger than needed", {needed.cx + 5, needed.cy + 7}, {0, 0, 4000, 3000},
+         {needed.cx + 5, needed.cy + 7}},
+        {"room to spare", {780, 700}, {100, 50, 4100, 3050}, needed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SIZE size = OuterSizeShowingAllControls(Window(), c.least, c.work);
+        EXPECT_EQ(size.cx, c.expected.cx);
+        EXPECT_EQ(size.cy, c.expected.cy);
+    }
 }
 
 }  // namespace

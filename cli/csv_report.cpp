@@ -1,0 +1,108 @@
+#include "cli/csv_report.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cli/report_rows.h"
+#include "cli/utf8.h"
+#include "engine/disk_sizing.h"
+#include "engine/format_grouped.h"
+#include "engine/number_text.h"
+#include "engine/rate_tables.h"
+
+namespace mevrolt::cli {
+namespace {
+
+// What a record is made from: one camera row and the whole report.
+struct Record {
+    const CameraRow& row;
+    const InMemoryView& view;
+    const RecordingEstimate& estimate;
+    double days;
+    DiskNeed need;
+};
+
+struct Column {
+    const char* header;
+    std::string (*cell)(const Record&);
+};
+
+std::string Plain(double value) { return std::isfinite(value) ? ToUtf8(FormatShortest(value)) : std::string(); }
+std::string Figure(double value) { return ToUtf8(FormatFigure(value)); }
+std::size_t Camera(const Record& r) { return static_cast<std::size_t>(r.row.camera - 1); }
+
+constexpr std::array<Column, 23> kReportColumns = {{
+    {"camera", [](const Record& r) { return std::to_string(r.row.camera); }},
+    {"camera_text", [](const Record& r) { return r.row.name; }},
+    {"record", [](const Record& r) { return r.row.record; }},
+    {"resolution", [](const Record& r) { return r.row.columns[0]; }},
+    {"quality", [](const Record& r) { return r.row.columns[1]; }},
+    {"motion", [](const Record& r) { return r.row.columns[2]; }},
+    {"fps", [](const Record& r) { return r.row.columns[3]; }},
+    {"audio", [](const Record& r) { return r.row.columns[4]; }},
+    {"mb_per_hour_text", [](const Record& r) { return r.row.hourText; }},
+    {"gb_per_day_text", [](const Record& r) { return r.row.dayText; }},
+    {"mb_per_hour", [](const Record& r) { return Plain(InMegabytes(r.estimate.bytesPerHour[Camera(r)])); }},
+    {"gb_per_day", [](const Record& r) { return Plain(InGigabytes(r.estimate.bytesPerDay[Camera(r)])); }},
+    {"model", [](const Record& r) { return Selected(r.view, ids::kModelList); }},
+    {"total_mb_per_hour_text", [](const Record& r) { return Shown(r.view, ids::kTotalHourText); }},
+    {"total_gb_per_day_text", [](const Record& r) { return Shown(r.view, ids::kTotalDayText); }},
+    {"total_mb_per_hour", [](const Record& r) { return Plain(InMegabytes(r.estimate.totalBytesPerHour)); }},
+    {"total_gb_per_day", [](const Record& r) { return Plain(InGigabytes(r.estimate.totalBytesPerDay)); }},
+    {"hdd_size_text", [](const Record& r) { return Shown(r.view, ids::kHddSizeText); }},
+    {"hdd_size_gb", [](const Record& r) { return Plain(InGigabytes(r.estimate.hddCapacityBytes)); }},
+    {"full_record_hours_text", [](const Record& r) { return Shown(r.view, ids::kFullRecordHoursText); }},
+    {"full_record_days_text", [](const Record& r) { return Shown(r.view, ids::kFullRecordDaysText); }},
+    {"full_record_hours", [](const Record& r) { return Plain(r.estimate.fullRecordHours); }},
+    {"full_record_days", [](const Record& r) { return Plain(r.estimate.fullRecordDays); }},
+}};
+
+// Only when a number of days is asked for.
+constexpr std::array<Column, 5> kDiskNeedColumns = {{
+    {"days", [](const Record& r) { return Plain(r.days); }},
+    {"disk_for_days_gb_text", [](const Record& r) { return Figure(r.need.gigabytes); }},
+    {"disk_for_days_tb_text", [](const Record& r) { return Figure(r.need.terabytes); }},
+    {"disk_for_days_gb", [](const Record& r) { return Plain(r.need.gigabytes); }},
+    {"disk_for_days_tb", [](const Record& r) { return Plain(r.need.terabytes); }},
+}};
+
+// RFC 4180: a field with a comma, a quote or a line end is quoted, its
+// quotes doubled.
+std::string Field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void PrintLine(std::ostream& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) out << (i == 0 ? "" : ",") << Field(fields[i]);
+    out << "\r\n";
+}
+
+}  // namespace
+
+void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstimate& estimate,
+              std::optional<double> days) {
+    std::vector<Column> columns(kReportColumns.begin(), kReportColumns.end());
+    if (days) columns.insert(columns.end(), kDiskNeedColumns.begin(), kDiskNeedColumns.end());
+
+    std::vector<std::string> fields;
+    for (const Column& column : columns) fields.emplace_back(column.header);
+    PrintLine(out, fields);
+
+    const DiskNeed need = days ? DiskNeededForDays(estimate, *days) : DiskNeed{};
+    for (const CameraRow& row : ShownCameraRows(view)) {
+        const Record record{row, view, estimate, days.value_or(0.0), need};
+        fields.clear();
+        for (const Column& column : columns) fields.push_back(column.cell(record));
+        PrintLine(out, fields);
+    }
+}
+
+}  // namespace mevrolt::cli
