@@ -3,6 +3,7 @@
 
 #include "cli/input_error.h"
 #include "cli/request.h"
+#include "mevrolt_version.h"
 
 namespace mevrolt::cli {
 namespace {
@@ -93,6 +94,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
                  "mevrolt-calc"};
     app.footer(kExamples);
     app.allow_extras(false);
+    app.set_version_flag("--version", "mevrolt-calc " MEVROLT_VERSION, "Print the program's version and exit");
 
     Request r;
     std::vector<std::string> cameraArguments;
@@ -138,6 +140,9 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << '\n';
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         throw InputError(std::string(e.what()) + " (see --help)");

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/csv_report.h"
 #include "cli/form_session.h"
@@ -13,6 +15,13 @@
 #include "cli/request.h"
 #include "cli/text_report.h"
 #include "cli/utf8.h"
+
+#ifdef _WIN32
+#include <windows.h>  // before shellapi.h, which needs its types
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
 
 namespace mevrolt::cli {
 namespace {
@@ -83,13 +92,38 @@ int RunReport(const Request& request) {
     return kExitOk;
 }
 
+#ifdef _WIN32
+// On Windows the program must write the very bytes it writes on Linux: no
+// line feed may turn into CR LF, and arguments arrive as UTF-8 whatever the
+// system's code page, as they do on Linux.
+std::vector<std::string> Utf8Arguments() {
+    for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(ToUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+#endif
+
 }  // namespace
 }  // namespace mevrolt::cli
 
 int main(int argc, char** argv) {
     using namespace mevrolt::cli;
+    const char* const* args = argv;
+#ifdef _WIN32
+    const std::vector<std::string> arguments = Utf8Arguments();
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+    if (!pointers.empty()) {
+        argc = static_cast<int>(pointers.size());
+        args = pointers.data();
+    }
+#endif
     try {
-        const std::optional<Request> request = ParseCommandLine(argc, argv);
+        const std::optional<Request> request = ParseCommandLine(argc, args);
         if (!request) return kExitOk;
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
     } catch (const InputError& e) {

@@ -46,7 +46,7 @@ struct Request {
 };
 
 // Parses the command line; throws InputError for anything it cannot take.
-// Returns nullopt after printing the help text.
+// Returns nullopt after printing the help text or the version.
 std::optional<Request> ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace mevrolt::cli

@@ -3,12 +3,21 @@
 #include <cstdint>
 
 namespace mevrolt::cli {
+namespace {
+constexpr bool kUtf16 = sizeof(wchar_t) == 2;
+}  // namespace
 
 std::string ToUtf8(std::wstring_view text) {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t wc : text) {
-        auto c = static_cast<std::uint32_t>(wc);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<std::uint32_t>(text[i]);
+        // Where wide strings are UTF-16 (Windows), a character beyond the
+        // first 65536 is a pair of surrogates.
+        if (kUtf16 && c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(text[++i]) - 0xDC00);
+        }
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
@@ -45,7 +54,14 @@ std::wstring FromUtf8(std::string_view text) {
         }
         const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (valid && (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
-        out.push_back(valid ? static_cast<wchar_t>(c) : L'\xFFFD');
+        if (!valid) {
+            out.push_back(L'\xFFFD');
+        } else if (kUtf16 && c >= 0x10000) {
+            out.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
+            out.push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<wchar_t>(c));
+        }
         i += valid ? static_cast<std::size_t>(length) : 1;
     }
     return out;

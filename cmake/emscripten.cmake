@@ -34,15 +34,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 find_program(MEVROLT_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${MEVROLT_NODE} --no-experimental-fetch)
 
-# nlohmann-json is header-only; the toolchain searches only emscripten's
-# system root, and /usr/include as a whole must not reach a WebAssembly
-# compile, so the one folder is offered through a link.
-find_path(MEVROLT_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
-file(MAKE_DIRECTORY ${host_headers})
-file(CREATE_LINK ${MEVROLT_NLOHMANN_DIR}/nlohmann ${host_headers}/nlohmann SYMBOLIC)
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${host_headers})
+# nlohmann-json, which the page's settings document needs, comes in through
+# cmake/header_only_libraries.cmake (cli/), as for every cross build.
 
 if(BUILD_TESTING)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

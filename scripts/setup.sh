@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian, whatever the build and the tests need and the
 # machine lacks. Quick when everything is already there.
-# Usage: scripts/setup.sh [native|windows|web|all]   (default: all)
+# Usage: scripts/setup.sh [native|windows|package|web|all]   (default: all)
 # web: emscripten and Chromium from Debian, and the page tests' npm packages
 # (web/package-lock.json) for the machine's node, which must be 20 or later.
 set -euo pipefail
@@ -9,17 +9,21 @@ set -euo pipefail
 native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
         libfmt-dev libfast-float-dev
         clang libclang-rt-14-dev)
+# mevrolt-calc.exe takes the header-only CLI11 and nlohmann-json from the host.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-         binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum)
+         binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum libcli11-dev nlohmann-json3-dev)
+# The downloads (scripts/package.sh) and their tests, besides the above.
+package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites.
-web=(emscripten chromium fonts-dejavu-core googletest nlohmann-json3-dev libfmt-dev libfast-float-dev)
+web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev libfmt-dev libfast-float-dev)
 
 case "${1:-all}" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
+  package) wanted=("${native[@]}" "${windows[@]}" "${package[@]}") ;;
   web) wanted=("${web[@]}") ;;
-  all) wanted=("${native[@]}" "${windows[@]}" "${web[@]}") ;;
-  *) echo "usage: $0 [native|windows|web|all]" >&2; exit 2 ;;
+  all) wanted=("${native[@]}" "${windows[@]}" "${package[@]}" "${web[@]}") ;;
+  *) echo "usage: $0 [native|windows|package|web|all]" >&2; exit 2 ;;
 esac
 
 # The page's tests run playwright-core on the machine's node (20 or later;

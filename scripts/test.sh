@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: the native suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, short fuzz runs, and the real Windows program
-# under Wine, and the page: the engine and form suites as WebAssembly under
-# node, its number texts against the native build's, and the page itself in
+# UndefinedBehaviorSanitizer, short fuzz runs, the real Windows program
+# under Wine, the downloads (zip, installer, Debian package) made and
+# tested, and the page: the engine and form suites as WebAssembly under node,
+# its number texts against the native build's, and the page itself in
 # Chromium. Installs what is missing first (Debian, as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,5 +36,8 @@ fi
 
 step "Windows program under Wine"
 scripts/win-test.sh
+
+step "downloads: zip, installer and Debian package"
+scripts/package-test.sh
 
 step "all tests passed"

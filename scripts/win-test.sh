@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Mevrolt.exe and its window tests with mingw-w64 and runs the tests
+# Builds Mevrolt.exe and its window tests with mingw-w64, compares the
+# Windows build's number texts with the native build's, and runs the tests
 # under Wine in a virtual X display: all of them at 96 dpi in the build's own
 # prefix, then the high-resolution ones in a throw-away prefix set to 144 dpi.
 # Arguments go to the 96-dpi run of the test program (for example
@@ -35,8 +36,19 @@ if [ "${1:-}" = "--inside-display" ]; then
     exit "$status"
 fi
 
-win_build Mevrolt mevrolt_win_tests
+win_build Mevrolt mevrolt_win_tests number_corpus
 win_find_wine
+win_prefix
+
+# The Windows build renders and reads the seeded number corpus exactly as the
+# native build does.
+cmake -S "$WIN_ROOT" -B "$WIN_ROOT/build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$WIN_ROOT/build/native" -j2 --target number_corpus >/dev/null
+(cd "$WIN_BUILD" && cmake -DNATIVE="$WIN_ROOT/build/native/tests/number_corpus/number_corpus" \
+    -DCROSS="$(find "$WIN_BUILD" -name number_corpus.exe -print -quit)" -DEMULATOR="$WINE" \
+    -DCASES=4000000 -P "$WIN_ROOT/tests/number_corpus/compare_outputs.cmake")
+"$WINESERVER" -k 2>/dev/null || true
+
 command -v xvfb-run >/dev/null || win_fail "xvfb-run is missing (Debian: apt-get install xvfb xauth)"
 # Large enough for the window at 144 dpi.
 exec xvfb-run -a -s "-screen 0 1920x1200x24 -nolisten tcp" "$0" --inside-display "$@"

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "mevrolt_version.h"
 #include "shell/main_dialog.h"
 
 namespace mevrolt {
@@ -8,7 +9,7 @@ namespace mevrolt {
 // the application object and go before it.
 CMevroltApp theApp;
 const std::wstring TitleName = L"Mevrolt ";
-const std::wstring TitleVersion = L" - Version 1.11";
+const std::wstring TitleVersion = L" - Version " MEVROLT_VERSION;
 
 BOOL CMevroltApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{};

@@ -17,8 +17,8 @@ protected:
 
 extern CMevroltApp theApp;
 
-// The title is these two joined: "Mevrolt  - Version 1.11", two blanks
-// before the hyphen.
+// The title is these two joined: "Mevrolt  - Version " and the version,
+// two blanks before the hyphen.
 extern const std::wstring TitleName;
 extern const std::wstring TitleVersion;
 

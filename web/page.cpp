@@ -15,13 +15,14 @@
 #include "cli/text_report.h"
 #include "cli/utf8.h"
 #include "form/control_ids.h"
+#include "mevrolt_version.h"
 #include "web/dom_view.h"
 
 namespace mevrolt::web {
 namespace {
 
 // The same name, version and line as the window's About box.
-constexpr const char* kAboutText = "Mevrolt, " MEVROLT_VERSION "\nDVR storage calculator";
+constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\nDVR storage calculator";
 
 struct Page {
     DomView view;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "mevrolt_version.h"
+
 namespace {
 
 struct Outcome {
@@ -84,6 +86,13 @@ TEST(MevroltCalc, DefaultReportShowsTheWindowsFigures) {
                              "HDD Full record time(Hour) : 106.21 Hour", "HDD Full record time(Day) : 4.43 Day"}) {
         EXPECT_TRUE(Contains(o.out, part)) << part << "\n" << o.out;
     }
+}
+
+TEST(MevroltCalc, VersionIsTheProjectVersion) {
+    const Outcome o = RunCalc({"--version"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "mevrolt-calc " MEVROLT_VERSION "\n");
+    EXPECT_TRUE(o.err.empty());
 }
 
 TEST(MevroltCalc, ChoicesAndReverseSizing) {

@@ -60,6 +60,23 @@ TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
     }
 }
 
+TEST(FloatCharconv, WritesTheShortestFormAsTheStandardLibraryOnTheCorpus) {
+    number_corpus::Corpus corpus(13);
+    int failures = 0;
+    for (std::uint64_t n = 0; n < kCases && failures < 10; ++n) {
+        const double value = corpus.Value(n);
+        corpus.Text(n, value);  // keeps the corpus in step with its other users
+        const auto shortest = [&](auto write) {
+            return WriteWith([&](char* f, char* l) { return write(f, l, value); });
+        };
+        const Written a = shortest(standard::ToCharsShortest), b = shortest(portable::ToCharsShortest);
+        if (a.Text() != b.Text()) {
+            ++failures;
+            ADD_FAILURE() << std::hexfloat << value << ": " << a.Text() << " / " << b.Text();
+        }
+    }
+}
+
 TEST(FloatCharconv, ReadsAsTheStandardLibraryOnTheCorpus) {
     number_corpus::Corpus corpus(11);
     int failures = 0;

@@ -11,6 +11,7 @@
 
 #include "form/control_ids.h"
 #include "form/form_items.h"
+#include "mevrolt_version.h"
 #include "shell/app.h"
 #include "shell/fit_to_controls.h"
 #include "shell/main_dialog.h"
@@ -135,7 +136,7 @@ protected:
 };
 
 TEST_F(MainDialogTest, StartsWithTitleSizeIconsAndAboutItem) {
-    EXPECT_EQ(WindowText(Window()), L"Mevrolt  - Version 1.11");
+    EXPECT_EQ(WindowText(Window()), L"Mevrolt  - Version " MEVROLT_VERSION);
 
     // The template fits 780 x 700 at 96 dpi, so the window keeps that size.
     ASSERT_EQ(ScreenDpi(), 96);
@@ -384,7 +385,7 @@ TEST_F(MainDialogTest, AboutBoxOpensFromTheSystemMenuAndClosesByKey) {
                 test::PostKey(focus != nullptr ? focus : about, c.key);
             });
         EXPECT_EQ(opened, 1);
-        EXPECT_EQ(texts, (std::vector<std::wstring>{L"Mevrolt", L"Mevrolt, 1.11", L"DVR storage calculator", L"확인"}));
+        EXPECT_EQ(texts, (std::vector<std::wstring>{L"Mevrolt", L"" MEVROLT_ABOUT_TEXT, L"DVR storage calculator", L"확인"}));
         EXPECT_TRUE(hasIcon);
         EXPECT_TRUE(ownerDisabled);
         EXPECT_TRUE(IsWindowEnabled(Window()));

@@ -1,14 +1,16 @@
-// For the screenshot script: waits for Mevrolt's window, presses CALCULATE
-// as a click would, waits for the results, and prints the window's outer
-// rectangle as WIDTHxHEIGHT+LEFT+TOP. With --about it opens the About box
-// from the system menu afterwards. Exits non-zero when the window never
-// shows or no result arrives.
+// For the screenshot script and the installer test: waits for Mevrolt's
+// window, presses CALCULATE as a click would, waits for the results, and
+// prints the window's outer rectangle as WIDTHxHEIGHT+LEFT+TOP. With --about
+// it opens the About box from the system menu afterwards; with --total it
+// prints the Total Data/Hour(MB) text instead of the rectangle and closes the
+// window. Exits non-zero when the window never shows or no result arrives.
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
 #include "form/control_ids.h"
+#include "mevrolt_version.h"
 #include "shell/win32.h"
 
 namespace {
@@ -26,7 +28,7 @@ bool WaitFor(auto ready) {
 
 int wmain(int argc, wchar_t** argv) {
     HWND window = nullptr;
-    if (!WaitFor([&] { return (window = FindWindowW(L"#32770", L"Mevrolt  - Version 1.11")) != nullptr; })) {
+    if (!WaitFor([&] { return (window = FindWindowW(L"#32770", L"Mevrolt  - Version " MEVROLT_VERSION)) != nullptr; })) {
         std::fputs("Mevrolt's window did not appear\n", stderr);
         return 1;
     }
@@ -36,7 +38,15 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("no result appeared\n", stderr);
         return 1;
     }
-    if (argc > 1 && std::wstring(argv[1]) == L"--about") PostMessageW(window, WM_SYSCOMMAND, 16, 0);
+    const std::wstring option = argc > 1 ? argv[1] : L"";
+    if (option == L"--total") {
+        wchar_t text[64] = {};
+        GetWindowTextW(total, text, 64);
+        std::printf("%ls\n", text);
+        PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    }
+    if (option == L"--about") PostMessageW(window, WM_SYSCOMMAND, 16, 0);
     RECT r{};
     GetWindowRect(window, &r);
     std::printf("%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);

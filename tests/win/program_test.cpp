@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/control_ids.h"
+#include "mevrolt_version.h"
 #include "window_driver.h"
 
 namespace mevrolt {
@@ -16,7 +17,7 @@ namespace {
 
 using test::WindowText;
 
-const std::wstring kTitle = L"Mevrolt  - Version 1.11";
+const std::wstring kTitle = L"Mevrolt  - Version " MEVROLT_VERSION;
 
 std::wstring ProgramPath() { return test::ProgramFolder() + L"\\Mevrolt.exe"; }
 
@@ -131,10 +132,16 @@ TEST(ProgramTest, VersionBlockReadsBack) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010001u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00010000u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010001u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0x00010000u);
+    // The fixed part spells the version digit by digit (1.23 is 1.2.3.0).
+    std::vector<DWORD> digits;
+    for (const char c : std::string(MEVROLT_VERSION)) {
+        if (c != '.') digits.push_back(static_cast<DWORD>(c - '0'));
+    }
+    digits.resize(4, 0);
+    EXPECT_EQ(fixed->dwFileVersionMS, digits[0] << 16 | digits[1]);
+    EXPECT_EQ(fixed->dwFileVersionLS, digits[2] << 16 | digits[3]);
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
     EXPECT_EQ(fixed->dwFileFlagsMask, 0x3Fu);
     EXPECT_EQ(fixed->dwFileFlags, 0u);
     EXPECT_EQ(fixed->dwFileOS, 4u);
@@ -149,8 +156,8 @@ TEST(ProgramTest, VersionBlockReadsBack) {
     EXPECT_EQ(translation[1], 949);
 
     const std::pair<const wchar_t*, const wchar_t*> strings[] = {
-        {L"FileVersion", L"1.11"},           {L"InternalName", L"Mevrolt.exe"}, {L"OriginalFilename", L"Mevrolt.exe"},
-        {L"ProductName", L"Mevrolt"},        {L"ProductVersion", L"1.11"},
+        {L"FileVersion", L"" MEVROLT_VERSION}, {L"InternalName", L"Mevrolt.exe"}, {L"OriginalFilename", L"Mevrolt.exe"},
+        {L"ProductName", L"Mevrolt"},          {L"ProductVersion", L"" MEVROLT_VERSION},
     };
     for (const auto& [name, value] : strings) {
         const std::wstring query = std::wstring(L"\\StringFileInfo\\041203b5\\") + name;

@@ -1,0 +1,113 @@
+# What the packages hold and how CPack names them; scripts/package.sh runs
+# CPack in the Windows cross build (zip and NSIS installer) and in a native
+# build (Debian package of mevrolt-calc).
+
+# CHANGELOG.md starts with this version's entry; its date is the release
+# date that the man page and the Debian changelog show.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md _mevrolt_release REGEX "^## " LIMIT_COUNT 1)
+if(NOT _mevrolt_release MATCHES "^## ([^ ]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)$"
+   OR NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md must start with \"## ${PROJECT_VERSION} (YYYY-MM-DD)\", not \"${_mevrolt_release}\"")
+endif()
+set(MEVROLT_RELEASE_DATE ${CMAKE_MATCH_2})
+
+set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
+set(_generated ${PROJECT_BINARY_DIR}/packaging)
+
+set(CPACK_PACKAGE_NAME Mevrolt)
+set(CPACK_PACKAGE_VENDOR "The Mevrolt developers")
+set(CPACK_PACKAGE_CONTACT "The Mevrolt developers <mevrolt@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Storage calculator for digital video recorders")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_VERBATIM_VARIABLES ON)  # CPack gets the values exactly as written here
+set(CPACK_STRIP_FILES ON)
+# scripts/package.sh builds the packaged programs itself; installing must not
+# first build everything else (the test programs) as well.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+# Per-generator file names (the installer's "-setup") are set in here.
+configure_file(${_packaging}/cpack_options.cmake.in ${_generated}/cpack_options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${_generated}/cpack_options.cmake)
+
+if(WIN32)
+  # Zip and installer: both programs side by side, a README for Windows users
+  # and the licence, with Windows line ends for Notepad.
+  install(TARGETS Mevrolt mevrolt-calc RUNTIME DESTINATION .)
+  configure_file(${_packaging}/README.txt.in ${_generated}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${_generated}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${_generated}/README.txt ${_generated}/LICENSE.txt DESTINATION .)
+
+  set(CPACK_GENERATOR "ZIP;NSIS")
+  set(CPACK_SYSTEM_NAME win64)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Mevrolt)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  # A 64-bit installer for a 64-bit program: it writes the 64-bit registry
+  # view, where Add/Remove Programs looks first, and needs no 32-bit Windows
+  # layer (Wine without its 32-bit half cannot start a 32-bit installer).
+  # The uninstaller deletes the program's key under the vendor's, but not the
+  # vendor's key itself, which would stay behind empty.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+FunctionEnd")
+  set(CPACK_NSIS_PACKAGE_NAME Mevrolt)  # also the Start-menu folder
+  set(CPACK_NSIS_DISPLAY_NAME Mevrolt)
+  set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
+  set(CPACK_NSIS_INSTALLED_ICON_NAME Mevrolt.exe)
+  # Start menu: Mevrolt\Mevrolt.lnk (and Uninstall.lnk) to the window program.
+  set(CPACK_PACKAGE_EXECUTABLES Mevrolt Mevrolt)
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+  # A new version replaces an installed one (silently with /S).
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
+  # The Debian package: mevrolt-calc alone, for scripts.
+  set(_doc share/doc/mevrolt-calc)
+  install(TARGETS mevrolt-calc RUNTIME DESTINATION bin)
+  # The compilers' version notes of the static runtime are of no use to anyone.
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/mevrolt-calc\" COMMAND_ERROR_IS_FATAL ANY)")
+  configure_file(${_packaging}/mevrolt-calc.1.in ${_generated}/mevrolt-calc.1 @ONLY)
+  configure_file(${_packaging}/copyright.in ${_generated}/copyright @ONLY)
+
+  # Debian's changelog of a native package, made from CHANGELOG.md's entry.
+  execute_process(COMMAND date -u -R -d "${MEVROLT_RELEASE_DATE} 00:00:00"
+                  OUTPUT_VARIABLE MEVROLT_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md _changes)
+  string(REGEX REPLACE "^.*\n## [^\n]*\n\n" "" _changes "${_changes}")   # from the first entry's list
+  string(REGEX REPLACE "\n\n## .*$" "" _changes "${_changes}")            # to the next entry
+  string(REGEX REPLACE "(^|\n)- " "\\1  * " _changes "${_changes}")
+  string(REGEX REPLACE "\n  ([^ *])" "\n    \\1" _changes "${_changes}")
+  string(STRIP "${_changes}" _changes)
+  set(MEVROLT_DEBIAN_CHANGES "  ${_changes}")
+  configure_file(${_packaging}/changelog.Debian.in ${_generated}/changelog @ONLY)
+
+  # Debian wants the man page and the changelog compressed, reproducibly.
+  set(_compressed)
+  foreach(_file IN ITEMS mevrolt-calc.1 changelog)
+    add_custom_command(OUTPUT ${_generated}/${_file}.gz
+                       COMMAND gzip -9nc ${_generated}/${_file} > ${_generated}/${_file}.gz
+                       DEPENDS ${_generated}/${_file})
+    list(APPEND _compressed ${_generated}/${_file}.gz)
+  endforeach()
+  add_custom_target(mevrolt_package_docs ALL DEPENDS ${_compressed})
+  install(FILES ${_generated}/mevrolt-calc.1.gz DESTINATION share/man/man1)
+  install(FILES ${_generated}/copyright ${_generated}/changelog.gz DESTINATION ${_doc})
+  install(FILES ${_packaging}/lintian-overrides DESTINATION share/lintian/overrides RENAME mevrolt-calc)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+      OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(CPACK_DEBIAN_PACKAGE_NAME mevrolt-calc)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # CPack puts the summary before this as the synopsis line.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "mevrolt-calc answers how much disk a digital video recorder fills per hour
+and per day, and how long a disk lasts, for a recorder model, its cameras and
+a disk size. It prints a text report or, for scripts, a JSON result.")
+else()
+  return()  # nothing to package on other systems
+endif()
+
+include(CPack)
