@@ -49,30 +49,17 @@ TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
         const auto general = [&](auto write) {
             return WriteWith([&](char* f, char* l) { return write(f, l, value, precision); });
         };
-        const Written a = fixed(standard::ToCharsFixed), b = fixed(portable::ToCharsFixed);
-        const Written c = general(standard::ToCharsGeneral), d = general(portable::ToCharsGeneral);
-        if (a.Text() != b.Text() || c.Text() != d.Text()) {
-            ++failures;
-            ADD_FAILURE() << std::hexfloat << value << ": fixed " << decimals << " " << a.Text()
-                          << " / " << b.Text() << ", general " << precision << " " << c.Text()
-                          << " / " << d.Text();
-        }
-    }
-}
-
-TEST(FloatCharconv, WritesTheShortestFormAsTheStandardLibraryOnTheCorpus) {
-    number_corpus::Corpus corpus(13);
-    int failures = 0;
-    for (std::uint64_t n = 0; n < kCases && failures < 10; ++n) {
-        const double value = corpus.Value(n);
-        corpus.Text(n, value);  // keeps the corpus in step with its other users
         const auto shortest = [&](auto write) {
             return WriteWith([&](char* f, char* l) { return write(f, l, value); });
         };
-        const Written a = shortest(standard::ToCharsShortest), b = shortest(portable::ToCharsShortest);
-        if (a.Text() != b.Text()) {
+        const Written a = fixed(standard::ToCharsFixed), b = fixed(portable::ToCharsFixed);
+        const Written c = general(standard::ToCharsGeneral), d = general(portable::ToCharsGeneral);
+        const Written e = shortest(standard::ToCharsShortest), f = shortest(portable::ToCharsShortest);
+        if (a.Text() != b.Text() || c.Text() != d.Text() || e.Text() != f.Text()) {
             ++failures;
-            ADD_FAILURE() << std::hexfloat << value << ": " << a.Text() << " / " << b.Text();
+            ADD_FAILURE() << std::hexfloat << value << ": fixed " << decimals << " " << a.Text()
+                          << " / " << b.Text() << ", general " << precision << " " << c.Text()
+                          << " / " << d.Text() << ", shortest " << e.Text() << " / " << f.Text();
         }
     }
 }
