@@ -45,7 +45,12 @@ int ShownCameras(const InMemoryView& view) {
 
 }  // namespace
 
-FormSession::FormSession() : form_(std::make_unique<MainForm>(view_)) {
+FormSession::FormSession() : ownView_(std::make_unique<InMemoryView>()), view_(*ownView_) { Start(); }
+
+FormSession::FormSession(InMemoryView& view) : view_(view) { Start(); }
+
+void FormSession::Start() {
+    form_ = std::make_unique<MainForm>(view_);
     view_.Connect(*form_);
     form_->Start();
 }

@@ -15,6 +15,9 @@ namespace mevrolt::cli {
 class FormSession {
 public:
     FormSession();
+    // Drives a view the caller owns (the page's, which shows every change);
+    // the view must outlive the session.
+    explicit FormSession(InMemoryView& view);
 
     // Chooses, clicks and types what the request asks for, in the order a
     // user would: model first (its defaults apply), then channels, the ALL
@@ -31,13 +34,16 @@ public:
 
     const FormState& state() const { return form_->state(); }
     const InMemoryView& view() const { return view_; }
+    MainForm& form() { return *form_; }
 
 private:
+    void Start();
     int ResolveItem(int list, const std::string& text, const std::string& option) const;
     int ResolveModel(const std::string& text) const;
     void Choose(int list, int position, const std::string& option);
 
-    InMemoryView view_;
+    std::unique_ptr<InMemoryView> ownView_;
+    InMemoryView& view_;
     std::unique_ptr<MainForm> form_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "cli/input_error.h"
@@ -205,6 +206,34 @@ OrderedJson ResultDocument(const FormState& state, const CalculationOutcome& out
 
     out["settings"] = SettingsJson(state.settings);
     return out;
+}
+
+std::string CompactSettingsDocument(const RecordingSettings& s, const std::optional<std::wstring>& customText) {
+    // Key order does not matter to the reader; the unordered document type is
+    // the one the reader already uses, which spares the page a second one.
+    const RecordingSettings defaults;
+    Json out = Json::object();
+    auto changed = [](Json& into, const auto& fields, const auto& record, const auto& fresh) {
+        for (const auto& f : fields) {
+            if (record.*f.member != fresh.*f.member) into[f.key] = record.*f.member;
+        }
+    };
+    changed(out, kHeadFields, s, defaults);
+    // Cameras up to the last one that differs; the rest keep their defaults.
+    std::size_t count = s.cameras.size();
+    while (count > 0 && s.cameras[count - 1] == defaults.cameras[count - 1]) --count;
+    for (std::size_t i = 0; i < count; ++i) {
+        changed(out["cameras"][i], kCameraFields, s.cameras[i], defaults.cameras[i]);
+        if (out["cameras"][i].is_null()) out["cameras"][i] = Json::object();
+    }
+    changed(out, kTailFields, s, defaults);
+    const double size = s.customSizeGb;
+    if (customText) {
+        out["customSizeGb"] = ToUtf8(*customText);
+    } else if (std::memcmp(&size, &defaults.customSizeGb, sizeof size) != 0) {
+        out["customSizeGb"] = size;  // finite: the form reads no other
+    }
+    return out.dump();
 }
 
 }  // namespace mevrolt::cli

@@ -26,6 +26,12 @@ struct CalculationOutcome {
     std::vector<std::wstring> messages;  // every message box shown, in order
 };
 
+// A document that ParseSettingsDocument reads back as these settings: compact,
+// with only the keys whose values differ from a fresh form's ("{}" for the
+// defaults). A custom size text, when given, goes in as typed; a size without
+// one must be finite, as every size the form reads is.
+std::string CompactSettingsDocument(const RecordingSettings& settings, const std::optional<std::wstring>& customText);
+
 // With a number of days, a "diskForDays" object follows the texts: the days,
 // and the disk they fill in GB and TB, as the text report's --days line.
 nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome,

@@ -23,32 +23,43 @@ constexpr std::array<ColumnSpec, 9> kColumns = {{{"Camera", 8}, {"Record", 7}, {
                                                  {"Motion", 7}, {"FPS", 5}, {"Audio", 6},
                                                  {"Data/Hour(MB)", 14}, {"Data/Day(GB)", 13}}};
 
-void PrintRow(std::ostream& out, const std::array<std::string, 9>& cells) {
+// Pads as std::setw does (a longer text stays whole), without a stream: the
+// page builds this report too, and streams would triple its download.
+void Pad(std::string& out, const std::string& text, std::size_t width, bool right) {
+    const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
+    out += right ? fill + text : text + fill;
+}
+
+void AppendRow(std::string& out, const std::array<std::string, 9>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool figure = i >= 7;
-        out << (figure ? std::right : std::left) << std::setw(kColumns[i].width) << cells[i];
-        out << (i + 1 < cells.size() ? " " : "\n");
+        Pad(out, cells[i], static_cast<std::size_t>(kColumns[i].width), figure);
+        out += i + 1 < cells.size() ? " " : "\n";
     }
 }
 
 }  // namespace
 
-void PrintReport(std::ostream& out, const InMemoryView& view) {
-    out << "Model: " << Selected(view, ids::kModelList) << "\n\n";
+std::string ReportText(const InMemoryView& view) {
+    std::string out = "Model: " + Selected(view, ids::kModelList) + "\n\n";
 
     std::array<std::string, 9> headings;
     for (std::size_t i = 0; i < kColumns.size(); ++i) headings[i] = kColumns[i].heading;
-    PrintRow(out, headings);
+    AppendRow(out, headings);
     for (const CameraRow& row : ShownCameraRows(view)) {
         const auto& c = row.columns;
-        PrintRow(out, {row.name, row.record, c[0], c[1], c[2], c[3], c[4], row.hourText, row.dayText});
+        AppendRow(out, {row.name, row.record, c[0], c[1], c[2], c[3], c[4], row.hourText, row.dayText});
     }
 
-    out << '\n';
+    out += '\n';
     for (const SummaryLine& line : kSummaryLines) {
-        out << std::right << std::setw(29) << line.label << ' ' << Shown(view, line.control) << '\n';
+        Pad(out, line.label, 29, true);
+        out += ' ' + Shown(view, line.control) + '\n';
     }
+    return out;
 }
+
+void PrintReport(std::ostream& out, const InMemoryView& view) { out << ReportText(view); }
 
 void PrintDiskNeed(std::ostream& out, const RecordingEstimate& estimate, double days) {
     const DiskNeed need = DiskNeededForDays(estimate, days);

@@ -3,12 +3,14 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "form/memory_view.h"
 
 namespace mevrolt::cli {
 
 // Reads every figure back from the form's controls, as a user reads the window.
+std::string ReportText(const InMemoryView& view);
 void PrintReport(std::ostream& out, const InMemoryView& view);
 
 // The disk that `days` of continuous recording fill, from the last estimate.

@@ -49,8 +49,7 @@ std::wstring FormatGeneral(double value, int precision) {
 
 std::wstring FormatShortest(double value) {
     std::array<char, 32> buffer;  // the longest shortest form has 24 characters
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return Widen(buffer.data(), r.ptr);
+    return Widen(buffer.data(), float_charconv::ToCharsShortest(buffer.data(), buffer.data() + buffer.size(), value));
 }
 
 std::optional<double> ParseLeadingDecimal(std::wstring_view text) {

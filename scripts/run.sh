@@ -2,9 +2,17 @@
 # Runs Mevrolt. With a display, builds the Windows program and opens the
 # calculator window under Wine. Without one, or with arguments, builds and
 # runs the command-line calculator instead (arguments go to mevrolt-calc).
+# With --web, builds the page and serves it on 127.0.0.1 until Ctrl-C
+# (--web PORT for a fixed port; any free one otherwise).
 # Installs what is missing first (Debian, as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--web" ]; then
+  scripts/setup.sh web
+  scripts/build-web.sh --page
+  exec node web/serve.mjs build/web/site "${2:-0}"
+fi
 
 if [ $# -eq 0 ] && [ -n "${DISPLAY:-}" ]; then
   scripts/setup.sh all

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian, whatever the build and the tests need and the
 # machine lacks. Quick when everything is already there.
-# Usage: scripts/setup.sh [native|windows|package|all]   (default: all)
+# Usage: scripts/setup.sh [native|windows|package|web|all]   (default: all)
+# web: emscripten and Chromium from Debian, and the page tests' npm packages
+# (web/package-lock.json) for the machine's node, which must be 20 or later.
 set -euo pipefail
 
 native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
@@ -12,13 +14,35 @@ windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-
          binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum libcli11-dev nlohmann-json3-dev)
 # The downloads (scripts/package.sh) and their tests, besides the above.
 package=(nsis lintian unzip file man-db)
+# googletest: its sources, built to WebAssembly for the engine and form suites.
+web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev libfmt-dev libfast-float-dev)
 
 case "${1:-all}" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
-  package | all) wanted=("${native[@]}" "${windows[@]}" "${package[@]}") ;;
-  *) echo "usage: $0 [native|windows|package|all]" >&2; exit 2 ;;
+  package) wanted=("${native[@]}" "${windows[@]}" "${package[@]}") ;;
+  web) wanted=("${web[@]}") ;;
+  all) wanted=("${native[@]}" "${windows[@]}" "${package[@]}" "${web[@]}") ;;
+  *) echo "usage: $0 [native|windows|package|web|all]" >&2; exit 2 ;;
 esac
+
+# The page's tests run playwright-core on the machine's node (20 or later;
+# Debian's own nodejs 18 is too old for it), installed exactly as locked.
+npm_packages() {
+  case "${1:-all}" in web|all) ;; *) return 0 ;; esac
+  local major
+  major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)
+  if [ "$major" -lt 20 ]; then
+    echo "the page tests need node 20 or later; this machine has $(node --version 2>/dev/null || echo none)" >&2
+    exit 1
+  fi
+  local web_dir
+  web_dir="$(dirname "$0")/../web"
+  if [ ! -d "$web_dir/node_modules/playwright-core" ] ||
+     [ "$web_dir/package-lock.json" -nt "$web_dir/node_modules/.package-lock.json" ]; then
+    (cd "$web_dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
 
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -26,7 +50,10 @@ for pkg in "${wanted[@]}"; do
     missing+=("$pkg")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_packages "${1:-all}"
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "missing packages: ${missing[*]}; run as root or install them with apt-get" >&2
@@ -36,3 +63,4 @@ echo "installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+npm_packages "${1:-all}"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "cli/input_error.h"
 #include "cli/json_document.h"
 #include "cli/utf8.h"
@@ -36,6 +38,40 @@ TEST(ParseSettingsDocument, RefusesWhatItCannotTake) {
         R"({"cameras": [{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}]})",
     };
     for (const char* text : bad) EXPECT_THROW(ParseSettingsDocument(text), InputError) << text;
+}
+
+TEST(CompactSettingsDocument, HoldsOnlyWhatDiffersAndReadsBackTheSame) {
+    RecordingSettings lastCamera;
+    lastCamera.cameras[15].audio = 1;
+    RecordingSettings many;
+    many.model = 1;
+    many.channelMode = 0;
+    many.allResolution = 2;
+    many.cameras[0].enabled = 0;
+    many.cameras[2].frameRate = 9;
+    many.hddSizeMode = 1;
+    many.hddPreset = -1;
+    many.customSizeGb = 0.1;
+    const struct {
+        RecordingSettings settings;
+        std::optional<std::wstring> customText;
+        const char* json;
+    } cases[] = {
+        {RecordingSettings{}, std::nullopt, "{}"},
+        {lastCamera, std::nullopt,
+         R"({"cameras":[{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{"audio":1}]})"},
+        {many, std::nullopt,
+         R"({"allResolution":2,"cameras":[{"enabled":0},{},{"frameRate":9}],"channelMode":0,)"
+         R"("customSizeGb":0.1,"hddPreset":-1,"hddSizeMode":1,"model":1})"},
+        {RecordingSettings{}, L"칠백 <b>", R"({"customSizeGb":"칠백 <b>"})"},
+    };
+    for (const auto& c : cases) {
+        const std::string json = CompactSettingsDocument(c.settings, c.customText);
+        EXPECT_EQ(json, c.json);
+        const SettingsDocument back = ParseSettingsDocument(json);
+        EXPECT_EQ(back.customText, c.customText) << json;
+        EXPECT_EQ(back.settings, c.settings) << json;
+    }
 }
 
 TEST(Utf8, RoundTripAndMalformedBytes) {

@@ -55,13 +55,17 @@ TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
         const auto general = [&](auto write) {
             return WriteWith([&](char* f, char* l) { return write(f, l, value, precision); });
         };
+        const auto shortest = [&](auto write) {
+            return WriteWith([&](char* f, char* l) { return write(f, l, value); });
+        };
         const Written a = fixed(standard::ToCharsFixed), b = fixed(portable::ToCharsFixed);
         const Written c = general(standard::ToCharsGeneral), d = general(portable::ToCharsGeneral);
-        if (a.Text() != b.Text() || c.Text() != d.Text()) {
+        const Written e = shortest(standard::ToCharsShortest), f = shortest(portable::ToCharsShortest);
+        if (a.Text() != b.Text() || c.Text() != d.Text() || e.Text() != f.Text()) {
             ++failures;
             ADD_FAILURE() << std::hexfloat << value << ": fixed " << decimals << " " << a.Text()
                           << " / " << b.Text() << ", general " << precision << " " << c.Text()
-                          << " / " << d.Text();
+                          << " / " << d.Text() << ", shortest " << e.Text() << " / " << f.Text();
         }
     }
 }

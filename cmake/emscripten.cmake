@@ -1,0 +1,48 @@
+# The WebAssembly build, configured with `emcmake cmake -B build/web`: the
+# engine, the form, the page's module in build/web/site/, and the engine and
+# form test suites, which ctest runs under node.
+#
+# Included before the project's warning options, so that GoogleTest (built
+# here from Debian's sources) is compiled without them.
+
+# The page's module must stay small to download: optimised for size, across
+# all its libraries at link time.
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE MinSizeRel)
+endif()
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+add_compile_options(-flto)
+add_link_options(-flto)
+
+# {fmt}, which writes the number texts here, otherwise brings the standard
+# locale machinery for a thousands separator that no format of the project
+# asks for (none uses "L"); 44 is ','. Half the module's size goes with it.
+add_compile_definitions(FMT_STATIC_THOUSANDS_SEPARATOR=44)
+
+# The tests check that misuse throws, and the settings document reports a bad
+# link by exception; emscripten leaves exceptions out unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# emcc runs its JavaScript optimiser under node, which needs acorn from the
+# folder where Debian installs node modules; set for every link, whoever
+# starts the build.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# ctest runs each test program under node. This emscripten's node support
+# loads the .wasm with fetch when node has one, which cannot read files.
+find_program(MEVROLT_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${MEVROLT_NODE} --no-experimental-fetch)
+
+# nlohmann-json, which the page's settings document needs, comes in through
+# cmake/header_only_libraries.cmake (cli/), as for every cross build.
+
+if(BUILD_TESTING)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(NOT TARGET GTest::gtest_main)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+endif()

@@ -1,0 +1,74 @@
+// The page's benchmark (not a test: nothing fails when a figure moves).
+// Prints the gzip size of the form's module (mevrolt.wasm + mevrolt.js) and
+// of the whole page, the time from navigation to the first computed report
+// (a share link opens computed) over 20 loads, and the time from a CALCULATE
+// click to its texts in the page over 200 clicks. docs/performance.md has
+// the figures. Usage: node web/bench.mjs [site folder]
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
+import { CHROMIUM, CHROMIUM_FLAGS } from './tests/flags.mjs';
+
+const site = process.argv[2] ?? 'build/web/site';
+const LOADS = 20;
+const CLICKS = 200;
+
+const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const ms = (value) => `${value.toFixed(value < 1 ? 3 : 1)} ms`;
+
+const module = ['mevrolt.wasm', 'mevrolt.js'].map(gzipped);
+const page = readdirSync(site).reduce((sum, file) => sum + gzipped(file), 0);
+console.log(`module gzip: ${kb(module[0])} wasm + ${kb(module[1])} js = ${kb(module[0] + module[1])} (goal 60 KB)`);
+console.log(`whole page gzip (every file of ${site}): ${kb(page)}`);
+
+const { server, url } = await serve(site);
+const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
+try {
+  // Each load in a fresh context: nothing cached, as for a first visit.
+  const loads = [];
+  for (let i = 0; i < LOADS; i++) {
+    const context = await browser.newContext();
+    const tab = await context.newPage();
+    await tab.goto(`${url}#v1.e30`);
+    await tab.waitForFunction(() => performance.getEntriesByName('mevrolt-link-report').length > 0);
+    loads.push(await tab.evaluate(() => performance.getEntriesByName('mevrolt-link-report')[0].startTime));
+    await context.close();
+  }
+  console.log(`navigation to first report: median ${ms(median(loads))} of ${LOADS} loads ` +
+    `(min ${ms(Math.min(...loads))}, max ${ms(Math.max(...loads))}; goal 300 ms)`);
+
+  const context = await browser.newContext();
+  const tab = await context.newPage();
+  await tab.goto(url);
+  await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+  const clicks = await tab.evaluate((count) => {
+    const button = document.querySelector('[data-id="1112"]');
+    const camera = document.querySelector('[data-id="1007"]');  // CAM 01 on and off in turn
+    const total = document.querySelector('[data-id="1145"]');
+    const times = [];
+    for (let i = 0; i < count; i++) {
+      camera.click();
+      const before = total.textContent;
+      const start = performance.now();
+      button.click();
+      times.push(performance.now() - start);
+      if (total.textContent === before) throw new Error('the click changed no figure');
+    }
+    return times;
+  }, CLICKS);
+  console.log(`CALCULATE click to texts: median ${ms(median(clicks))} of ${CLICKS} clicks ` +
+    `(max ${ms(Math.max(...clicks))}; goal 5 ms)`);
+  await context.close();
+} finally {
+  await browser.close();
+  server.closeAllConnections();
+  server.close();
+}

@@ -1,0 +1,135 @@
+// The functions the page's script calls: start the form, pass on what the
+// user did to a control, and read the report, the share link's document and
+// the About texts. Every figure and text comes from the form and the shared
+// report code; the script only moves them.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "cli/form_session.h"
+#include "cli/input_error.h"
+#include "cli/json_document.h"
+#include "cli/text_report.h"
+#include "cli/utf8.h"
+#include "form/control_ids.h"
+#include "mevrolt_version.h"
+#include "web/dom_view.h"
+
+namespace mevrolt::web {
+namespace {
+
+// The same name, version and line as the window's About box.
+constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\nDVR storage calculator";
+
+struct Page {
+    DomView view;
+    cli::FormSession session{view};
+    std::wstring startCustomText = view.GetWindowText(ids::kCustomSize);
+};
+
+std::unique_ptr<Page> page;
+std::string answer;  // the text the last call returned, alive until the next
+
+const char* Answer(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+void Restart() {
+    page.reset();  // the old form goes before the new one writes the page
+    page = std::make_unique<Page>();
+    page->view.ShowAll();
+}
+
+// The settings the controls hold now, read as the form's own pull reads them
+// but into a state of its own and without a word to the user, whatever the
+// custom size field holds.
+RecordingSettings ShownSettings() {
+    FormState scratch;
+    DomView& view = page->view;
+    view.SetQuiet(true);
+    view.BindState(scratch);
+    view.UpdateData(true);
+    view.BindState(page->session.form().state());
+    view.SetQuiet(false);
+    return scratch.settings;
+}
+
+}  // namespace
+}  // namespace mevrolt::web
+
+using mevrolt::web::Answer;
+using mevrolt::web::page;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void mv_start() { mevrolt::web::Restart(); }
+
+// User actions on an element; each answers whether the form took it, and the
+// element shows the control's state afterwards either way.
+EMSCRIPTEN_KEEPALIVE bool mv_choose(int list, int position) {
+    page->view.ClearMessages();
+    const bool taken = page->view.ChooseItem(list, position);
+    page->view.Show(list);
+    return taken;
+}
+
+EMSCRIPTEN_KEEPALIVE bool mv_click(int control) {
+    page->view.ClearMessages();
+    const bool taken = page->view.Click(control);
+    page->view.Show(control);
+    // A radio button unchecks the others of its group.
+    for (const auto& group : {std::span<const int>(mevrolt::ids::kChannelRadios),
+                              std::span<const int>(mevrolt::ids::kStandardRadios),
+                              std::span<const int>(mevrolt::ids::kDiskRadios)}) {
+        for (const int radio : group) page->view.Show(radio);
+    }
+    return taken;
+}
+
+EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) {
+    return page->view.Type(edit, mevrolt::cli::FromUtf8(text));
+}
+
+// The plain-text report mevrolt-calc prints, read from the controls.
+EMSCRIPTEN_KEEPALIVE const char* mv_report() {
+    return Answer(mevrolt::cli::ReportText(page->view));
+}
+
+// The settings document of the share link.
+EMSCRIPTEN_KEEPALIVE const char* mv_document() {
+    const std::wstring custom = page->view.GetWindowText(mevrolt::ids::kCustomSize);
+    std::optional<std::wstring> customText;
+    if (custom != page->startCustomText) customText = custom;
+    return Answer(mevrolt::cli::CompactSettingsDocument(mevrolt::web::ShownSettings(), customText));
+}
+
+// Opens a settings document as mevrolt-calc --json applies it, then presses
+// CALCULATE. A document that cannot be read, or whose positions the form's
+// lists do not hold, leaves the defaults; the answer is then the one line
+// that says so, and empty otherwise.
+EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json) {
+    mevrolt::cli::SettingsDocument document;
+    try {
+        document = mevrolt::cli::ParseSettingsDocument(json);
+    } catch (const mevrolt::cli::InputError&) {
+        return Answer("The link could not be read; the page shows the defaults.");
+    }
+    page->session.Apply(document);
+    mevrolt::RecordingSettings shown = mevrolt::web::ShownSettings();
+    shown.customSizeGb = document.settings.customSizeGb;  // a field shows the number rounded, as in the window
+    if (shown != document.settings) {
+        mevrolt::web::Restart();
+        return Answer("The link names choices the form does not offer; the page shows the defaults.");
+    }
+    page->view.ClearMessages();
+    page->view.Click(mevrolt::ids::kCalculate);
+    return Answer("");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mv_about() { return mevrolt::web::kAboutText; }
+
+}  // extern "C"

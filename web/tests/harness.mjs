@@ -1,0 +1,67 @@
+// What every browser test shares: the built page served on 127.0.0.1 and
+// Debian's Chromium driven by playwright-core, both started before the tests
+// and stopped after them.
+import { after, before } from 'node:test';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+import { CHROMIUM, CHROMIUM_FLAGS } from './flags.mjs';
+
+export const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = process.env.MEVROLT_SITE ?? join(repo, 'build', 'web', 'site');
+// The native mevrolt-calc, whose report and document the page must match.
+export const calc = process.env.MEVROLT_CALC ?? join(repo, 'build', 'native', 'cli', 'mevrolt-calc');
+if (!existsSync(calc)) throw new Error(`${calc} is missing: build the native mevrolt-calc first`);
+
+
+export const env = {};
+
+before(async () => {
+  Object.assign(env, await serve(site));
+  env.browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
+});
+
+after(async () => {
+  await env.browser?.close();
+  if (env.server) {
+    env.server.closeAllConnections();
+    await new Promise((done) => env.server.close(done));
+  }
+});
+
+// A fresh page at `fragment` (with its "#"), once the form has started.
+// Errors of the page's scripts are collected in page.errors.
+export async function openPage(fragment = '', { width = 1280, height = 900, context = {} } = {}) {
+  const browserContext = await env.browser.newContext({ viewport: { width, height }, ...context });
+  const page = await browserContext.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.goto(env.url + fragment);
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  return page;
+}
+
+export const control = (page, id) => page.locator(`[data-id="${id}"]`);
+export const shown = (page, id) => control(page, id).textContent();
+export const calculate = (page) => page.getByRole('button', { name: 'CALCULATE' }).click();
+export const status = (page) => page.locator('#status').textContent();
+
+// The five texts of the total report, in the window's order.
+export const totals = (page) =>
+  Promise.all([1145, 1146, 1147, 1148, 1149].map((id) => shown(page, id)));
+
+// The dialog's text, after waiting for it; OK closes it.
+export async function dismissDialog(page) {
+  const dialog = page.getByRole('dialog');
+  await dialog.waitFor();
+  const message = await page.locator('#dialog-text').textContent();
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  await dialog.waitFor({ state: 'hidden' });
+  return message;
+}
+
+// The version the build gives everything: project(... VERSION ...).
+export const projectVersion = readFileSync(join(repo, 'CMakeLists.txt'), 'utf8')
+  .match(/project\(\S+ VERSION (\S+)/)[1];

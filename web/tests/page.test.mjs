@@ -1,0 +1,293 @@
+// The page driven as a user drives it, in Chromium. Where the command-line
+// calculator answers the same question, its answer is the expected one: the
+// page must never differ from it.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import {
+  calc, calculate, control, dismissDialog, openPage, projectVersion, repo, shown, status, totals,
+} from './harness.mjs';
+
+const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
+const CUSTOM_SIZE = 1026;
+
+const combo = (page, name) => page.getByRole('combobox', { name, exact: true });
+const selectedText = (page, name) => combo(page, name).evaluate((e) => e.selectedOptions[0]?.text ?? '');
+const visibleRows = (page) => page.locator('#rows tr:not([hidden])').count();
+
+function runCalc(args, input) {
+  const r = spawnSync(calc, args, { input, encoding: 'utf8' });
+  return { status: r.status, out: r.stdout, err: r.stderr };
+}
+
+// The result mevrolt-calc --json gives for a settings document.
+function calcJson(document) {
+  const r = runCalc(['--json'], JSON.stringify(document));
+  assert.ok(r.status === 0 || r.status === 3, r.err);
+  return JSON.parse(r.out);
+}
+
+const cliTotals = (result) => ['totalHourText', 'totalDayText', 'hddSizeText', 'fullRecordHoursText',
+  'fullRecordDaysText'].map((key) => result.texts[key]);
+
+const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
+const decodeLink = (url) => JSON.parse(Buffer.from(new URL(url).hash.slice('#v1.'.length), 'base64url').toString());
+
+test('starts with the form defaults and computes the worked example', async () => {
+  const page = await openPage();
+  assert.deepEqual(await combo(page, 'Model').evaluate((e) => [...e.options].map((o) => o.text)),
+    ['SD(CIF/480): Corvane', 'SD(D1/480): Ilsen', 'HD(1080/60): Travik4', 'HD(1080/240): Travik16']);
+  assert.equal(await selectedText(page, 'Model'), 'SD(CIF/480): Corvane');
+  assert.ok(await page.getByRole('radio', { name: '16CH' }).isChecked());
+  assert.equal(await page.getByRole('group', { name: 'Video' }).count(), 0, 'NTSC/PAL stay hidden');
+  assert.equal(await visibleRows(page), 17);
+  assert.equal(await selectedText(page, 'HDD size preset'), '1 TB');
+  assert.ok(await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).isDisabled());
+  assert.equal(await control(page, CUSTOM_SIZE).inputValue(), '1024');
+  assert.deepEqual(await totals(page), ['', '', '', '', '']);
+  assert.equal(await shown(page, 1150), '352 x 240');
+
+  await calculate(page);
+  assert.deepEqual(await totals(page), WORKED_EXAMPLE);
+  assert.equal(await page.getByRole('status', { name: 'CAM 16 Data/Hour(MB)' }).textContent(), '617.04');
+  assert.equal(await page.getByRole('status', { name: 'CAM 16 Data/Day(GB)' }).textContent(), '14.46');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a request beyond the model is refused: the message, and nothing shown', async () => {
+  const page = await openPage();
+  await combo(page, 'CAM 03 resolution').selectOption('Half D1');
+  await calculate(page);
+  assert.equal(await dismissDialog(page),
+    'It exceeded the maximum recording performance - [CIF 480FPS]\n Please input again.');
+  assert.deepEqual(await totals(page), ['', '', '', '', '']);
+  assert.equal(await page.getByRole('status', { name: 'CAM 03 Data/Hour(MB)' }).textContent(), '');
+  await page.context().close();
+});
+
+test('a model brings its resolutions, rows and channel counts', async () => {
+  const cases = [
+    { model: 'SD(D1/480): Ilsen', rows: 16, resolution: 'D1', enabled: ['4CH', '8CH', '16CH'] },
+    { model: 'HD(1080/60): Travik4', rows: 4, resolution: '1080P', enabled: ['4CH'] },
+    { model: 'HD(1080/240): Travik16', rows: 16, resolution: '1080P', enabled: ['8CH', '16CH'] },
+    { model: 'SD(CIF/480): Corvane', rows: 16, resolution: 'CIF', enabled: ['4CH', '8CH', '16CH'] },
+  ];
+  const page = await openPage();
+  await combo(page, 'CAM 02 quality').selectOption('Low');
+  for (const c of cases) {
+    await combo(page, 'Model').selectOption(c.model);
+    assert.equal(await visibleRows(page), c.rows + 1, c.model);
+    assert.equal(await selectedText(page, 'CAM 01 resolution'), c.resolution, c.model);
+    assert.equal(await selectedText(page, 'CAM 02 quality'), 'Highest', `${c.model} resets the rows`);
+    for (const radio of ['4CH', '8CH', '16CH']) {
+      assert.equal(await page.getByRole('radio', { name: radio }).isEnabled(), c.enabled.includes(radio),
+        `${c.model} ${radio}`);
+    }
+  }
+  await combo(page, 'Model').selectOption('HD(1080/60): Travik4');
+  assert.deepEqual(await combo(page, 'CAM 01 resolution').evaluate((e) => [...e.options].map((o) => o.text)),
+    ['720P', '1080P', '1080I']);
+  await page.context().close();
+});
+
+test('the ALL row sets every camera', async () => {
+  const page = await openPage();
+  await combo(page, 'ALL resolution').selectOption('D1');
+  await combo(page, 'ALL audio').selectOption('OFF');
+  const column = (suffix) => page.locator(`#rows select[aria-label^="CAM"][aria-label$="${suffix}"]`)
+    .evaluateAll((lists) => lists.map((e) => e.selectedOptions[0].text));
+  assert.deepEqual(await column(' resolution'), Array(16).fill('D1'));
+  assert.deepEqual(await column(' audio'), Array(16).fill('OFF'));
+  await page.context().close();
+});
+
+test('4, 8 and 16 channels show as many camera rows', async () => {
+  const page = await openPage();
+  for (const [radio, rows] of [['4CH', 4], ['8CH', 8], ['16CH', 16], ['4CH', 4]]) {
+    await page.getByRole('radio', { name: radio }).check();
+    assert.equal(await visibleRows(page), rows + 1, radio);
+    assert.equal(await page.getByRole('checkbox', { name: `CAM ${String(rows).padStart(2, '0')}` }).isVisible(), true);
+  }
+  assert.equal(await page.getByRole('checkbox', { name: 'CAM 05' }).isVisible(), false);
+  await page.context().close();
+});
+
+test('works from the keyboard alone', async () => {
+  const page = await openPage();
+  await page.getByRole('radio', { name: '16CH' }).focus();
+  await page.keyboard.press('ArrowLeft');  // to 8CH, as in a radio group
+  assert.ok(await page.getByRole('radio', { name: '8CH' }).isChecked());
+  await page.getByRole('checkbox', { name: 'CAM 01' }).focus();
+  await page.keyboard.press('Space');
+  await combo(page, 'CAM 02 quality').focus();
+  await page.keyboard.press('ArrowDown');  // Highest to High
+  await page.getByRole('button', { name: 'CALCULATE' }).focus();
+  await page.keyboard.press('Enter');
+  const expected = calcJson({ channelMode: 1, cameras: [{ enabled: 0 }, { quality: 1 }] });
+  assert.deepEqual(await totals(page), cliTotals(expected));
+  assert.equal(await shown(page, 1113), expected.texts.hourTexts[0]);
+  assert.equal(await shown(page, 1114), expected.texts.hourTexts[1]);
+  await page.context().close();
+});
+
+test('a typed disk size gets exactly the window\'s answers', async () => {
+  const inputs = ['750', 'abc', '', '0', '-5', '1e400', '1e-300', '9'.repeat(310), '칠백오십', ' 12.5GB'];
+  let page;
+  for (const input of inputs) {
+    // As in the window, each case on a fresh form: no earlier figure lingers.
+    await page?.context().close();
+    page = await openPage();
+    await page.getByRole('radio', { name: 'Custom HDD size' }).check();
+    const field = page.getByRole('textbox', { name: 'Custom HDD size in GB' });
+    await field.fill(input);
+    await calculate(page);
+    const expected = calcJson({ hddSizeMode: 1, customSizeGb: input });
+    const message = expected.message === null ? null : await dismissDialog(page);
+    assert.equal(message, expected.message, JSON.stringify(input));
+    assert.deepEqual(await totals(page), cliTotals(expected), JSON.stringify(input));
+    if (message === '숫자를 입력하십시오.') {
+      assert.ok(await field.evaluate((e) => document.activeElement === e && e.selectionEnd - e.selectionStart === e.value.length),
+        'the request leaves the field focused and selected');
+    }
+  }
+  // The calculation writes the number it read back into the field.
+  assert.equal(await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).inputValue(), '12.5');
+  await page.context().close();
+});
+
+test('Enter in the size field never reloads the page', async () => {
+  const page = await openPage();
+  await page.getByRole('radio', { name: 'Custom HDD size' }).check();
+  await page.evaluate(() => { window.stillHere = true; });
+  await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).fill('500');
+  await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).press('Enter');
+  await page.waitForTimeout(200);
+  assert.equal(await page.evaluate(() => window.stillHere), true);
+  await page.context().close();
+});
+
+test('About names the program, its version and its line', async () => {
+  const page = await openPage();
+  await page.getByRole('button', { name: 'About' }).click();
+  assert.equal(await dismissDialog(page), `Mevrolt, ${projectVersion}\nDVR storage calculator`);
+  assert.equal(await page.getByRole('dialog').count(), 0);
+  await page.context().close();
+});
+
+test('a share link reopens the same choices, and mevrolt-calc reads its document alike', async () => {
+  const page = await openPage();
+  await combo(page, 'Model').selectOption('SD(D1/480): Ilsen');
+  await page.getByRole('radio', { name: '8CH' }).check();
+  await page.getByRole('checkbox', { name: 'CAM 02' }).uncheck();
+  await combo(page, 'CAM 03 FPS').selectOption('15');
+  await page.getByRole('radio', { name: 'Custom HDD size' }).check();
+  await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).fill('750');
+  await calculate(page);
+  const figures = await totals(page);
+  const link = page.url();
+  const document = decodeLink(link);
+  // Only what differs from a fresh form; Ilsen puts every camera on D1.
+  const cameras = Array.from({ length: 16 }, () => ({ resolution: 2 }));
+  cameras[1].enabled = 0;
+  cameras[2].frameRate = 1;
+  assert.deepEqual(document,
+    { model: 1, channelMode: 1, allResolution: 2, cameras, hddSizeMode: 1, customSizeGb: '750' });
+
+  const reopened = await openPage(new URL(link).hash);
+  assert.equal(await status(reopened), '');
+  assert.equal(await selectedText(reopened, 'Model'), 'SD(D1/480): Ilsen');
+  assert.ok(await reopened.getByRole('radio', { name: '8CH' }).isChecked());
+  assert.equal(await reopened.getByRole('checkbox', { name: 'CAM 02' }).isChecked(), false);
+  assert.equal(await selectedText(reopened, 'CAM 03 FPS'), '15');
+  assert.equal(await reopened.getByRole('textbox', { name: 'Custom HDD size in GB' }).inputValue(), '750');
+  assert.deepEqual(await totals(reopened), figures, 'a link opens computed');
+  assert.equal(reopened.url(), link);
+  assert.deepEqual(cliTotals(calcJson(document)), figures);
+  await page.context().close();
+  await reopened.context().close();
+});
+
+test('a hostile or broken link opens the defaults or its valid part, says so, and injects nothing', async () => {
+  const unreadable = 'The link could not be read; the page shows the defaults.';
+  const notOffered = 'The link names choices the form does not offer; the page shows the defaults.';
+  const script = '<img src=x onerror="window.injected=1"><script>window.injected=1</script>';
+  const cases = [
+    { fragment: '#v1.!!!!', status: unreadable },
+    { fragment: `#v1.${toBase64url('{"model": 1, "chann')}`, status: unreadable },
+    { fragment: `#v1.${toBase64url('{"model": 1}').slice(0, -3)}`, status: unreadable },
+    { fragment: `#v7.${toBase64url('{}')}`, status: 'The link comes from a newer Mevrolt; the page shows the defaults.' },
+    { fragment: `#${encodeURIComponent(script)}`, status: unreadable },
+    { fragment: `#v1.${'QUJD'.repeat(2600)}`, status: unreadable },
+    { fragment: `#v1.${toBase64url('{"model": "1"}')}`, status: unreadable },
+    { fragment: `#v1.${toBase64url('[1, 2, 3]')}`, status: unreadable },
+    { fragment: `#v1.${toBase64url(`{"${script}": 1}`)}`, status: unreadable },
+    { fragment: `#v1.${toBase64url('{"model": 9}')}`, status: notOffered },
+    { fragment: `#v1.${toBase64url('{"channelMode": -4}')}`, status: notOffered },
+    { fragment: `#v1.${toBase64url('{"cameras": [{"resolution": 3}]}')}`, status: notOffered },
+  ];
+  for (const c of cases) {
+    const page = await openPage(c.fragment);
+    assert.equal(await status(page), c.status, c.fragment.slice(0, 60));
+    await calculate(page);
+    assert.deepEqual(await totals(page), WORKED_EXAMPLE, c.fragment.slice(0, 60));
+    assert.equal(await page.evaluate(() => window.injected), undefined);
+    assert.equal(await page.locator('main img, main script').count(), 0);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  }
+
+  // Markup as the custom size is a valid document: typed as text, refused as
+  // the window refuses it.
+  const page = await openPage(`#v1.${toBase64url(JSON.stringify({ hddSizeMode: 1, customSizeGb: script }))}`);
+  assert.equal(await dismissDialog(page), '숫자를 입력하십시오.');
+  assert.equal(await status(page), '');
+  assert.equal(await control(page, CUSTOM_SIZE).inputValue(), script);
+  assert.equal(await page.evaluate(() => window.injected), undefined);
+  assert.equal(await page.locator('main img, main script').count(), 0);
+  await page.context().close();
+});
+
+test('copy report puts mevrolt-calc\'s very report on the clipboard', async () => {
+  const page = await openPage('', { context: { permissions: ['clipboard-read', 'clipboard-write'] } });
+  await page.getByRole('radio', { name: '8CH' }).check();
+  await page.getByRole('checkbox', { name: 'CAM 02' }).uncheck();
+  await combo(page, 'ALL FPS').selectOption('15');
+  await calculate(page);
+  await page.getByRole('button', { name: 'Copy report' }).click();
+  await page.locator('#status', { hasText: 'Report copied.' }).waitFor();
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  const cli = runCalc(['--channels', '8', '--camera', '2:off', '--fps', '15']);
+  assert.equal(cli.status, 0, cli.err);
+  assert.equal(copied, cli.out);
+  await page.context().close();
+});
+
+test('at 360 px wide every control fits the screen', async () => {
+  const page = await openPage('', { width: 360, height: 740 });
+  await calculate(page);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 360, 'no sideways scrolling');
+  const outside = await page.locator('main [data-id], main button').evaluateAll((elements) => elements
+    .filter((e) => e.getClientRects().length > 0)
+    .filter((e) => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > 360; })
+    .map((e) => e.getAttribute('aria-label') ?? e.textContent));
+  assert.deepEqual(outside, []);
+  const folder = join(repo, 'build', 'web', 'screenshots');
+  mkdirSync(folder, { recursive: true });
+  await page.screenshot({ path: join(folder, 'phone-360.png'), fullPage: true });
+  await page.context().close();
+});
+
+test('prints the settings and the report on one A4 page', async () => {
+  const page = await openPage();
+  await calculate(page);
+  const pdf = (await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
+  assert.equal(pdf.match(/\/Type\s*\/Page\b/g)?.length, 1);
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.getByRole('button', { name: 'Copy report' }).isVisible(), false);
+  assert.equal(await page.getByRole('combobox', { name: 'CAM 16 audio' }).isVisible(), true);
+  assert.equal(await page.getByRole('status', { name: 'HDD Full record time(Day)' }).textContent(), '4.43 Day');
+  await page.context().close();
+});
