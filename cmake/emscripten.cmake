@@ -14,15 +14,13 @@ set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 add_compile_options(-flto)
 add_link_options(-flto)
 
-# {fmt}, which writes the number texts here, otherwise brings the standard
-# locale machinery for a thousands separator that no format of the project
-# asks for (none uses "L"); 44 is ','. Half the module's size goes with it.
-add_compile_definitions(FMT_STATIC_THOUSANDS_SEPARATOR=44)
-
 # The tests check that misuse throws, and the settings document reports a bad
-# link by exception; emscripten leaves exceptions out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# link by exception; emscripten leaves exceptions out unless asked. WebAssembly's
+# own exceptions (Chromium and node 20 have them) cost far less code than
+# emscripten's JavaScript ones, and no code here asks for a type at run time:
+# together they keep the page's module some 5 KB smaller.
+add_compile_options(-fwasm-exceptions -fno-rtti)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # emcc runs its JavaScript optimiser under node, which needs acorn from the
 # folder where Debian installs node modules; set for every link, whoever

@@ -1,11 +1,11 @@
 // Floating-point to_chars and from_chars for every standard library the
 // program is built with. Where the library has them (GCC's, native and
 // mingw-w64) they are used as they are; where it lacks them (the libc++ that
-// emscripten ships) two header-only libraries stand in: {fmt} for fixed and
-// general notation, fast_float for reading. Both sides produce the same texts
-// and the same values: the fixed notation is the exact decimal value of the
-// double, rounded half to even, and reading rounds to nearest, as the
-// standard requires. A test compares the two on millions of seeded values,
+// emscripten ships) the exact decimal routines of exact_decimal.h stand in:
+// small and free of tables, which matters for the page's download. Both
+// sides produce the same texts and the same values: a text is the double's
+// exact decimal value rounded half to even, and reading rounds to nearest,
+// as the standard requires. A test compares the two on millions of seeded values,
 // and the WebAssembly build's texts are compared with the native build's.
 #pragma once
 
@@ -25,12 +25,10 @@
 // compares them with the standard library.
 #if !defined(MEVROLT_HAS_STANDARD_FLOAT_CHARCONV) || defined(MEVROLT_COMPARE_FLOAT_CHARCONV)
 #define MEVROLT_HAS_PORTABLE_FLOAT_CHARCONV 1
-#ifndef FMT_HEADER_ONLY
-#define FMT_HEADER_ONLY
-#endif
-#include <fast_float/fast_float.h>
-#include <fmt/compile.h>
-#include <fmt/format.h>
+#include <cmath>
+#include <limits>
+
+#include "compat/exact_decimal.h"
 #endif
 
 namespace mevrolt::float_charconv {
@@ -61,72 +59,102 @@ inline char* ToCharsShortest(char* first, char* last, double value) {
 #if defined(MEVROLT_HAS_PORTABLE_FLOAT_CHARCONV)
 namespace portable {
 
-// The caller's buffer is large enough (as for std::to_chars, whose result
-// would report a short buffer); the texts are cut at `last` all the same.
+using exact_decimal::Decimal;
+using exact_decimal::ExactDecimal;
+using exact_decimal::RoundToDigits;
+
+inline bool Negative(double value) { return std::signbit(value); }
+
+// What to_chars writes for infinity and NaN, or nothing for a finite value.
+inline std::string NonFinite(double value) {
+    if (std::isnan(value)) return Negative(value) ? "-nan" : "nan";
+    if (std::isinf(value)) return Negative(value) ? "-inf" : "inf";
+    return {};
+}
+
+inline char* CopyOut(const std::string& text, char* first, char* last) {
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(last - first));
+    return std::copy(text.data(), text.data() + n, first);
+}
+
+inline std::string StripTrailingZeros(std::string fraction) {
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return fraction;
+}
+
+inline std::string FixedText(double value, int decimals) {
+    if (std::string special = NonFinite(value); !special.empty()) return special;
+    const Decimal exact = ExactDecimal(value);
+    // The digits of the whole number |value| x 10^decimals, correctly rounded.
+    std::string whole;
+    if (!exact.digits.empty()) {
+        const Decimal r = RoundToDigits(exact, exact.exponent + 1 + decimals);
+        const int length = r.exponent + 1 + decimals;
+        if (!r.digits.empty() && length > 0) {
+            whole = r.digits.substr(0, static_cast<std::size_t>(length));
+            whole.resize(static_cast<std::size_t>(length), '0');
+        }
+    }
+    const std::size_t places = static_cast<std::size_t>(decimals);
+    if (whole.size() <= places) whole.insert(0, places + 1 - whole.size(), '0');
+    if (places > 0) whole.insert(whole.size() - places, ".");
+    return (Negative(value) ? "-" : "") + whole;
+}
+
+// d.ddde+XX, as to_chars writes exponent notation.
+inline std::string ScientificText(bool negative, const Decimal& d) {
+    std::string text = negative ? "-" : "";
+    text += d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    return text + (d.exponent < 0 ? "e-" : "e+") + (e < 10 ? "0" : "") + std::to_string(e);
+}
+
+inline std::string GeneralText(double value, int precision) {
+    if (std::string special = NonFinite(value); !special.empty()) return special;
+    const std::string sign = Negative(value) ? "-" : "";
+    const Decimal exact = ExactDecimal(value);
+    if (exact.digits.empty()) return sign + "0";
+    const int p = precision < 1 ? 1 : precision;
+    Decimal r = RoundToDigits(exact, p);
+    const int x = r.exponent;
+    if (p > x && x >= -4) {
+        std::string whole = x >= 0 ? r.digits.substr(0, static_cast<std::size_t>(x) + 1) : "0";
+        std::string fraction = x >= 0 ? r.digits.substr(static_cast<std::size_t>(x) + 1)
+                                      : std::string(static_cast<std::size_t>(-x - 1), '0') + r.digits;
+        fraction = StripTrailingZeros(fraction);
+        return sign + whole + (fraction.empty() ? "" : "." + fraction);
+    }
+    r.digits = r.digits.substr(0, 1) + StripTrailingZeros(r.digits.substr(1));
+    return ScientificText(Negative(value), r);
+}
+
 inline char* ToCharsFixed(char* first, char* last, double value, int decimals) {
-    return fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.{}f}"),
-                            value, decimals)
-        .out;
+    return CopyOut(FixedText(value, decimals), first, last);
 }
 
 inline char* ToCharsGeneral(char* first, char* last, double value, int precision) {
-    return fmt::format_to_n(first, static_cast<std::size_t>(last - first), FMT_COMPILE("{:.{}g}"),
-                            value, precision)
-        .out;
+    return CopyOut(GeneralText(value, precision), first, last);
 }
 
-// fast_float gives infinity for a number too large and zero for one too
-// small; the standard reports both as out of range and leaves `value` alone.
+// Reads as the standard does: an optional minus, digits with an optional
+// point, an optional exponent; a number beyond a double either way is out
+// of range and leaves `value` alone. (The engine never hands it "inf" or
+// "nan", which the standard would also read.)
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
-    double result = 0.0;
-    const auto r = fast_float::from_chars(first, last, result, fast_float::chars_format::general);
-    if (r.ec != std::errc{}) return {r.ptr, r.ec};
-    if (result - result != 0.0) return {r.ptr, std::errc::result_out_of_range};  // infinite
-    if (result == 0.0) {
-        // Zero is exact only when every digit of the significand is zero.
-        for (const char* p = first; p < r.ptr && *p != 'e' && *p != 'E'; ++p) {
-            if (*p >= '1' && *p <= '9') return {r.ptr, std::errc::result_out_of_range};
-        }
-    }
-    value = result;
-    return {r.ptr, std::errc{}};
+    const bool negative = first < last && *first == '-';
+    const exact_decimal::Read r = exact_decimal::ReadDecimal(first + negative, last);
+    if (r.end == nullptr) return {first, std::errc::invalid_argument};
+    if (r.outOfRange) return {r.end, std::errc::result_out_of_range};
+    value = negative ? -r.value : r.value;
+    return {r.end, std::errc{}};
 }
 
-// A double as a sign, its significant digits and the decimal exponent of the
-// first, and back as exponent notation the way to_chars writes it.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-
-    std::string Scientific() const {
-        std::string text = negative ? "-" : "";
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        const int e = exponent < 0 ? -exponent : exponent;
-        return text + (exponent < 0 ? "e-" : "e+") + (e < 10 ? "0" : "") + std::to_string(e);
-    }
-};
-
-inline Decimal CorrectlyRounded(double value, int precision) {
-    char text[40];
-    char* end = fmt::format_to_n(text, sizeof text - 1, FMT_COMPILE("{:.{}e}"), value, precision).out;
-    *end = '\0';
-    Decimal d;
-    d.negative = text[0] == '-';
-    char* p = text + d.negative;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') d.digits.push_back(*p);
-    }
-    d.exponent = std::atoi(p + 1);
-    return d;
-}
-
-inline bool ReadsBack(const Decimal& d, double value) {
-    const std::string text = d.Scientific();
+inline bool ReadsBack(const Decimal& d, double magnitude) {
+    const std::string text = ScientificText(false, d);
     double back = 0.0;
-    const auto r = FromChars(text.data() + d.negative, text.data() + text.size(), back);
-    return r.ec == std::errc{} && back == (value < 0 ? -value : value);
+    const auto r = FromChars(text.data(), text.data() + text.size(), back);
+    return r.ec == std::errc{} && back == magnitude;
 }
 
 // The next digit string up, at the same length.
@@ -149,36 +177,41 @@ inline Decimal NextUp(Decimal d) {
 // power of two, whose interval of values reading back is narrower below,
 // may they fall outside it while the next digits up still read back.
 inline char* ToCharsShortest(char* first, char* last, double value) {
-    std::string text;
-    if (!(value - value == 0.0)) {
-        text = fmt::format(FMT_COMPILE("{}"), value);  // inf, nan
-    } else {
-        Decimal d;
-        for (int precision = 0; precision <= 16; ++precision) {
-            d = CorrectlyRounded(value, precision);
-            if (ReadsBack(d, value)) break;
-            const Decimal up = NextUp(d);
-            if (ReadsBack(up, value)) {
-                d = up;
-                break;
-            }
+    if (std::string special = NonFinite(value); !special.empty()) return CopyOut(special, first, last);
+    const bool negative = Negative(value);
+    const double magnitude = negative ? -value : value;
+    const Decimal exact = ExactDecimal(value);
+    if (exact.digits.empty()) return CopyOut(negative ? "-0" : "0", first, last);
+    // Fifteen digits name one double and come back from it unchanged (where
+    // the double is normal, with its full 53 bits), so when the value rounded
+    // to fifteen digits reads back, its digits without trailing zeros are the
+    // one shortest form; otherwise it takes sixteen or seventeen.
+    Decimal d = RoundToDigits(exact, 15);
+    const bool normal = magnitude >= std::numeric_limits<double>::min();
+    const bool fifteenRead = normal && ReadsBack(d, magnitude);
+    for (int digits = normal ? 16 : 1; !fifteenRead && digits <= 17; ++digits) {
+        d = RoundToDigits(exact, digits);
+        if (ReadsBack(d, magnitude)) break;
+        const Decimal up = NextUp(d);
+        if (ReadsBack(up, magnitude)) {
+            d = up;
+            break;
         }
-        text = d.Scientific();
-        const std::size_t width = d.digits.size();
-        std::string fixed = d.negative ? "-" : "";
-        if (d.exponent < 0) {
-            fixed += "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-        } else if (static_cast<std::size_t>(d.exponent) + 1 >= width) {
-            // A whole number: its exact digits, as printf's "%.0f" writes them.
-            fixed = fmt::format(FMT_COMPILE("{:.0f}"), value);
-        } else {
-            fixed += d.digits.substr(0, static_cast<std::size_t>(d.exponent) + 1) + "." +
-                     d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
-        }
-        if (fixed.size() <= text.size()) text = fixed;
     }
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(last - first));
-    return std::copy(text.data(), text.data() + n, first);
+    d.digits = StripTrailingZeros(d.digits);
+    const std::string scientific = ScientificText(negative, d);
+    const std::size_t width = d.digits.size();
+    std::string fixed = negative ? "-" : "";
+    if (d.exponent < 0) {
+        fixed += "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    } else if (static_cast<std::size_t>(d.exponent) + 1 >= width) {
+        // A whole number: its exact digits, as printf's "%.0f" writes them.
+        fixed = FixedText(value, 0);
+    } else {
+        fixed += d.digits.substr(0, static_cast<std::size_t>(d.exponent) + 1) + "." +
+                 d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
+    }
+    return CopyOut(fixed.size() <= scientific.size() ? fixed : scientific, first, last);
 }
 
 }  // namespace portable

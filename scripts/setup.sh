@@ -7,7 +7,6 @@
 set -euo pipefail
 
 native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-        libfmt-dev libfast-float-dev
         clang libclang-rt-14-dev)
 # mevrolt-calc.exe takes the header-only CLI11 and nlohmann-json from the host.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
@@ -15,7 +14,7 @@ windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-
 # The downloads (scripts/package.sh) and their tests, besides the above.
 package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites.
-web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev libfmt-dev libfast-float-dev)
+web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev)
 
 case "${1:-all}" in
   native) wanted=("${native[@]}") ;;
