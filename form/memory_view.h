@@ -56,6 +56,8 @@ public:
     bool Type(int edit, std::wstring_view text);
 
     const ControlState& Control(int id) const;
+    // Whether the number names a control (a few in the range name none).
+    bool HasControl(int id) const { return Find(id) != nullptr; }
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     void ClearMessages() { messages_.clear(); }
     // 0 until a user action or the form moves the focus.

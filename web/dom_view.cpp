@@ -42,7 +42,7 @@ void DomView::Show(int control) const {
 
 void DomView::ShowAll() const {
     for (int id = ids::kFirstControl; id <= ids::kLastControl; ++id) {
-        if (id != 1001 && id != 1155) Show(id);  // the two numbers that name no control
+        if (HasControl(id)) Show(id);
     }
 }
 

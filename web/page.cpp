@@ -22,7 +22,7 @@ namespace mevrolt::web {
 namespace {
 
 // The same name, version and line as the window's About box.
-constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\nDVR storage calculator";
+constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\n" MEVROLT_ABOUT_LINE;
 
 struct Page {
     DomView view;

@@ -65,13 +65,13 @@ protected:
         EXPECT_LE(SizeOf(window).cy, SizeOf(work).cy);
     }
     // Every control of the template, shown or hidden (rows appear with the
-    // channel count), lies wholly inside the client area. Answers the right
-    // and bottom edges of the controls taken together.
-    POINT ExpectEveryControlInside() const {
+    // channel count), lies wholly inside the client area. Answers the
+    // rectangle the controls take together.
+    RECT ExpectEveryControlInside() const {
         RECT client{};
         GetClientRect(Window(), &client);
         std::vector<int> outside;
-        POINT extent{0, 0};
+        RECT bounds{client.right, client.bottom, 0, 0};
         for (HWND child : test::Children(Window())) {
             RECT r{};
             GetWindowRect(child, &r);
@@ -79,11 +79,12 @@ protected:
             if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom) {
                 outside.push_back(GetDlgCtrlID(child));
             }
-            extent = {std::max(extent.x, r.right), std::max(extent.y, r.bottom)};
+            bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
+                      std::max(bounds.bottom, r.bottom)};
         }
         EXPECT_EQ(test::Children(Window()).size(), 180u);
         EXPECT_EQ(outside, std::vector<int>{}) << "client area " << client.right << " x " << client.bottom;
-        return extent;
+        return bounds;
     }
     HWND Item(int id) const { return GetDlgItem(Window(), id); }
     std::wstring Text(int id) const { return WindowText(Item(id)); }
@@ -481,23 +482,17 @@ TEST_F(HighDpiMainDialogTest, WindowGrowsToShowEveryControlAndCalculates) {
     EXPECT_GT(size.cx, 780);
     EXPECT_GT(size.cy, 700);
     ExpectCentredInTheWorkArea();
-    const POINT extent = ExpectEveryControlInside();
+    const RECT bounds = ExpectEveryControlInside();
 
     // Grown just enough: the client area ends where the controls end, with
     // the template's margin (as left of and above them) beyond.
     RECT client{};
     GetClientRect(Window(), &client);
-    POINT margin{client.right, client.bottom};
-    for (HWND child : test::Children(Window())) {
-        RECT r{};
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&r), 2);
-        margin = {std::min(margin.x, r.left), std::min(margin.y, r.top)};
-    }
+    const POINT margin{bounds.left, bounds.top};
     EXPECT_GT(margin.x, 0);
     EXPECT_GT(margin.y, 0);
-    EXPECT_EQ(client.right, extent.x + margin.x);
-    EXPECT_EQ(client.bottom, extent.y + margin.y);
+    EXPECT_EQ(client.right, bounds.right + margin.x);
+    EXPECT_EQ(client.bottom, bounds.bottom + margin.y);
 
     // CALCULATE is on the screen where a user would click it, and works.
     RECT button{};
