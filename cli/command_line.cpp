@@ -1,12 +1,15 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "cli/input_error.h"
 #include "cli/request.h"
+#include "session/input_error.h"
+#include "session/settings_document.h"
 #include "mevrolt_version.h"
 
 namespace mevrolt::cli {
 namespace {
+
+using session::InputError;
 
 constexpr const char* kExamples = R"text(
 Examples:
@@ -149,7 +152,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     }
 
     if (json->count() > 0) r.jsonSource = jsonSource.empty() ? "-" : jsonSource;
-    if (r.days && !IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + kDayCountAllowed);
+    if (r.days && !session::IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + session::kDayCountAllowed);
     r.format = ParseFormat(format);
     for (const std::string& argument : cameraArguments) r.cameras.push_back(ParseCamera(argument));
     return r;

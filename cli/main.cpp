@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_report.h"
-#include "cli/form_session.h"
-#include "cli/input_error.h"
-#include "cli/json_document.h"
+#include "cli/apply_request.h"
+#include "cli/exit_status.h"
 #include "cli/request.h"
-#include "cli/text_report.h"
-#include "cli/utf8.h"
+#include "form/control_ids.h"
+#include "session/csv_report.h"
+#include "session/form_session.h"
+#include "session/input_error.h"
+#include "session/result_document.h"
+#include "session/settings_document.h"
+#include "session/text_report.h"
+#include "session/utf8.h"
 
 #ifdef _WIN32
 #include <windows.h>  // before shellapi.h, which needs its types
@@ -25,6 +29,8 @@
 
 namespace mevrolt::cli {
 namespace {
+
+using namespace session;
 
 std::string ReadSource(const std::string& source) {
     if (source == "-") {
@@ -53,6 +59,14 @@ std::string OneLine(const std::wstring& message) {
     return line;
 }
 
+// A figure the form would not make from the typed size (the number request
+// or a size that holds nothing, in custom mode) is bad input, however the
+// request came; the recorder's limit is a refusal of its own.
+void RefuseTypedSize(const CalculationOutcome& outcome, const std::string& asked) {
+    if (outcome.computed || outcome.limitResult != -1) return;
+    throw InputError(asked + ": " + OneLine(outcome.messages.back()) + " (a size in GB greater than 0, such as 750)");
+}
+
 // The result document, refused requests included: their message is in it.
 int WriteResultDocument(const FormSession& session, const CalculationOutcome& outcome, std::optional<double> days) {
     std::cout << ResultDocument(session.state(), outcome, days).dump(2) << '\n';
@@ -63,21 +77,18 @@ int RunJson(const Request& request) {
     const SettingsDocument document = ParseSettingsDocument(ReadSource(*request.jsonSource));
     FormSession session;
     session.Apply(document);
-    return WriteResultDocument(session, session.Calculate(), document.days);
+    const CalculationOutcome outcome = session.Calculate();
+    RefuseTypedSize(outcome, "customSizeGb \"" + ToUtf8(session.view().GetWindowText(ids::kCustomSize)) + "\"");
+    return WriteResultDocument(session, outcome, document.days);
 }
 
 int RunReport(const Request& request) {
     FormSession session;
-    session.Apply(request);
+    ApplyRequest(session, request);
     const CalculationOutcome outcome = session.Calculate();
-    const bool refused = outcome.limitResult != -1;
-    if (!refused && !outcome.messages.empty()) {
-        // The form refused the typed disk size: no number, or not above 0.
-        throw InputError("--custom-gb \"" + request.customGb.value_or("") + "\": " + OneLine(outcome.messages.back()) +
-                         " (a size in GB greater than 0, such as 750)");
-    }
+    RefuseTypedSize(outcome, "--custom-gb \"" + request.customGb.value_or("") + "\"");
     if (request.format == OutputFormat::Json) return WriteResultDocument(session, outcome, request.days);
-    if (refused) {
+    if (outcome.limitResult != -1) {
         std::cerr << OneLine(outcome.messages.back()) << '\n';
         return kExitRefused;
     }
@@ -126,7 +137,7 @@ int main(int argc, char** argv) {
         const std::optional<Request> request = ParseCommandLine(argc, args);
         if (!request) return kExitOk;
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
-    } catch (const InputError& e) {
+    } catch (const mevrolt::session::InputError& e) {
         std::cerr << "mevrolt-calc: " << e.what() << '\n';
         return kExitBadInput;
     }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,10 +27,6 @@ inline constexpr std::array<std::pair<const char*, OutputFormat>, 3> kFormatName
     {"csv", OutputFormat::Csv},
     {"json", OutputFormat::Json},
 }};
-
-// A number of days to size a disk for, from --days or a settings document.
-inline bool IsDayCount(double days) { return std::isfinite(days) && days > 0; }
-inline constexpr const char* kDayCountAllowed = "a finite number of days greater than 0, such as 30";
 
 struct Request {
     std::optional<std::string> model;

@@ -11,8 +11,10 @@
 #include "engine/estimate.h"
 #include "engine/format_grouped.h"
 #include "engine/limit_check.h"
+#include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
+#include "form/exchange.h"
 #include "form/main_form.h"
 
 namespace mevrolt {
@@ -98,8 +100,9 @@ void MainForm::OnCalculate() {
         const int preset = view_.GetCurSel(ids::kPresetList);
         texts.hddSizeText = preset < 0 ? std::wstring() : view_.GetLBText(ids::kPresetList, preset);
     } else if (settings.hddSizeMode == kCustomMode) {
-        // The field's text as typed, not the number read from it.
-        view_.ReadWindowText(ids::kCustomSize, texts.hddSizeText);
+        // The size used, as the field shows it once the push below has
+        // rewritten it: "1,000" reads as 1 and is shown as "1 GB".
+        texts.hddSizeText = FormatGeneral(settings.customSizeGb, kFieldPrecision);
         texts.hddSizeText += L" GB";
     }
     ShowRecordTime(texts.fullRecordHoursText, estimate.fullRecordHours, L"Hour");

@@ -84,9 +84,6 @@ constexpr std::array<Binding, 25> kBindings = {{
     {Text, kFirstLegendText, 5, &ReportColumn<&RT::legendTexts>},
 }};
 
-// The parse refuses whatever this precision could not write back.
-constexpr int kNumberPrecision = 15;
-
 int PullRadio(const FormView& view, int first, int count) {
     for (int k = 0; k < count; ++k) {
         if (view.GetCheck(first + k) != 0) return k;
@@ -134,7 +131,7 @@ void Push(FormView& view, const Binding& b, FormState& state, int i) {
             PushRadio(view, b.firstControl, b.count, std::get<PositionField>(b.field)(state, i));
             break;
         case Number:
-            view.SetWindowText(id, FormatGeneral(std::get<NumberField>(b.field)(state, i), kNumberPrecision));
+            view.SetWindowText(id, FormatGeneral(std::get<NumberField>(b.field)(state, i), kFieldPrecision));
             break;
         case Text: view.SetWindowText(id, std::get<TextField>(b.field)(state, i)); break;
     }

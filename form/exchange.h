@@ -15,6 +15,10 @@ namespace mevrolt {
 // not read as one.
 inline constexpr std::wstring_view kNumberRequest = L"숫자를 입력하십시오.";
 
+// The significant digits with which a number field shows its value; the
+// pull refuses whatever this precision could not write back.
+inline constexpr int kFieldPrecision = 15;
+
 // Pull (true): controls into the state, stopping at a custom size that is no
 // number (after the request and the focus move) with false. Push (false):
 // the state into the controls; never fails.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/utf8.h"
+#include "session/utf8.h"
 #include "form/control_ids.h"
 
 // The page's script (page.js) puts its element table on the module as
@@ -29,13 +29,13 @@ void DomView::Show(int control) const {
     switch (c.kind) {
         case ControlKind::List:
             dom_reset(control);
-            for (const std::wstring& item : c.items) dom_add(control, cli::ToUtf8(item).c_str());
+            for (const std::wstring& item : c.items) dom_add(control, session::ToUtf8(item).c_str());
             dom_select(control, c.selection);
             break;
         case ControlKind::Radio:
         case ControlKind::CheckBox: dom_check(control, c.check); break;
         case ControlKind::Edit:
-        case ControlKind::Static: dom_text(control, cli::ToUtf8(c.text).c_str()); break;
+        case ControlKind::Static: dom_text(control, session::ToUtf8(c.text).c_str()); break;
         default: break;  // captions are part of the page
     }
 }
@@ -53,7 +53,7 @@ void DomView::ResetContent(int list) {
 
 void DomView::AddString(int list, std::wstring_view text) {
     InMemoryView::AddString(list, text);
-    dom_add(list, cli::ToUtf8(text).c_str());
+    dom_add(list, session::ToUtf8(text).c_str());
 }
 
 // The elements always show what the controls here hold (each user action
@@ -87,13 +87,13 @@ void DomView::SetCheck(int button, int state) {
 void DomView::SetWindowText(int control, std::wstring_view text) {
     const bool same = Control(control).text == text;
     InMemoryView::SetWindowText(control, text);
-    if (!same) dom_text(control, cli::ToUtf8(text).c_str());
+    if (!same) dom_text(control, session::ToUtf8(text).c_str());
 }
 
 void DomView::MessageBox(std::wstring_view text, MessageIcon icon) {
     if (quiet_) return;
     InMemoryView::MessageBox(text, icon);
-    dom_message(cli::ToUtf8(text).c_str());
+    dom_message(session::ToUtf8(text).c_str());
 }
 
 void DomView::FocusAndSelectAll(int control) {

@@ -9,11 +9,11 @@
 #include <span>
 #include <string>
 
-#include "cli/form_session.h"
-#include "cli/input_error.h"
-#include "cli/json_document.h"
-#include "cli/text_report.h"
-#include "cli/utf8.h"
+#include "session/form_session.h"
+#include "session/input_error.h"
+#include "session/settings_document.h"
+#include "session/text_report.h"
+#include "session/utf8.h"
 #include "form/control_ids.h"
 #include "mevrolt_version.h"
 #include "web/dom_view.h"
@@ -26,7 +26,7 @@ constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\n" MEVROLT_ABOUT_LINE;
 
 struct Page {
     DomView view;
-    cli::FormSession session{view};
+    session::FormSession session{view};
     std::wstring startCustomText = view.GetWindowText(ids::kCustomSize);
 };
 
@@ -91,12 +91,12 @@ EMSCRIPTEN_KEEPALIVE bool mv_click(int control) {
 }
 
 EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) {
-    return page->view.Type(edit, mevrolt::cli::FromUtf8(text));
+    return page->view.Type(edit, mevrolt::session::FromUtf8(text));
 }
 
 // The plain-text report mevrolt-calc prints, read from the controls.
 EMSCRIPTEN_KEEPALIVE const char* mv_report() {
-    return Answer(mevrolt::cli::ReportText(page->view));
+    return Answer(mevrolt::session::ReportText(page->view));
 }
 
 // The settings document of the share link.
@@ -104,27 +104,28 @@ EMSCRIPTEN_KEEPALIVE const char* mv_document() {
     const std::wstring custom = page->view.GetWindowText(mevrolt::ids::kCustomSize);
     std::optional<std::wstring> customText;
     if (custom != page->startCustomText) customText = custom;
-    return Answer(mevrolt::cli::CompactSettingsDocument(mevrolt::web::ShownSettings(), customText));
+    return Answer(mevrolt::session::CompactSettingsDocument(mevrolt::web::ShownSettings(), customText));
 }
 
 // Opens a settings document as mevrolt-calc --json applies it, then presses
-// CALCULATE. A document that cannot be read, or whose positions the form's
-// lists do not hold, leaves the defaults; the answer is then the one line
-// that says so, and empty otherwise.
+// CALCULATE. A document that cannot be read, or that names a choice the form
+// does not offer, leaves the defaults; the answer is then the one line that
+// says so, and empty otherwise.
 EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json) {
-    mevrolt::cli::SettingsDocument document;
+    mevrolt::session::SettingsDocument document;
     try {
-        document = mevrolt::cli::ParseSettingsDocument(json);
-    } catch (const mevrolt::cli::InputError&) {
+        document = mevrolt::session::ParseSettingsDocument(json);
+    } catch (const mevrolt::session::InputError&) {
         return Answer("The link could not be read; the page shows the defaults.");
     }
-    page->session.Apply(document);
-    mevrolt::RecordingSettings shown = mevrolt::web::ShownSettings();
-    shown.customSizeGb = document.settings.customSizeGb;  // a field shows the number rounded, as in the window
-    if (shown != document.settings) {
+    try {
+        page->session.Apply(document);
+    } catch (const mevrolt::session::InputError& refusal) {
         mevrolt::web::Restart();
-        return Answer("The link names choices the form does not offer; the page shows the defaults.");
+        return Answer(std::string("The link names a choice the form does not offer (") + refusal.what() +
+                      "); the page shows the defaults.");
     }
+    page->view.ShowAll();  // the document's steps went to the controls, not yet to their elements
     page->view.ClearMessages();
     page->view.Click(mevrolt::ids::kCalculate);
     return Answer("");

@@ -126,7 +126,7 @@ TEST(MevroltCalc, JsonRoundTrip) {
     EXPECT_EQ(result["limitResult"], -1);
     EXPECT_TRUE(result["message"].is_null());
     EXPECT_EQ(result["estimate"]["totalBytesPerHour"].get<double>(), 25175347200.0);
-    EXPECT_EQ(result["texts"]["hddSizeText"], "1024.0 GB");
+    EXPECT_EQ(result["texts"]["hddSizeText"], "1024 GB");  // the size used, as the field then shows it
     EXPECT_EQ(result["texts"]["fullRecordHoursText"], "43.67 Hour");
     EXPECT_EQ(result["settings"]["customSizeGb"].get<double>(), 1024.0);
     EXPECT_EQ(result["settings"]["cameras"].size(), 16u);
@@ -146,7 +146,8 @@ TEST(MevroltCalc, JsonReportsARefusalAndNonFiniteTimes) {
     EXPECT_EQ(result["message"],
               "It exceeded the maximum recording performance - [CIF 480FPS]\n Please input again.");
 
-    o = RunCalc({"--json"}, R"({"channelMode": 7})");
+    o = RunCalc({"--json"}, R"({"channelMode": 0, "cameras": [{"enabled": 0}, {"enabled": 0}, {"enabled": 0},
+                                                             {"enabled": 0}]})");
     ASSERT_EQ(o.status, 0) << o.err;
     result = nlohmann::json::parse(o.out);
     EXPECT_EQ(result["estimate"]["fullRecordHours"], "inf");
@@ -167,7 +168,7 @@ TEST(MevroltCalc, BadInputGetsOneLineAndStatusTwo) {
         {{"--camera", "0:off"}, "", "1 to 16"},
         {{"--camera", "3:color=red"}, "", "resolution, quality, motion, fps, audio"},
         {{"--channels", "8", "--camera", "9:off"}, "", "cameras 1 to 8"},
-        {{"--model", "Travik4", "--channels", "16"}, "", "allowed: 4"},
+        {{"--model", "Travik4", "--channels", "16"}, "", "--channels 16: Travik4 offers 4CH"},
         {{"--custom-gb", "lots"}, "", "such as 750"},
         {{"--custom-gb", "-5"}, "", "greater than 0"},
         {{"--days", "0"}, "", "greater than 0"},
@@ -234,9 +235,9 @@ TEST(MevroltCalc, CsvFormat) {
         {"no camera counted", {"--channels", "4", "--camera", "1:off", "--camera", "2:off", "--camera", "3:off",
                                "--camera", "4:off"}, 0, 4, 4,
          "4,CAM 04,off,CIF,Highest,High,30,ON,0.00,0.00,0,0,SD(CIF/480): Corvane,0.00,0.00,0,0,1 TB,1024,-,-,,"},
-        {"quotes and commas in a typed size", {"--custom-gb", "750 \"big\", GB", "--channels", "4"}, 0, 4, 4,
+        {"a typed size with quotes and commas: the size used", {"--custom-gb", "750 \"big\", GB", "--channels", "4"}, 0, 4, 4,
          "4,CAM 04,on,CIF,Highest,High,30,ON,617.04,14.46,617.0361328125,14.461784362792969,"
-         "SD(CIF/480): Corvane,\"2,468.14\",57.85,2468.14453125,57.847137451171875,\"750 \"\"big\"\", GB GB\",750,"
+         "SD(CIF/480): Corvane,\"2,468.14\",57.85,2468.14453125,57.847137451171875,750 GB,750,"
          "311.16 Hour,12.97 Day,311.1649217767016,12.965205074029232"},
         {"refused", {"--camera", "3:resolution=Half D1"}, 3, 0, 0, ""},
     };
@@ -301,6 +302,75 @@ TEST(MevroltCalc, HelpListsEveryOptionWithAnExample) {
     for (const char* part : {"--model", "--channels", "--resolution", "--quality", "--motion", "--fps", "--audio",
                              "--camera", "--disk", "--custom-gb", "--days", "--json", "--format", "csv", "Examples:"}) {
         EXPECT_TRUE(Contains(o.out, part)) << part;
+    }
+}
+
+
+// A document names only what the form offers at that point; the rest is
+// refused with one line naming the key, exit 2, nothing on standard output.
+TEST(MevroltCalc, DocumentsTheFormDoesNotOfferAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"model": 3, "channelMode": 0})", "mevrolt-calc: channelMode 0: Travik16 offers 8CH or 16CH\n"},
+        {R"({"videoStandard": 1})", "mevrolt-calc: videoStandard 1: the form offers nothing; it records NTSC (0)\n"},
+        {R"({"allAudio": -1})", "mevrolt-calc: allAudio -1: allowed: 0 to 1 (\"ON\", \"OFF\")\n"},
+        {R"({"cameras": [{"enabled": 3}]})", "mevrolt-calc: cameras[0].enabled 3: allowed: 0 (off) or 1 (on)\n"},
+        {R"({"model": 2, "channelMode": 0, "cameras": [{"resolution": 3}]})",
+         "mevrolt-calc: cameras[0].resolution 3: allowed: 0 to 2 (\"720P\", \"1080P\", \"1080I\")\n"},
+    };
+    for (const auto& [json, line] : cases) {
+        const Outcome o = RunCalc({"--json"}, json);
+        EXPECT_EQ(o.status, 2) << json;
+        EXPECT_EQ(o.out, "") << json;
+        EXPECT_EQ(o.err, line) << json;
+    }
+}
+
+// The same request gets the same status through flags and through a
+// document: the custom-mode number request is bad input whatever else is
+// asked, the preset-mode one still computes, as the window does.
+TEST(MevroltCalc, NumberRequestStatusesAgreeAcrossFlagsAndDocuments) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> flags;
+        const char* json;
+        int status;
+    };
+    const Case cases[] = {
+        {"custom size no number", {"--custom-gb", "lots"}, R"({"hddSizeMode": 1, "customSizeGb": "lots"})", 2},
+        {"and over the limit", {"--camera", "3:resolution=Half D1", "--custom-gb", "lots"},
+         R"({"cameras": [{}, {}, {"resolution": 1}], "hddSizeMode": 1, "customSizeGb": "lots"})", 2},
+        {"a size that holds nothing", {"--custom-gb", "0"}, R"({"hddSizeMode": 1, "customSizeGb": "0"})", 2},
+        {"preset mode with no number typed", {"--custom-gb", "lots", "--disk", "2 TB"},
+         R"({"hddPreset": 1, "customSizeGb": "lots"})", 0},
+        {"over the limit", {"--camera", "3:resolution=Half D1"}, R"({"cameras": [{}, {}, {"resolution": 1}]})", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> flags = c.flags;
+        // --disk and --custom-gb exclude each other on the command line; the
+        // preset case types the size through the document only.
+        if (c.status == 0) flags = {"--disk", "2 TB"};
+        const Outcome byFlags = RunCalc(flags);
+        const Outcome byJson = RunCalc({"--json"}, c.json);
+        EXPECT_EQ(byJson.status, c.status) << byJson.err;
+        if (c.status != 0) {
+            EXPECT_EQ(byFlags.status, c.status) << byFlags.err;
+        }
+        for (const Outcome* o : {&byFlags, &byJson}) {
+            if (o->status == 2) {
+                EXPECT_EQ(o->out, "");
+                EXPECT_EQ(std::count(o->err.begin(), o->err.end(), '\n'), 1) << o->err;
+            }
+        }
+        if (c.status == 0) {
+            const auto result = nlohmann::json::parse(byJson.out);
+            EXPECT_EQ(result["limitResult"], -1);
+            EXPECT_EQ(result["texts"]["hddSizeText"], "2 TB");
+            EXPECT_EQ(result["texts"]["totalHourText"], "9,872.58");
+        }
+        if (c.status == 3) {
+            EXPECT_EQ(nlohmann::json::parse(byJson.out)["limitResult"], 0);
+        }
     }
 }
 

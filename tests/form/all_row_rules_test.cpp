@@ -2,7 +2,7 @@
 // control that supplies the size.
 #include <gtest/gtest.h>
 
-#include "form_session.h"
+#include "form_fixture.h"
 
 namespace mevrolt::testing {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(FormTest, OtherColumnsCopyControlToControl) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        FormSession s;
+        FormFixture s;
         ASSERT_TRUE(s.view.Click(k4Ch));
         ASSERT_TRUE(s.view.ChooseItem(AllList(c.column), c.position));
         for (int camera = 0; camera < kCameraCount; ++camera) {

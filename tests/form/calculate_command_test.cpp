@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "form/exchange.h"
-#include "form_session.h"
+#include "form_fixture.h"
 
 namespace mevrolt::testing {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(FormTest, RequestBeyondTheModelIsRefusedAndNothingIsShown) {
     EXPECT_EQ(form.state().settings.cameras[0].resolution, 1);  // the pull did read the request
 }
 
-TEST_F(FormTest, CustomSizeShowsTheFieldAsTyped) {
+// The HDD Size text is the size used, as the field shows it afterwards.
+TEST_F(FormTest, CustomSizeShowsTheSizeUsed) {
     const struct {
         const wchar_t* typed;
         const wchar_t* hddSize;
@@ -89,12 +90,17 @@ TEST_F(FormTest, CustomSizeShowsTheFieldAsTyped) {
     } cases[] = {
         {L"1024", L"1024 GB", L"1024", 1099511627776.0, L"106.21 Hour"},  // as the preset "1 TB"
         {L"500", L"500 GB", L"500", 536870912000.0, L"51.86 Hour"},
-        {L"1024.0", L"1024.0 GB", L"1024", 1099511627776.0, L"106.21 Hour"},
-        {L" 20GB", L" 20GB GB", L"20", 21474836480.0, L"2.07 Hour"},
+        {L"1024.0", L"1024 GB", L"1024", 1099511627776.0, L"106.21 Hour"},
+        {L" 20GB", L"20 GB", L"20", 21474836480.0, L"2.07 Hour"},
+        {L"750 GB", L"750 GB", L"750", 805306368000.0, L"77.79 Hour"},
+        {L"1,000", L"1 GB", L"1", 1073741824.0, L"0.10 Hour"},
+        {L"3000", L"3000 GB", L"3000", 3221225472000.0, L"311.16 Hour"},
+        {L"0.1234567890123456789", L"0.123456789012346 GB", L"0.123456789012346", 132560717.8192992,
+         L"0.01 Hour"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        FormSession s;
+        FormFixture s;
         s.UseCustomSize(c.typed);
         s.Calculate();
         EXPECT_TRUE(s.view.Messages().empty());
@@ -132,7 +138,7 @@ TEST_F(FormTest, NoCountedCameraShowsADashForRecordTimes) {
 TEST_F(FormTest, CustomSizeHoldingNothingIsRefused) {
     for (const wchar_t* typed : {L"0", L"-0", L"-3.0", L"0x10", L"1e300", L"1e-400"}) {
         SCOPED_TRACE(typed);
-        FormSession s;
+        FormFixture s;
         s.UseCustomSize(typed);
         s.Calculate();
         ASSERT_EQ(s.view.Messages().size(), 1u);

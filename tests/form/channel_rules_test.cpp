@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form_session.h"
+#include "form_fixture.h"
 
 namespace mevrolt::testing {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using namespace ids;
 using Texts = std::vector<std::wstring>;
 
-std::vector<bool> RowsVisible(const FormSession& s) {
+std::vector<bool> RowsVisible(const FormFixture& s) {
     std::vector<bool> rows;
     for (int camera = 0; camera < kCameraCount; ++camera) {
         bool all = s.Visible(CameraCheck(camera)) && s.Visible(HourText(camera)) && s.Visible(DayText(camera));
@@ -45,7 +45,7 @@ TEST_F(FormTest, ChannelRadiosShowTheirRows) {
         {{k4Ch, k4Ch}, 4},
     };
     for (const auto& c : cases) {
-        FormSession s;
+        FormFixture s;
         for (const int radio : c.clicks) ASSERT_TRUE(s.view.Click(radio));
         EXPECT_EQ(RowsVisible(s), FirstRows(c.shown)) << c.shown;
         for (int column = 0; column < kColumnCount; ++column) EXPECT_TRUE(s.Visible(AllList(column)));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "form/exchange.h"
-#include "form_session.h"
+#include "form_fixture.h"
 
 namespace mevrolt::testing {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(FormTest, CustomSizeTextsReadAsTheirLeadingNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        FormSession s;
+        FormFixture s;
         s.UseCustomSize(c.typed);
         s.form.state().settings.customSizeGb = 64.0;
         const bool read = s.view.UpdateData(true);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "form/memory_view.h"
-#include "form_session.h"
+#include "form_fixture.h"
 
 namespace mevrolt::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form_session.h"
+#include "form_fixture.h"
 
 namespace mevrolt::testing {
 namespace {
@@ -15,19 +15,19 @@ using Texts = std::vector<std::wstring>;
 
 const Texts kNtscLegendTexts = {L"352 x 240", L"704 x 240", L"704 x 480", L"1280 x 720", L"1920 x 1080"};
 
-Texts Legend(const FormSession& s) {
+Texts Legend(const FormFixture& s) {
     Texts texts;
     for (int row = 0; row < 5; ++row) texts.push_back(s.Shown(LegendText(row)));
     return texts;
 }
 
-bool RowShown(const FormSession& s, int camera) {
+bool RowShown(const FormFixture& s, int camera) {
     bool shown = s.Visible(CameraCheck(camera)) && s.Visible(HourText(camera)) && s.Visible(DayText(camera));
     for (int column = 0; column < kColumnCount; ++column) shown = shown && s.Visible(CameraList(column, camera));
     return shown;
 }
 
-bool RowHidden(const FormSession& s, int camera) {
+bool RowHidden(const FormFixture& s, int camera) {
     bool hidden = !s.Visible(CameraCheck(camera)) && !s.Visible(HourText(camera)) && !s.Visible(DayText(camera));
     for (int column = 0; column < kColumnCount; ++column) hidden = hidden && !s.Visible(CameraList(column, camera));
     return hidden;
@@ -69,7 +69,7 @@ TEST_F(FormTest, EachModelResetsTheRowsToItsDefaults) {
     const std::array<int, 5> radios = {k4Ch, k8Ch, k16Ch, kNtsc, kPal};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
-        FormSession s;
+        FormFixture s;
         // Choices and results that the change must discard.
         s.Calculate();
         ASSERT_TRUE(s.view.ChooseItem(AllList(kQuality), 3));

@@ -29,6 +29,22 @@ function calcJson(document) {
   return JSON.parse(r.out);
 }
 
+// What the window answers for a typed size: the message it shows and the
+// totals after it. A size the form refuses in custom mode is bad input to
+// mevrolt-calc, which names the form's message on its one line.
+function windowAnswer(document) {
+  const r = runCalc(['--json'], JSON.stringify(document));
+  if (r.status === 2) {
+    const prefix = `mevrolt-calc: customSizeGb "${document.customSizeGb}": `;
+    const suffix = ' (a size in GB greater than 0, such as 750)\n';
+    assert.ok(r.err.startsWith(prefix) && r.err.endsWith(suffix), r.err);
+    const line = r.err.slice(prefix.length, -suffix.length);
+    return { message: line.replace('. ', '.\n '), totals: ['', '', '', '', ''] };
+  }
+  const result = calcJson(document);
+  return { message: result.message, totals: cliTotals(result) };
+}
+
 const cliTotals = (result) => ['totalHourText', 'totalDayText', 'hddSizeText', 'fullRecordHoursText',
   'fullRecordDaysText'].map((key) => result.texts[key]);
 
@@ -144,10 +160,10 @@ test('a typed disk size gets exactly the window\'s answers', async () => {
     const field = page.getByRole('textbox', { name: 'Custom HDD size in GB' });
     await field.fill(input);
     await calculate(page);
-    const expected = calcJson({ hddSizeMode: 1, customSizeGb: input });
+    const expected = windowAnswer({ hddSizeMode: 1, customSizeGb: input });
     const message = expected.message === null ? null : await dismissDialog(page);
     assert.equal(message, expected.message, JSON.stringify(input));
-    assert.deepEqual(await totals(page), cliTotals(expected), JSON.stringify(input));
+    assert.deepEqual(await totals(page), expected.totals, JSON.stringify(input));
     if (message === '숫자를 입력하십시오.') {
       assert.ok(await field.evaluate((e) => document.activeElement === e && e.selectionEnd - e.selectionStart === e.value.length),
         'the request leaves the field focused and selected');
@@ -212,7 +228,7 @@ test('a share link reopens the same choices, and mevrolt-calc reads its document
 
 test('a hostile or broken link opens the defaults or its valid part, says so, and injects nothing', async () => {
   const unreadable = 'The link could not be read; the page shows the defaults.';
-  const notOffered = 'The link names choices the form does not offer; the page shows the defaults.';
+  const notOffered = (line) => `The link names a choice the form does not offer (${line}); the page shows the defaults.`;
   const script = '<img src=x onerror="window.injected=1"><script>window.injected=1</script>';
   const cases = [
     { fragment: '#v1.!!!!', status: unreadable },
@@ -224,9 +240,13 @@ test('a hostile or broken link opens the defaults or its valid part, says so, an
     { fragment: `#v1.${toBase64url('{"model": "1"}')}`, status: unreadable },
     { fragment: `#v1.${toBase64url('[1, 2, 3]')}`, status: unreadable },
     { fragment: `#v1.${toBase64url(`{"${script}": 1}`)}`, status: unreadable },
-    { fragment: `#v1.${toBase64url('{"model": 9}')}`, status: notOffered },
-    { fragment: `#v1.${toBase64url('{"channelMode": -4}')}`, status: notOffered },
-    { fragment: `#v1.${toBase64url('{"cameras": [{"resolution": 3}]}')}`, status: notOffered },
+    { fragment: `#v1.${toBase64url('{"model": 9}')}`,
+      status: notOffered('model 9: allowed: 0 to 3 ("SD(CIF/480): Corvane", "SD(D1/480): Ilsen", "HD(1080/60): Travik4", "HD(1080/240): Travik16")') },
+    { fragment: `#v1.${toBase64url('{"channelMode": -4}')}`, status: notOffered('channelMode -4: Corvane offers 4CH, 8CH or 16CH') },
+    { fragment: `#v1.${toBase64url('{"model": 3, "channelMode": 0}')}`, status: notOffered('channelMode 0: Travik16 offers 8CH or 16CH') },
+    { fragment: `#v1.${toBase64url('{"videoStandard": 1}')}`, status: notOffered('videoStandard 1: the form offers nothing; it records NTSC (0)') },
+    { fragment: `#v1.${toBase64url('{"cameras": [{"resolution": 3}]}')}`,
+      status: notOffered('cameras[0].resolution 3: allowed: 0 to 2 ("CIF", "Half D1", "D1")') },
   ];
   for (const c of cases) {
     const page = await openPage(c.fragment);

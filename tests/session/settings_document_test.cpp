@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "cli/input_error.h"
-#include "cli/json_document.h"
-#include "cli/utf8.h"
+#include "session/input_error.h"
+#include "session/settings_document.h"
+#include "session/utf8.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 namespace {
 
 TEST(ParseSettingsDocument, MissingKeysKeepTheDefaults) {
@@ -83,4 +83,4 @@ TEST(Utf8, RoundTripAndMalformedBytes) {
 }
 
 }  // namespace
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

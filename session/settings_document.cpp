@@ -1,51 +1,19 @@
-#include "cli/json_document.h"
+#include "session/settings_document.h"
 
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <nlohmann/json.hpp>
 
-#include "cli/input_error.h"
-#include "cli/request.h"
-#include "cli/utf8.h"
-#include "engine/disk_sizing.h"
+#include "session/input_error.h"
+#include "session/utf8.h"
+#include "session/settings_fields.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 namespace {
 
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
-
-// Field tables: the document's keys and the members they set, in record order.
-template <typename Record>
-struct PositionField {
-    const char* key;
-    std::int32_t Record::*member;
-};
-using SettingsField = PositionField<RecordingSettings>;
-constexpr std::array<SettingsField, 8> kHeadFields = {{
-    {"model", &RecordingSettings::model},
-    {"channelMode", &RecordingSettings::channelMode},
-    {"videoStandard", &RecordingSettings::videoStandard},
-    {"allResolution", &RecordingSettings::allResolution},
-    {"allQuality", &RecordingSettings::allQuality},
-    {"allMotion", &RecordingSettings::allMotion},
-    {"allFrameRate", &RecordingSettings::allFrameRate},
-    {"allAudio", &RecordingSettings::allAudio},
-}};
-constexpr std::array<SettingsField, 2> kTailFields = {{
-    {"hddSizeMode", &RecordingSettings::hddSizeMode},
-    {"hddPreset", &RecordingSettings::hddPreset},
-}};
-
-constexpr std::array<PositionField<CameraSettings>, 6> kCameraFields = {{
-    {"enabled", &CameraSettings::enabled},
-    {"resolution", &CameraSettings::resolution},
-    {"quality", &CameraSettings::quality},
-    {"motion", &CameraSettings::motion},
-    {"frameRate", &CameraSettings::frameRate},
-    {"audio", &CameraSettings::audio},
-}};
 
 std::int32_t ReadPosition(const Json& value, const std::string& where) {
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
@@ -94,41 +62,6 @@ void ReadCameras(const Json& value, RecordingSettings& settings) {
     }
 }
 
-OrderedJson Number(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    return v;  // written in the shortest form that reads back as the same double
-}
-
-template <std::size_t N>
-OrderedJson Numbers(const std::array<double, N>& values) {
-    OrderedJson list = OrderedJson::array();
-    for (double v : values) list.push_back(Number(v));
-    return list;
-}
-
-template <std::size_t N>
-OrderedJson Texts(const std::array<std::wstring, N>& values) {
-    OrderedJson list = OrderedJson::array();
-    for (const std::wstring& v : values) list.push_back(ToUtf8(v));
-    return list;
-}
-
-OrderedJson SettingsJson(const RecordingSettings& s) {
-    OrderedJson out;
-    for (const auto& f : kHeadFields) out[f.key] = s.*f.member;
-    OrderedJson cameras = OrderedJson::array();
-    for (const CameraSettings& cam : s.cameras) {
-        OrderedJson c;
-        for (const auto& f : kCameraFields) c[f.key] = cam.*f.member;
-        cameras.push_back(c);
-    }
-    out["cameras"] = cameras;
-    for (const auto& f : kTailFields) out[f.key] = s.*f.member;
-    out["customSizeGb"] = Number(s.customSizeGb);
-    return out;
-}
-
 }  // namespace
 
 SettingsDocument ParseSettingsDocument(std::string_view text) {
@@ -136,8 +69,11 @@ SettingsDocument ParseSettingsDocument(std::string_view text) {
     try {
         doc = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        // Besides syntax errors, a number beyond the range of a double (1e400).
-        throw InputError(std::string("malformed JSON: ") + e.what());
+        // Besides syntax errors, a number beyond the range of a double
+        // (1e400). The reader's own words, without its internal error id.
+        std::string what = e.what();
+        if (what.starts_with("[json.exception.")) what.erase(0, what.find("] ") + 2);
+        throw InputError("malformed JSON: " + what);
     }
     if (!doc.is_object()) throw InputError("the settings document must be a JSON object");
 
@@ -169,45 +105,6 @@ SettingsDocument ParseSettingsDocument(std::string_view text) {
     return result;
 }
 
-OrderedJson ResultDocument(const FormState& state, const CalculationOutcome& outcome, std::optional<double> days) {
-    OrderedJson out;
-    out["limitResult"] = outcome.limitResult;
-    out["message"] = outcome.messages.empty() ? OrderedJson(nullptr) : OrderedJson(ToUtf8(outcome.messages.back()));
-
-    const RecordingEstimate& e = state.estimate;
-    OrderedJson estimate;
-    estimate["bytesPerHour"] = Numbers(e.bytesPerHour);
-    estimate["bytesPerDay"] = Numbers(e.bytesPerDay);
-    estimate["hddCapacityBytes"] = Number(e.hddCapacityBytes);
-    estimate["totalBytesPerHour"] = Number(e.totalBytesPerHour);
-    estimate["totalBytesPerDay"] = Number(e.totalBytesPerDay);
-    estimate["fullRecordHours"] = Number(e.fullRecordHours);
-    estimate["fullRecordDays"] = Number(e.fullRecordDays);
-    out["estimate"] = estimate;
-
-    const ReportTexts& t = state.texts;
-    OrderedJson texts;
-    texts["hourTexts"] = Texts(t.hourTexts);
-    texts["dayTexts"] = Texts(t.dayTexts);
-    texts["totalHourText"] = ToUtf8(t.totalHourText);
-    texts["totalDayText"] = ToUtf8(t.totalDayText);
-    texts["hddSizeText"] = ToUtf8(t.hddSizeText);
-    texts["fullRecordHoursText"] = ToUtf8(t.fullRecordHoursText);
-    texts["fullRecordDaysText"] = ToUtf8(t.fullRecordDaysText);
-    texts["legendTexts"] = Texts(t.legendTexts);
-    out["texts"] = texts;
-
-    if (days) {
-        const DiskNeed need = DiskNeededForDays(e, *days);
-        out["diskForDays"] = {{"days", Number(*days)},
-                              {"gigabytes", Number(need.gigabytes)},
-                              {"terabytes", Number(need.terabytes)}};
-    }
-
-    out["settings"] = SettingsJson(state.settings);
-    return out;
-}
-
 std::string CompactSettingsDocument(const RecordingSettings& s, const std::optional<std::wstring>& customText) {
     // Key order does not matter to the reader; the unordered document type is
     // the one the reader already uses, which spares the page a second one.
@@ -236,4 +133,4 @@ std::string CompactSettingsDocument(const RecordingSettings& s, const std::optio
     return out.dump();
 }
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

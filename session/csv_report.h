@@ -20,9 +20,9 @@
 #include "engine/recording_settings.h"
 #include "form/memory_view.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 
 void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstimate& estimate,
               std::optional<double> days);
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

@@ -1,16 +1,16 @@
-#include "cli/text_report.h"
+#include "session/text_report.h"
 
 #include <array>
 #include <iomanip>
 #include <string>
 
-#include "cli/report_rows.h"
-#include "cli/utf8.h"
+#include "session/report_rows.h"
+#include "session/utf8.h"
 #include "engine/disk_sizing.h"
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 namespace {
 
 std::string Grouped(double value) { return ToUtf8(FormatFigure(value)); }
@@ -67,4 +67,4 @@ void PrintDiskNeed(std::ostream& out, const RecordingEstimate& estimate, double 
         << Grouped(need.gigabytes) << " GB (" << Grouped(need.terabytes) << " TB)\n";
 }
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

@@ -1,8 +1,8 @@
-#include "cli/utf8.h"
+#include "session/utf8.h"
 
 #include <cstdint>
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 namespace {
 constexpr bool kUtf16 = sizeof(wchar_t) == 2;
 }  // namespace
@@ -67,4 +67,4 @@ std::wstring FromUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 
 std::string ToUtf8(std::wstring_view text);
 // Malformed sequences become U+FFFD, so a bad byte never passes as a digit.
 std::wstring FromUtf8(std::string_view text);
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

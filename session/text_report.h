@@ -7,7 +7,7 @@
 
 #include "form/memory_view.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 
 // Reads every figure back from the form's controls, as a user reads the window.
 std::string ReportText(const InMemoryView& view);
@@ -16,4 +16,4 @@ void PrintReport(std::ostream& out, const InMemoryView& view);
 // The disk that `days` of continuous recording fill, from the last estimate.
 void PrintDiskNeed(std::ostream& out, const RecordingEstimate& estimate, double days);
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

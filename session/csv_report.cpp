@@ -1,18 +1,18 @@
-#include "cli/csv_report.h"
+#include "session/csv_report.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "cli/report_rows.h"
-#include "cli/utf8.h"
+#include "session/report_rows.h"
+#include "session/utf8.h"
 #include "engine/disk_sizing.h"
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 namespace {
 
 // What a record is made from: one camera row and the whole report.
@@ -105,4 +105,4 @@ void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstima
     }
 }
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

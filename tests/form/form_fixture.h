@@ -13,11 +13,11 @@
 
 namespace mevrolt::testing {
 
-struct FormSession {
+struct FormFixture {
     InMemoryView view;
     MainForm form{view};
 
-    FormSession() {
+    FormFixture() {
         view.Connect(form);
         form.Start();
     }
@@ -53,6 +53,6 @@ struct FormSession {
     }
 };
 
-class FormTest : public ::testing::Test, protected FormSession {};
+class FormTest : public ::testing::Test, protected FormFixture {};
 
 }  // namespace mevrolt::testing

@@ -9,7 +9,7 @@
 #include "form/control_ids.h"
 #include "form/memory_view.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 
 // One camera row of the window that the channel count shows.
 struct CameraRow {
@@ -41,4 +41,4 @@ inline constexpr std::array<SummaryLine, 5> kSummaryLines = {{
     {"HDD Full record time(Day) :", ids::kFullRecordDaysText},
 }};
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

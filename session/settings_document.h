@@ -1,16 +1,20 @@
-// The machine interface: a settings document in, one result document out.
-// Keys are the field names of the form's records.
+// The settings document: the choices of a form as JSON, keyed by the field
+// names of the form's records. Read by mevrolt-calc --json, share links and
+// quotes; written compactly for links.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "form/form_state.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
+
+// A number of days to size a disk for, from a document or a command line.
+inline bool IsDayCount(double days) { return std::isfinite(days) && days > 0; }
+inline constexpr const char* kDayCountAllowed = "a finite number of days greater than 0, such as 30";
 
 struct SettingsDocument {
     RecordingSettings settings;              // the form's defaults where a key is missing
@@ -21,20 +25,10 @@ struct SettingsDocument {
 // Throws InputError for malformed JSON, an unknown key or a value of the wrong type.
 SettingsDocument ParseSettingsDocument(std::string_view json);
 
-struct CalculationOutcome {
-    std::int32_t limitResult = -1;
-    std::vector<std::wstring> messages;  // every message box shown, in order
-};
-
 // A document that ParseSettingsDocument reads back as these settings: compact,
 // with only the keys whose values differ from a fresh form's ("{}" for the
 // defaults). A custom size text, when given, goes in as typed; a size without
 // one must be finite, as every size the form reads is.
 std::string CompactSettingsDocument(const RecordingSettings& settings, const std::optional<std::wstring>& customText);
 
-// With a number of days, a "diskForDays" object follows the texts: the days,
-// and the disk they fill in GB and TB, as the text report's --days line.
-nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome,
-                                      std::optional<double> days = std::nullopt);
-
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

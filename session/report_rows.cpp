@@ -1,8 +1,8 @@
-#include "cli/report_rows.h"
+#include "session/report_rows.h"
 
-#include "cli/utf8.h"
+#include "session/utf8.h"
 
-namespace mevrolt::cli {
+namespace mevrolt::session {
 
 std::string Shown(const InMemoryView& view, int control) { return ToUtf8(view.GetWindowText(control)); }
 
@@ -29,4 +29,4 @@ std::vector<CameraRow> ShownCameraRows(const InMemoryView& view) {
     return rows;
 }
 
-}  // namespace mevrolt::cli
+}  // namespace mevrolt::session

@@ -1,0 +1,105 @@
+#include "cli/apply_request.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "form/control_ids.h"
+#include "session/input_error.h"
+#include "session/utf8.h"
+
+namespace mevrolt::cli {
+namespace {
+
+using session::FormSession;
+using session::InputError;
+
+std::wstring Lower(std::wstring_view text) {
+    std::wstring out(text);
+    for (wchar_t& c : out) {
+        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+    }
+    return out;
+}
+
+std::wstring Trim(std::wstring_view text) {
+    const auto first = text.find_first_not_of(L' ');
+    if (first == std::wstring_view::npos) return {};
+    return std::wstring(text.substr(first, text.find_last_not_of(L' ') - first + 1));
+}
+
+int ResolveItem(const FormSession& session, int list, const std::string& text, const std::string& option) {
+    const std::vector<std::wstring>& items = session.view().Control(list).items;
+    const std::wstring wanted = Lower(session::FromUtf8(text));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (Lower(items[i]) == wanted) return static_cast<int>(i);
+    }
+    throw InputError(option + ": unknown item \"" + text + "\"; allowed: " + session.ItemNames(list));
+}
+
+int ResolveModel(const FormSession& session, const std::string& text) {
+    const std::vector<std::wstring>& items = session.view().Control(ids::kModelList).items;
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::size_t position = text.size() <= 2 ? std::stoul(text) : items.size();
+        if (position < items.size()) return static_cast<int>(position);
+        throw InputError("--model: position " + text + " is outside the list; allowed: 0 to " +
+                         std::to_string(items.size() - 1) + " or " + session.ItemNames(ids::kModelList));
+    }
+    // The whole item, or the part before or after its colon.
+    const std::wstring wanted = Lower(Trim(session::FromUtf8(text)));
+    std::vector<int> matches;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::wstring item = Lower(items[i]);
+        const auto colon = item.find(L':');
+        const bool hit = item == wanted ||
+                         (colon != std::wstring::npos &&
+                          (Trim(item.substr(0, colon)) == wanted || Trim(item.substr(colon + 1)) == wanted));
+        if (hit) matches.push_back(static_cast<int>(i));
+    }
+    if (matches.size() == 1) return matches.front();
+    throw InputError("--model: " + std::string(matches.empty() ? "unknown" : "ambiguous") + " model \"" + text +
+                     "\"; allowed: 0 to 3, " + session.ItemNames(ids::kModelList) +
+                     ", or the text before or after the colon");
+}
+
+void ChooseText(FormSession& session, int list, const std::string& text, const std::string& option) {
+    session.ChooseItem(list, ResolveItem(session, list, text, option), option + " \"" + text + "\"");
+}
+
+}  // namespace
+
+void ApplyRequest(FormSession& session, const Request& r) {
+    if (r.model) session.ChooseModel(ResolveModel(session, *r.model), "--model " + *r.model);
+    if (r.channels) {
+        session.ChooseChannelMode(*r.channels == 4 ? 0 : *r.channels == 8 ? 1 : 2,
+                                  "--channels " + std::to_string(*r.channels));
+    }
+    for (int c = 0; c < ids::kColumnCount; ++c) {
+        const auto& text = r.all[static_cast<std::size_t>(c)];
+        if (text) ChooseText(session, ids::AllList(c), *text, std::string("--") + kColumnNames[static_cast<std::size_t>(c)]);
+    }
+    for (const CameraRequest& cam : r.cameras) {
+        const int index = cam.camera - 1;
+        const std::string option = "--camera " + std::to_string(cam.camera);
+        const int shown = session.ShownCameras();
+        if (cam.camera > shown) {
+            throw InputError(option + ": only cameras 1 to " + std::to_string(shown) +
+                             " are shown with the chosen channel count");
+        }
+        if (cam.records) session.SetRecording(index, *cam.records, option);
+        for (int c = 0; c < ids::kColumnCount; ++c) {
+            const auto& text = cam.columns[static_cast<std::size_t>(c)];
+            if (text) {
+                ChooseText(session, ids::CameraList(c, index), *text,
+                           option + " " + kColumnNames[static_cast<std::size_t>(c)]);
+            }
+        }
+    }
+    if (r.disk) {
+        session.ChooseDiskMode(0, "--disk");
+        ChooseText(session, ids::kPresetList, *r.disk, "--disk");
+    }
+    if (r.customGb) session.TypeCustomSize(session::FromUtf8(*r.customGb));
+}
+
+}  // namespace mevrolt::cli

@@ -1,0 +1,10 @@
+// mevrolt-calc's exit statuses, the same for flags and for --json.
+#pragma once
+
+namespace mevrolt::cli {
+
+inline constexpr int kExitOk = 0;        // computed
+inline constexpr int kExitBadInput = 2;  // one line on standard error, nothing on standard output
+inline constexpr int kExitRefused = 3;   // beyond the recorder's recording performance
+
+}  // namespace mevrolt::cli

@@ -1,0 +1,62 @@
+// The form of the window, run without one: the in-memory view and the main
+// form, set as a user sets them, so that mevrolt-calc, the page and a quote
+// give exactly the figures and texts the window gives.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "form/main_form.h"
+#include "form/memory_view.h"
+#include "session/result_document.h"
+#include "session/settings_document.h"
+
+namespace mevrolt::session {
+
+class FormSession {
+public:
+    FormSession();
+    // Drives a view the caller owns (the page's, which shows every change);
+    // the view must outlive the session.
+    explicit FormSession(InMemoryView& view);
+
+    // The steps a user takes. Each refuses what the form does not offer at
+    // that point with an InputError that begins with `asked` (the key or
+    // flag and its value) and says what is offered instead.
+    void ChooseModel(int position, const std::string& asked);
+    void ChooseChannelMode(int mode, const std::string& asked);
+    void ChooseItem(int list, int position, const std::string& asked);
+    void SetRecording(int camera, bool records, const std::string& asked);
+    void ChooseDiskMode(int mode, const std::string& asked);
+    void TypeCustomSize(std::wstring_view text);
+
+    // Applies a document along the same path, in the order a user works
+    // through the window: model (its rules run), channel count, video
+    // standard, ALL row, every camera, disk. Rows the channel count hides
+    // still take the document's positions, as the window's own record holds
+    // all sixteen. Throws InputError naming the first key whose value the
+    // form does not offer.
+    void Apply(const SettingsDocument& document);
+
+    // Clicks "CALCULATE" and reports what the form showed.
+    CalculationOutcome Calculate();
+
+    // The camera rows the chosen channel count shows.
+    int ShownCameras() const;
+    // The list's items as a quoted, comma-separated list, for messages.
+    std::string ItemNames(int list) const;
+
+    const FormState& state() const { return form_->state(); }
+    const InMemoryView& view() const { return view_; }
+    MainForm& form() { return *form_; }
+
+private:
+    void Start();
+
+    std::unique_ptr<InMemoryView> ownView_;
+    InMemoryView& view_;
+    std::unique_ptr<MainForm> form_;
+};
+
+}  // namespace mevrolt::session
