@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "compat/float_charconv.h"
+#include "engine/float_charconv.h"
 
 namespace mevrolt {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "compat/bit_cast.h"
+#include "engine/bit_cast.h"
 #include "engine/estimate.h"
 #include "engine/format_grouped.h"
 #include "engine/limit_check.h"

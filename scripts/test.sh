@@ -1,25 +1,53 @@
 #!/usr/bin/env bash
-# Runs every test: the native suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, short fuzz runs, the real Windows program
-# under Wine, the downloads (zip, installer, Debian package) made and
-# tested, and the page: the engine and form suites as WebAssembly under node,
-# its number texts against the native build's, and the page itself in
-# Chromium. Installs what is missing first (Debian, as root).
+# Runs every test: the native suite, a Release build with clang and its
+# tests, the page (the engine, form and session suites as WebAssembly under
+# node, its number texts against the native build's, and the page itself in
+# Chromium), the native suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, short fuzz runs, the real Windows program under
+# Wine, and the downloads (zip, installer, Debian package) made and tested.
+# Installs what is missing first (Debian, as root). Warnings are errors in
+# every build it makes.
+#
+# Usage: scripts/test.sh [--long]
+#   --long  compares the cross builds' number texts on the full corpus of
+#           four million values instead of three hundred thousand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+case "${1:-}" in
+  "") ;;
+  --long) export MEVROLT_NUMBER_CORPUS_CASES=4000000 ;;
+  *) echo "usage: $0 [--long]" >&2; exit 2 ;;
+esac
+export MEVROLT_WERROR=ON
 
 scripts/setup.sh all
 jobs=$(nproc)
 
 step() { printf '\n== %s\n' "$*"; }
 
+# A step's script must be there and executable: a missing one is a failure,
+# never a skipped step.
+script() {
+  if [ ! -f "$1" ] || [ ! -x "$1" ]; then
+    echo "test.sh: $1 is missing or not executable" >&2
+    exit 1
+  fi
+  "$@"
+}
+
 step "native build and tests"
 cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
 
+step "Release build with clang and its tests"
+CC=clang CXX=clang++ cmake -S . -B build/clang-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/clang-release -j"$jobs"
+ctest --test-dir build/clang-release --output-on-failure -j"$jobs"
+
 step "WebAssembly build, its suites under node, and the page in Chromium"
-scripts/build-web.sh -DMEVROLT_NATIVE_NUMBER_CORPUS="$PWD/build/native/tests/number_corpus/number_corpus"
+script scripts/build-web.sh -DMEVROLT_NATIVE_NUMBER_CORPUS="$PWD/build/native/tests/number_corpus/number_corpus"
 ctest --test-dir build/web --output-on-failure -j"$jobs"
 (cd web && MEVROLT_CALC="$PWD/../build/native/cli/mevrolt-calc" node --test tests/)
 
@@ -29,15 +57,13 @@ cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j"$jobs"
 
-if [ -x scripts/fuzz.sh ]; then
-  step "fuzzing (short runs from the seed corpus)"
-  scripts/fuzz.sh short
-fi
+step "fuzzing (short runs from the seed corpus)"
+script scripts/fuzz.sh short
 
 step "Windows program under Wine"
-scripts/win-test.sh
+script scripts/win-test.sh
 
 step "downloads: zip, installer and Debian package"
-scripts/package-test.sh
+script scripts/package-test.sh
 
 step "all tests passed"

@@ -46,7 +46,7 @@ cmake -S "$WIN_ROOT" -B "$WIN_ROOT/build/native" -DCMAKE_BUILD_TYPE=RelWithDebIn
 cmake --build "$WIN_ROOT/build/native" -j2 --target number_corpus >/dev/null
 (cd "$WIN_BUILD" && cmake -DNATIVE="$WIN_ROOT/build/native/tests/number_corpus/number_corpus" \
     -DCROSS="$(find "$WIN_BUILD" -name number_corpus.exe -print -quit)" -DEMULATOR="$WINE" \
-    -DCASES=4000000 -P "$WIN_ROOT/tests/number_corpus/compare_outputs.cmake")
+    -DCASES="${MEVROLT_NUMBER_CORPUS_CASES:-300000}" -P "$WIN_ROOT/tests/number_corpus/compare_outputs.cmake")
 "$WINESERVER" -k 2>/dev/null || true
 
 command -v xvfb-run >/dev/null || win_fail "xvfb-run is missing (Debian: apt-get install xvfb xauth)"

@@ -18,7 +18,12 @@ namespace {
 
 constexpr int kCustomMode = 1;
 
-std::string Quoted(std::wstring_view text) { return "\"" + ToUtf8(text) + "\""; }
+std::string Quoted(std::wstring_view text) {
+    std::string quoted = "\"";
+    quoted += ToUtf8(text);
+    quoted += '"';
+    return quoted;
+}
 
 // "8CH or 16CH", "4CH": the captions of the usable buttons of a group.
 std::string Offered(const InMemoryView& view, std::span<const int> buttons) {
@@ -74,7 +79,10 @@ void FormSession::Start() {
 
 std::string FormSession::ItemNames(int list) const {
     std::string out;
-    for (const std::wstring& item : view_.Control(list).items) out += (out.empty() ? "" : ", ") + Quoted(item);
+    for (const std::wstring& item : view_.Control(list).items) {
+        if (!out.empty()) out += ", ";
+        out += Quoted(item);
+    }
     return out;
 }
 

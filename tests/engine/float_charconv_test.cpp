@@ -1,8 +1,7 @@
-// The stand-ins for floating-point to_chars and from_chars, which builds
-// without them use, against the standard library's, case by case on the
+// The exact decimal routines, which builds without floating to_chars and
+// from_chars use, against the standard library's, case by case on the
 // seeded corpus: the same characters, the same values, the same errors.
-#define MEVROLT_COMPARE_FLOAT_CHARCONV 1
-#include "compat/float_charconv.h"
+#include "engine/float_charconv.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "compat/bit_cast.h"
+#include "engine/bit_cast.h"
 #include "tests/number_corpus/corpus.h"
 
-#if defined(MEVROLT_HAS_STANDARD_FLOAT_CHARCONV)
+#if defined(__cpp_lib_to_chars)
 namespace mevrolt::float_charconv {
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "compat/bit_cast.h"
+#include "engine/bit_cast.h"
 #include "engine/rate_tables.h"
 
 namespace mevrolt {

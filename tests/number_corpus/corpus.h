@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "compat/bit_cast.h"
+#include "engine/bit_cast.h"
 #include "engine/number_text.h"
 
 namespace mevrolt::number_corpus {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "compat/bit_cast.h"
+#include "engine/bit_cast.h"
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
 #include "tests/number_corpus/corpus.h"

@@ -1,88 +1,44 @@
-// Floating-point to_chars and from_chars for every standard library the
-// program is built with. Where the library has them (GCC's, native and
-// mingw-w64) they are used as they are; where it lacks them (the libc++ that
-// emscripten ships) the exact decimal routines of exact_decimal.h stand in:
-// small and free of tables, which matters for the page's download. Both
-// sides produce the same texts and the same values: a text is the double's
-// exact decimal value rounded half to even, and reading rounds to nearest,
-// as the standard requires. A test compares the two on millions of seeded values,
-// and the WebAssembly build's texts are compared with the native build's.
-#pragma once
-
+// The floating-point to_chars and from_chars of float_charconv.h, made of
+// the exact decimal routines: a text is the double's exact decimal value
+// rounded half to even, and reading rounds to nearest, as the standard
+// requires. Always compiled, so that the native tests compare them with the
+// standard library case by case.
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
-#include <string>
-#include <cstring>
-#include <system_error>
-#include <version>
-
-#if defined(__cpp_lib_to_chars)
-#define MEVROLT_HAS_STANDARD_FLOAT_CHARCONV 1
-#endif
-
-// The stand-ins are compiled where they are needed, and in the test that
-// compares them with the standard library.
-#if !defined(MEVROLT_HAS_STANDARD_FLOAT_CHARCONV) || defined(MEVROLT_COMPARE_FLOAT_CHARCONV)
-#define MEVROLT_HAS_PORTABLE_FLOAT_CHARCONV 1
 #include <cmath>
 #include <limits>
+#include <string>
 
-#include "compat/exact_decimal.h"
-#endif
+#include "engine/exact_decimal.h"
+#include "engine/float_charconv.h"
 
-namespace mevrolt::float_charconv {
-
-// The same calls, made by the standard library.
-#if defined(MEVROLT_HAS_STANDARD_FLOAT_CHARCONV)
-namespace standard {
-
-inline char* ToCharsFixed(char* first, char* last, double value, int decimals) {
-    return std::to_chars(first, last, value, std::chars_format::fixed, decimals).ptr;
-}
-
-inline char* ToCharsGeneral(char* first, char* last, double value, int precision) {
-    return std::to_chars(first, last, value, std::chars_format::general, precision).ptr;
-}
-
-inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value, std::chars_format::general);
-}
-
-inline char* ToCharsShortest(char* first, char* last, double value) {
-    return std::to_chars(first, last, value).ptr;
-}
-
-}  // namespace standard
-#endif
-
-#if defined(MEVROLT_HAS_PORTABLE_FLOAT_CHARCONV)
-namespace portable {
+namespace mevrolt::float_charconv::portable {
 
 using exact_decimal::Decimal;
 using exact_decimal::ExactDecimal;
 using exact_decimal::RoundToDigits;
 
-inline bool Negative(double value) { return std::signbit(value); }
+namespace {
+
+bool Negative(double value) { return std::signbit(value); }
 
 // What to_chars writes for infinity and NaN, or nothing for a finite value.
-inline std::string NonFinite(double value) {
+std::string NonFinite(double value) {
     if (std::isnan(value)) return Negative(value) ? "-nan" : "nan";
     if (std::isinf(value)) return Negative(value) ? "-inf" : "inf";
     return {};
 }
 
-inline char* CopyOut(const std::string& text, char* first, char* last) {
+char* CopyOut(const std::string& text, char* first, char* last) {
     const std::size_t n = std::min(text.size(), static_cast<std::size_t>(last - first));
     return std::copy(text.data(), text.data() + n, first);
 }
 
-inline std::string StripTrailingZeros(std::string fraction) {
+std::string StripTrailingZeros(std::string fraction) {
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     return fraction;
 }
 
-inline std::string FixedText(double value, int decimals) {
+std::string FixedText(double value, int decimals) {
     if (std::string special = NonFinite(value); !special.empty()) return special;
     const Decimal exact = ExactDecimal(value);
     // The digits of the whole number |value| x 10^decimals, correctly rounded.
@@ -97,20 +53,24 @@ inline std::string FixedText(double value, int decimals) {
     }
     const std::size_t places = static_cast<std::size_t>(decimals);
     if (whole.size() <= places) whole.insert(0, places + 1 - whole.size(), '0');
-    if (places > 0) whole.insert(whole.size() - places, ".");
-    return (Negative(value) ? "-" : "") + whole;
+    if (places > 0) whole.insert(whole.end() - static_cast<std::ptrdiff_t>(places), '.');
+    if (Negative(value)) whole.insert(whole.begin(), '-');
+    return whole;
 }
 
 // d.ddde+XX, as to_chars writes exponent notation.
-inline std::string ScientificText(bool negative, const Decimal& d) {
+std::string ScientificText(bool negative, const Decimal& d) {
     std::string text = negative ? "-" : "";
     text += d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+        text += '.';
+        text.append(d.digits, 1);
+    }
     const int e = d.exponent < 0 ? -d.exponent : d.exponent;
     return text + (d.exponent < 0 ? "e-" : "e+") + (e < 10 ? "0" : "") + std::to_string(e);
 }
 
-inline std::string GeneralText(double value, int precision) {
+std::string GeneralText(double value, int precision) {
     if (std::string special = NonFinite(value); !special.empty()) return special;
     const std::string sign = Negative(value) ? "-" : "";
     const Decimal exact = ExactDecimal(value);
@@ -129,19 +89,17 @@ inline std::string GeneralText(double value, int precision) {
     return ScientificText(Negative(value), r);
 }
 
-inline char* ToCharsFixed(char* first, char* last, double value, int decimals) {
+}  // namespace
+
+char* ToCharsFixed(char* first, char* last, double value, int decimals) {
     return CopyOut(FixedText(value, decimals), first, last);
 }
 
-inline char* ToCharsGeneral(char* first, char* last, double value, int precision) {
+char* ToCharsGeneral(char* first, char* last, double value, int precision) {
     return CopyOut(GeneralText(value, precision), first, last);
 }
 
-// Reads as the standard does: an optional minus, digits with an optional
-// point, an optional exponent; a number beyond a double either way is out
-// of range and leaves `value` alone. (The engine never hands it "inf" or
-// "nan", which the standard would also read.)
-inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+std::from_chars_result FromChars(const char* first, const char* last, double& value) {
     const bool negative = first < last && *first == '-';
     const exact_decimal::Read r = exact_decimal::ReadDecimal(first + negative, last);
     if (r.end == nullptr) return {first, std::errc::invalid_argument};
@@ -150,7 +108,9 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
     return {r.end, std::errc{}};
 }
 
-inline bool ReadsBack(const Decimal& d, double magnitude) {
+namespace {
+
+bool ReadsBack(const Decimal& d, double magnitude) {
     const std::string text = ScientificText(false, d);
     double back = 0.0;
     const auto r = FromChars(text.data(), text.data() + text.size(), back);
@@ -158,7 +118,7 @@ inline bool ReadsBack(const Decimal& d, double magnitude) {
 }
 
 // The next digit string up, at the same length.
-inline Decimal NextUp(Decimal d) {
+Decimal NextUp(Decimal d) {
     std::size_t i = d.digits.size();
     while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
     if (i == 0) {
@@ -171,12 +131,14 @@ inline Decimal NextUp(Decimal d) {
     return d;
 }
 
+}  // namespace
+
 // The fewest significant digits that read back as the value, and of those
 // the closest, written in fixed or exponent notation, whichever is shorter,
 // fixed on a tie. The correctly rounded digits are the closest; only at a
 // power of two, whose interval of values reading back is narrower below,
 // may they fall outside it while the next digits up still read back.
-inline char* ToCharsShortest(char* first, char* last, double value) {
+char* ToCharsShortest(char* first, char* last, double value) {
     if (std::string special = NonFinite(value); !special.empty()) return CopyOut(special, first, last);
     const bool negative = Negative(value);
     const double magnitude = negative ? -value : value;
@@ -203,7 +165,9 @@ inline char* ToCharsShortest(char* first, char* last, double value) {
     const std::size_t width = d.digits.size();
     std::string fixed = negative ? "-" : "";
     if (d.exponent < 0) {
-        fixed += "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+        fixed += "0.";
+        fixed.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        fixed += d.digits;
     } else if (static_cast<std::size_t>(d.exponent) + 1 >= width) {
         // A whole number: its exact digits, as printf's "%.0f" writes them.
         fixed = FixedText(value, 0);
@@ -214,19 +178,4 @@ inline char* ToCharsShortest(char* first, char* last, double value) {
     return CopyOut(fixed.size() <= scientific.size() ? fixed : scientific, first, last);
 }
 
-}  // namespace portable
-#endif
-
-#if defined(MEVROLT_HAS_STANDARD_FLOAT_CHARCONV)
-using standard::ToCharsShortest;
-using standard::FromChars;
-using standard::ToCharsFixed;
-using standard::ToCharsGeneral;
-#else
-using portable::ToCharsShortest;
-using portable::FromChars;
-using portable::ToCharsFixed;
-using portable::ToCharsGeneral;
-#endif
-
-}  // namespace mevrolt::float_charconv
+}  // namespace mevrolt::float_charconv::portable

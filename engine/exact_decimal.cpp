@@ -1,17 +1,12 @@
-// Exact conversions between doubles and decimal digits, with nothing but
-// integer arithmetic: every finite double has a finite decimal expansion,
-// and every decimal text one nearest double. The floating-point to_chars and
-// from_chars stand-ins (float_charconv.h) are built on these. Small unsigned
-// big integers do the work; speed matters little, size and exactness do.
-#pragma once
+#include "engine/exact_decimal.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace mevrolt::exact_decimal {
+namespace {
 
 // An unsigned integer of any size, least significant 32 bits first, with no
 // high zero words.
@@ -127,15 +122,10 @@ private:
     std::vector<std::uint32_t> words_;
 };
 
-// A decimal number: the significant digits (no leading zero; none for zero)
-// and the decimal exponent of the first, value = d.ddd x 10^exponent.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
+}  // namespace
 
 // The exact decimal value of a finite double's magnitude.
-inline Decimal ExactDecimal(double value) {
+Decimal ExactDecimal(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -165,7 +155,7 @@ inline Decimal ExactDecimal(double value) {
 // above the kept ones), half to even on the exact digits. A carry out of
 // the first digit raises the exponent. Answers the digits padded with zeros
 // to `keep` where keep > 0.
-inline Decimal RoundToDigits(const Decimal& d, int keep) {
+Decimal RoundToDigits(const Decimal& d, int keep) {
     Decimal r;
     r.exponent = d.exponent;
     const int size = static_cast<int>(d.digits.size());
@@ -195,7 +185,7 @@ inline Decimal RoundToDigits(const Decimal& d, int keep) {
     if (keep <= 0 && up) {
         // Nothing was kept and the carry made the one digit of the place
         // above: 10^(exponent + 1 - keep) units of the original first place.
-        r.digits = "1";
+        r.digits.assign(1, '1');
         r.exponent = d.exponent + 1 - keep;
     } else if (keep <= 0) {
         r.digits.clear();
@@ -203,16 +193,7 @@ inline Decimal RoundToDigits(const Decimal& d, int keep) {
     return r;
 }
 
-// Reads a decimal text's digits (no sign): digits, an optional point and
-// digits, an optional exponent. Answers the end of what it read, or nullptr
-// where no digit starts the text.
-struct Read {
-    const char* end = nullptr;
-    bool outOfRange = false;
-    double value = 0.0;
-};
-
-inline Read ReadDecimal(const char* first, const char* last) {
+Read ReadDecimal(const char* first, const char* last) {
     constexpr int kMaxDigits = 800;  // past every digit that can decide a double's rounding
     std::string digits;
     bool sticky = false;  // a nonzero digit beyond kMaxDigits
