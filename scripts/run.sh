@@ -20,7 +20,7 @@ if [ $# -eq 0 ] && [ -n "${DISPLAY:-}" ]; then
 fi
 
 scripts/setup.sh native
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/native -j"$(nproc)" --target mevrolt-calc >/dev/null
 if [ $# -eq 0 ]; then
   echo "No display (DISPLAY is not set), so the window cannot open; to see it, run this under X"

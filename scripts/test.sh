@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: the native suite, a Release build with clang and its
-# tests, the page (the engine, form and session suites as WebAssembly under
+# Runs every test: the native suite (a Release build with gcc), the page (the engine, form and session suites as WebAssembly under
 # node, its number texts against the native build's, and the page itself in
 # Chromium), the native suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, short fuzz runs, the real Windows program under
+# UndefinedBehaviorSanitizer (a Debug build with clang), short fuzz runs, the real Windows program under
 # Wine, and the downloads (zip, installer, Debian package) made and tested.
 # Installs what is missing first (Debian, as root). Warnings are errors in
 # every build it makes.
@@ -36,23 +35,18 @@ script() {
   "$@"
 }
 
-step "native build and tests"
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+step "native build (Release, gcc) and tests"
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
-
-step "Release build with clang and its tests"
-CC=clang CXX=clang++ cmake -S . -B build/clang-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/clang-release -j"$jobs"
-ctest --test-dir build/clang-release --output-on-failure -j"$jobs"
 
 step "WebAssembly build, its suites under node, and the page in Chromium"
 script scripts/build-web.sh -DMEVROLT_NATIVE_NUMBER_CORPUS="$PWD/build/native/tests/number_corpus/number_corpus"
 ctest --test-dir build/web --output-on-failure -j"$jobs"
 (cd web && MEVROLT_CALC="$PWD/../build/native/cli/mevrolt-calc" node --test tests/)
 
-step "AddressSanitizer + UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON >/dev/null
+step "AddressSanitizer + UndefinedBehaviorSanitizer (Debug, clang)"
+CC=clang CXX=clang++ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j"$jobs"

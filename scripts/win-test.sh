@@ -42,7 +42,7 @@ win_prefix
 
 # The Windows build renders and reads the seeded number corpus exactly as the
 # native build does.
-cmake -S "$WIN_ROOT" -B "$WIN_ROOT/build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$WIN_ROOT" -B "$WIN_ROOT/build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$WIN_ROOT/build/native" -j2 --target number_corpus >/dev/null
 (cd "$WIN_BUILD" && cmake -DNATIVE="$WIN_ROOT/build/native/tests/number_corpus/number_corpus" \
     -DCROSS="$(find "$WIN_BUILD" -name number_corpus.exe -print -quit)" -DEMULATOR="$WINE" \

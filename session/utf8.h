@@ -1,5 +1,5 @@
-// UTF-8 at the edges of the command-line program: arguments, JSON and output
-// are UTF-8, the form's texts are wide strings.
+// UTF-8 at the edges of the form without a window: arguments, documents,
+// reports and the page's texts are UTF-8, the form's texts are wide strings.
 #pragma once
 
 #include <string>
