@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <span>
@@ -645,6 +646,14 @@ protected:
 };
 
 TEST_F(ScreenTest, WindowFitsTheWorkAreaAndScrollsOnlyWhereItMust) {
+    // For the log: what the window came to on this screen.
+    const RECT opened = Outer();
+    std::printf("screen %d x %d at %d dpi: window %ld x %ld, client %ld x %ld, horizontal range %d page %u, "
+                "vertical range %d page %u\n",
+                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), dpi_, SizeOf(opened).cx,
+                SizeOf(opened).cy, Client().right, Client().bottom, HasBar(WS_HSCROLL) ? Bar(SB_HORZ).nMax + 1 : 0,
+                HasBar(WS_HSCROLL) ? Bar(SB_HORZ).nPage : 0, HasBar(WS_VSCROLL) ? Bar(SB_VERT).nMax + 1 : 0,
+                HasBar(WS_VSCROLL) ? Bar(SB_VERT).nPage : 0);
     ExpectFittedWithEveryControlInReach(scrollsX_, scrollsY_, "as opened");
     ExpectCentredInTheWorkArea();
     const SIZE size = SizeOf(Outer());
