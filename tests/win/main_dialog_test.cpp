@@ -675,7 +675,8 @@ TEST_F(ScreenTest, WindowFitsTheWorkAreaAndScrollsOnlyWhereItMust) {
 
 // With the keyboard alone: Tab moves the focus control by control, and
 // each focused control comes into view; Space on CALCULATE calculates, and
-// the totals come into view even from the other end of the window.
+// the totals come into view even from the other end of the window. (The
+// template gives no control a mnemonic.)
 TEST_F(ScreenTest, KeyboardAloneReachesCalculateAndShowsTheTotals) {
     std::vector<int> hidden;
     int presses = 0;
@@ -697,6 +698,15 @@ TEST_F(ScreenTest, KeyboardAloneReachesCalculateAndShowsTheTotals) {
     PressKey(dialog, VK_SPACE);
     EXPECT_EQ(Text(ids::kTotalHourText), L"9,872.58");
     for (int id = ids::kTotalHourText; id <= ids::kFullRecordDaysText; ++id) EXPECT_TRUE(Inside(Item(id))) << id;
+
+    // An arrow key moves the focus within a group, here from the scrolled-away
+    // 16CH to 8CH at the top, which comes into view.
+    Focus(ids::k16Ch);
+    Scroll(WM_HSCROLL, SB_BOTTOM);
+    Scroll(WM_VSCROLL, SB_BOTTOM);
+    PressKey(dialog, VK_LEFT);
+    ASSERT_EQ(GetFocus(), Item(ids::k8Ch));
+    EXPECT_TRUE(Inside(Item(ids::k8Ch)));
 }
 
 // The wheel scrolls the window, not the focused list's choice, until the
