@@ -758,9 +758,8 @@ TEST_F(ScreenTest, AboutBoxAndMessageBoxesAreCentredOnTheWindowInsideTheWorkArea
     };
     for (const Case c : {Case{"fitted", 0}, Case{"half off the work area", SizeOf(fitted).cx / 2 + 40}}) {
         SCOPED_TRACE(c.name);
-        SetWindowPos(Window(), nullptr, fitted.left - c.moveLeft - (fitted.left - work.left), fitted.top, 0, 0,
+        SetWindowPos(Window(), nullptr, c.moveLeft == 0 ? fitted.left : work.left - c.moveLeft, fitted.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER);
-        if (c.moveLeft == 0) CenterOver(Window(), nullptr);
         const RECT window = Outer();
         Choose(ids::CameraList(ids::kResolution, 0), 1);  // the limit message
         const RECT boxes[] = {ModalRect([&] { SendMessageW(Window(), WM_SYSCOMMAND, 16, 0); }),
