@@ -689,6 +689,11 @@ TEST_F(ScreenTest, KeyboardAloneReachesCalculateAndShowsTheTotals) {
     }
     ASSERT_EQ(GetFocus(), Item(ids::kCalculate));
     EXPECT_EQ(hidden, std::vector<int>{});
+    // On the screen where a user would click it, with nothing over it.
+    RECT button{};
+    GetWindowRect(Item(ids::kCalculate), &button);
+    EXPECT_EQ(WindowFromPoint({(button.left + button.right) / 2, (button.top + button.bottom) / 2}),
+              Item(ids::kCalculate));
     if (scrollsY_) {
         EXPECT_GT(Position().y, 0);  // CALCULATE lies below the first screenful
     }
