@@ -15,7 +15,8 @@ windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-
 package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites.
 web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev)
-# The window's pictures in docs/ (scripts/win-screenshot.sh), besides windows.
+# The window's pictures in docs/ (scripts/win-screenshot.sh), besides windows;
+# not part of all, which is what the tests need.
 docs=(imagemagick)
 
 case "${1:-all}" in
@@ -24,7 +25,7 @@ case "${1:-all}" in
   package) wanted=("${native[@]}" "${windows[@]}" "${package[@]}") ;;
   web) wanted=("${web[@]}") ;;
   docs) wanted=("${windows[@]}" "${docs[@]}") ;;
-  all) wanted=("${native[@]}" "${windows[@]}" "${package[@]}" "${web[@]}" "${docs[@]}") ;;
+  all) wanted=("${native[@]}" "${windows[@]}" "${package[@]}" "${web[@]}") ;;
   *) echo "usage: $0 [native|windows|package|web|docs|all]" >&2; exit 2 ;;
 esac
 

@@ -22,7 +22,7 @@ if [ "${1:-}" = "--inside-display" ]; then
     exit 0
 fi
 
-command -v import >/dev/null || win_fail "ImageMagick is missing (Debian: apt-get install imagemagick)"
+command -v import >/dev/null || win_fail "ImageMagick is missing (scripts/setup.sh docs, or on Debian: apt-get install imagemagick)"
 win_build Mevrolt mevrolt_press_calculate
 win_find_wine
 out=${SCREENSHOT:-$WIN_ROOT/docs/screenshot.png}
