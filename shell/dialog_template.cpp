@@ -27,7 +27,7 @@ public:
     // A name that is either a number (0xFFFF, then the number), nothing (a
     // single zero) or a text.
     void SkipNameOrNumber() {
-        if (!Has(2)) return fail();
+        if (!Has(2)) return Fail();
         std::uint16_t first = 0;
         std::memcpy(&first, data_ + at_, sizeof first);
         if (first == 0xFFFF) {
@@ -44,10 +44,10 @@ public:
 
 private:
     bool Has(std::size_t bytes) {
-        if (at_ + bytes > size_) fail();
+        if (at_ + bytes > size_) Fail();
         return ok_;
     }
-    void fail() { ok_ = false; }
+    void Fail() { ok_ = false; }
 
     const unsigned char* data_;
     std::size_t size_;
