@@ -1,6 +1,8 @@
 #include "shell/dpi_layout.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mevrolt {
 namespace {
@@ -87,21 +89,33 @@ bool DpiLayout::Apply(UINT dpi) {
     if (font == nullptr) return false;
     const SIZE base = BaseUnitsOf(font);
 
+    // The font first: a combo box sets its height by it, and takes the
+    // height given below as that of its dropped list.
+    std::vector<std::pair<HWND, RECT>> places;
     index = 0;
     for (HWND child = GetWindow(dialog_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         const RECT& u = layout_->controls[index++].units;
-        // The font first: a combo box sets its height by it, and takes the
-        // height given below as that of its dropped list.
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        SetWindowPos(child, nullptr, MulDiv(u.left, base.cx, 4), MulDiv(u.top, base.cy, 8),
-                     MulDiv(u.right, base.cx, 4), MulDiv(u.bottom, base.cy, 8),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        places.push_back({child, {MulDiv(u.left, base.cx, 4), MulDiv(u.top, base.cy, 8), MulDiv(u.right, base.cx, 4),
+                                  MulDiv(u.bottom, base.cy, 8)}});
     }
+    // Every control moves at once and the window is drawn once, afterwards;
+    // one by one where the system cannot take them all together.
+    constexpr UINT kFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+    SendMessageW(dialog_, WM_SETREDRAW, FALSE, 0);
+    HDWP moves = BeginDeferWindowPos(static_cast<int>(places.size()));
+    for (const auto& [child, r] : places) {
+        if (moves != nullptr) moves = DeferWindowPos(moves, child, nullptr, r.left, r.top, r.right, r.bottom, kFlags);
+    }
+    if (moves == nullptr || EndDeferWindowPos(moves) == FALSE) {
+        for (const auto& [child, r] : places) SetWindowPos(child, nullptr, r.left, r.top, r.right, r.bottom, kFlags);
+    }
+    SendMessageW(dialog_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(dialog_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     if (font_ != nullptr) DeleteObject(font_);
     font_ = font;
     dpi_ = dpi;
     base_ = base;
-    InvalidateRect(dialog_, nullptr, TRUE);
     return true;
 }
 
