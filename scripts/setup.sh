@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian, whatever the build and the tests need and the
 # machine lacks. Quick when everything is already there.
-# Usage: scripts/setup.sh [native|windows|package|web|all]   (default: all)
+# Usage: scripts/setup.sh [native|windows|package|web|docs|all]   (default: all)
 # web: emscripten and Chromium from Debian, and the page tests' npm packages
 # (web/package-lock.json) for the machine's node, which must be 20 or later.
 set -euo pipefail
@@ -15,14 +15,18 @@ windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-
 package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites.
 web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev)
+# The window's pictures in docs/ (scripts/win-screenshot.sh), besides windows;
+# not part of all, which is what the tests need.
+docs=(imagemagick)
 
 case "${1:-all}" in
   native) wanted=("${native[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
   package) wanted=("${native[@]}" "${windows[@]}" "${package[@]}") ;;
   web) wanted=("${web[@]}") ;;
+  docs) wanted=("${windows[@]}" "${docs[@]}") ;;
   all) wanted=("${native[@]}" "${windows[@]}" "${package[@]}" "${web[@]}") ;;
-  *) echo "usage: $0 [native|windows|package|web|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [native|windows|package|web|docs|all]" >&2; exit 2 ;;
 esac
 
 # The page's tests run playwright-core on the machine's node (20 or later;

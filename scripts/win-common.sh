@@ -41,10 +41,12 @@ win_find_wine() {
 }
 
 # Creates the prefix on first use; Wine brings it up to date by itself later.
-# The mark is written last, so a set-up that was cut short runs again. An
-# argument sets the screen resolution in dots per inch (Wine's default: 96).
+# The mark is written last, so a set-up that was cut short runs again. The
+# argument sets the screen resolution in dots per inch (default 96) on every
+# call, so one prefix serves every resolution and a run cut short at another
+# one leaves nothing behind for the next.
 win_prefix() {
-    local mark=$WINEPREFIX/.mevrolt-prefix-ready dpi=${1:-}
+    local mark=$WINEPREFIX/.mevrolt-prefix-ready dpi=${1:-96}
     if [ ! -f "$mark" ]; then
         echo "Creating the Wine prefix in $WINEPREFIX ..."
         "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || win_fail "wineboot could not create $WINEPREFIX"
@@ -58,10 +60,8 @@ win_prefix() {
         # "Gulim" for the glyphs it lacks; Nanum Gothic (fonts-nanum) stands in.
         "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Gulim /d NanumGothic /f \
             </dev/null >/dev/null 2>&1 || win_fail "could not set up $WINEPREFIX"
-        if [ -n "$dpi" ]; then
-            "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-                </dev/null >/dev/null 2>&1 || win_fail "could not set up $WINEPREFIX"
-        fi
         touch "$mark"
     fi
+    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        </dev/null >/dev/null 2>&1 || win_fail "could not set $WINEPREFIX to $dpi dpi"
 }

@@ -1,7 +1,5 @@
 #include "shell/dialog_base.h"
 
-#include <algorithm>
-
 #include "shell/application.h"
 #include "shell/dialog_init_data.h"
 #include "shell/fit_to_controls.h"
@@ -112,6 +110,7 @@ void DialogBase::ProcessMessage(MSG& message) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    AfterMessage();
 }
 
 void DialogBase::EndDialog(INT_PTR result) {
@@ -131,6 +130,8 @@ bool DialogBase::DoDataExchange(bool) { return true; }
 
 BOOL DialogBase::PreTranslateMessage(MSG& message) { return IsDialogMessageW(hwnd_, &message); }
 
+void DialogBase::AfterMessage() {}
+
 RouteResult DialogBase::Route(UINT message, WPARAM wParam, LPARAM lParam) {
     return RouteMessage(kRoutes, *this, message, wParam, lParam);
 }
@@ -140,22 +141,6 @@ void DialogBase::OnOK() {
 }
 
 void DialogBase::OnCancel() { EndDialog(IDCANCEL); }
-
-void DialogBase::CenterWindow(HWND owner) {
-    const RECT work = WorkAreaOf(hwnd_);
-    RECT area = work;
-    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &area);
-    RECT window{};
-    GetWindowRect(hwnd_, &window);
-    const LONG width = window.right - window.left;
-    const LONG height = window.bottom - window.top;
-    // Over an owner near the edge of the screen, stay on the screen.
-    const LONG left = std::clamp(area.left + (area.right - area.left - width) / 2, work.left,
-                                 std::max(work.left, work.right - width));
-    const LONG top = std::clamp(area.top + (area.bottom - area.top - height) / 2, work.top,
-                                std::max(work.top, work.bottom - height));
-    SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 INT_PTR CALLBACK DialogBase::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<DialogBase*>(GetWindowLongPtrW(hwnd, DWLP_USER));
@@ -180,7 +165,7 @@ INT_PTR DialogBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const POINT before = TopLeft(hwnd_);
         const BOOL focusDefault = OnInitDialog();
         const POINT after = TopLeft(hwnd_);
-        if (before.x == after.x && before.y == after.y) CenterWindow(GetWindow(hwnd_, GW_OWNER));
+        if (before.x == after.x && before.y == after.y) CenterOver(hwnd_, GetWindow(hwnd_, GW_OWNER));
         return focusDefault;
     }
     const RouteResult result = Route(message, wParam, lParam);

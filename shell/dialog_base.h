@@ -44,6 +44,9 @@ protected:
     virtual bool DoDataExchange(bool pull);
     // TRUE when the message was handled and must not be dispatched.
     virtual BOOL PreTranslateMessage(MSG& message);
+    // After each queued message has been handled: whatever it changed (the
+    // focus, say) has happened by now, whichever way it came.
+    virtual void AfterMessage();
     // A derived class consults its own table first, then calls this one.
     virtual RouteResult Route(UINT message, WPARAM wParam, LPARAM lParam);
     virtual void OnOK();
@@ -55,7 +58,6 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     HWND ResolveOwner() const;
-    void CenterWindow(HWND owner);
 
     static const std::array<MessageRoute<DialogBase>, 2> kRoutes;
 

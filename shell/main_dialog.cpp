@@ -1,12 +1,13 @@
 #include "shell/main_dialog.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "form/control_ids.h"
 #include "res/resource_ids.h"
 #include "shell/about_dialog.h"
 #include "shell/app.h"
-#include "shell/fit_to_controls.h"
 
 namespace mevrolt {
 namespace {
@@ -23,9 +24,36 @@ std::wstring LoadStringResource(HINSTANCE instance, UINT id) {
     return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : std::wstring();
 }
 
+bool HasClass(HWND window, std::wstring_view className) {
+    std::array<wchar_t, 16> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return className == name.data();
+}
+
+// The smallest group box that holds `control`, or the control itself where
+// none does.
+HWND GroupBoxAround(HWND dialog, HWND control) {
+    RECT inner{};
+    GetWindowRect(control, &inner);
+    HWND best = control;
+    LONG bestArea = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!HasClass(child, L"Button") || (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        const LONG area = (r.right - r.left) * (r.bottom - r.top);
+        if (r.left <= inner.left && r.top <= inner.top && r.right >= inner.right && r.bottom >= inner.bottom &&
+            (bestArea == 0 || area < bestArea)) {
+            best = child;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
-const std::array<MessageRoute<CMevroltDlg>, 6> CMevroltDlg::kRoutes = {{
+const std::array<MessageRoute<CMevroltDlg>, 9> CMevroltDlg::kRoutes = {{
     {.message = WM_SYSCOMMAND,
      .handler = [](CMevroltDlg& d, WPARAM w, LPARAM l) { return Handled(d.OnSysCommand(static_cast<UINT>(w), l)); }},
     {.message = WM_PAINT, .handler = [](CMevroltDlg& d, WPARAM, LPARAM) { return Handled(d.OnPaint()); }},
@@ -37,6 +65,21 @@ const std::array<MessageRoute<CMevroltDlg>, 6> CMevroltDlg::kRoutes = {{
      .handler = [](CMevroltDlg& d, WPARAM, LPARAM) -> RouteResult {
          d.OnHelp();
          return TRUE;
+     }},
+    {.message = WM_HSCROLL,
+     .handler = [](CMevroltDlg& d, WPARAM w, LPARAM) -> RouteResult {
+         d.scroller_.OnScroll(SB_HORZ, LOWORD(w));
+         return 0;
+     }},
+    {.message = WM_VSCROLL,
+     .handler = [](CMevroltDlg& d, WPARAM w, LPARAM) -> RouteResult {
+         d.scroller_.OnScroll(SB_VERT, LOWORD(w));
+         return 0;
+     }},
+    {.message = WM_DPICHANGED,
+     .handler = [](CMevroltDlg& d, WPARAM w, LPARAM l) -> RouteResult {
+         d.OnDpiChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+         return 0;
      }},
     {.message = WM_COMMAND, .notification = CBN_SELCHANGE, .firstControl = ids::kFirstControl,
      .lastControl = ids::kLastControl,
@@ -67,11 +110,9 @@ BOOL CMevroltDlg::OnInitDialog() {
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(appIcon_));
     SetWindowTextW(Handle(), (TitleName + TitleVersion).c_str());
     view_.EnableWindow(ids::kCustomSize, false);
-    // 780 x 700 pixels wherever the template fits in it; at a higher screen
-    // resolution the dialog units come to more pixels and the window grows
-    // as far as its controls need, within the screen's work area.
-    const SIZE outer = OuterSizeShowingAllControls(Handle(), {kOuterWidth, kOuterHeight}, WorkAreaOf(Handle()));
-    SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE);
+    layout_.Attach(Handle(), Instance(), IDD_MEVROLT_DIALOG);
+    scroller_.Attach(Handle());
+    FitWindow(WorkAreaOf(Handle()), SWP_NOMOVE);
     form_.InitModelAndDiskLists();
     return TRUE;
 }
@@ -83,6 +124,7 @@ bool CMevroltDlg::DoDataExchange(bool pull) { return view_.UpdateData(pull); }
 // still go to the focused control as keystrokes, so space presses a focused
 // button by the button's own handling and Enter closes an open list.
 BOOL CMevroltDlg::PreTranslateMessage(MSG& message) {
+    if ((message.message == WM_MOUSEWHEEL || message.message == WM_MOUSEHWHEEL) && OnWheel(message)) return TRUE;
     if ((message.message == WM_KEYDOWN || message.message == WM_KEYUP) &&
         (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE || message.wParam == VK_SPACE)) {
         TranslateMessage(&message);
@@ -90,6 +132,13 @@ BOOL CMevroltDlg::PreTranslateMessage(MSG& message) {
         return TRUE;
     }
     return DialogBase::PreTranslateMessage(message);
+}
+
+void CMevroltDlg::AfterMessage() {
+    const HWND focus = GetFocus();
+    if (focus == lastFocus_) return;
+    lastFocus_ = focus;
+    ScrollIntoView(ChildHolding(focus));
 }
 
 RouteResult CMevroltDlg::Route(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,6 +177,87 @@ HCURSOR CMevroltDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(appIcon_); 
 // the About box of the system menu.
 void CMevroltDlg::OnHelp() { MessageBeep(MB_OK); }
 
-bool CMevroltDlg::OnUserEvent(UserEvent event, int control) { return RouteUserEvent(form_, event, control); }
+bool CMevroltDlg::OnUserEvent(UserEvent event, int control) {
+    const bool handled = RouteUserEvent(form_, event, control);
+    // The totals are what a calculation is for: where the window scrolls,
+    // their whole group comes into view.
+    if (event == UserEvent::Click && control == ids::kCalculate) {
+        ScrollIntoView(GroupBoxAround(Handle(), GetDlgItem(Handle(), ids::kTotalHourText)));
+    }
+    return handled;
+}
+
+void CMevroltDlg::FitWindow(const RECT& work, UINT flags) {
+    // Measured at the origin and without scroll bars: the frame is then the
+    // outer size less the whole client area.
+    scroller_.Reset();
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(Handle(), &outer);
+    GetClientRect(Handle(), &client);
+    const SIZE frame{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+    const ControlsExtent controls = MeasureControls(Handle());
+    margin_ = controls.margin;
+    // 780 x 700 pixels wherever the template fits in it; at a higher screen
+    // resolution the dialog units come to more pixels and the window grows
+    // as far as its controls need, and scrolls beyond the work area.
+    const WindowFit fit = FitToWorkArea(controls, frame, {kOuterWidth, kOuterHeight},
+                                        {work.right - work.left, work.bottom - work.top},
+                                        ScrollBarSizes(layout_.Dpi()));
+    SetWindowPos(Handle(), nullptr, 0, 0, fit.outer.cx, fit.outer.cy, flags);
+    // A line is 8 dialog units each way, about a line of text.
+    const SIZE base = layout_.BaseUnits();
+    scroller_.SetContent({fit.scrollsX ? controls.extent.cx + controls.margin.cx : 0,
+                          fit.scrollsY ? controls.extent.cy + controls.margin.cy : 0},
+                         {2 * base.cx, base.cy});
+}
+
+// The window has moved to a monitor of another resolution: the controls are
+// laid out for it, and the window is fitted anew at the place the system
+// suggests, inside that monitor's work area.
+void CMevroltDlg::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    scroller_.Reset();
+    layout_.Apply(dpi);
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT work = WorkAreaOf(suggested);
+    FitWindow(work, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r{};
+    GetWindowRect(Handle(), &r);
+    const LONG left = std::clamp(r.left, work.left, std::max(work.left, work.right - (r.right - r.left)));
+    const LONG top = std::clamp(r.top, work.top, std::max(work.top, work.bottom - (r.bottom - r.top)));
+    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ScrollIntoView(ChildHolding(GetFocus()));
+}
+
+// Where the window scrolls the wheel scrolls it, whichever control has the
+// focus (a focused list would otherwise take the turn as a change of its
+// choice); Shift turns it sideways. An open list keeps its own wheel, and
+// where the window does not scroll that way nothing changes.
+bool CMevroltDlg::OnWheel(const MSG& message) {
+    if (message.hwnd != Handle() && IsChild(Handle(), message.hwnd) == FALSE) return false;
+    const HWND focused = ChildHolding(GetFocus());
+    if (focused != nullptr && HasClass(focused, L"ComboBox") && SendMessageW(focused, CB_GETDROPPEDSTATE, 0, 0) != 0) {
+        return false;
+    }
+    const bool tilt = message.message == WM_MOUSEHWHEEL;
+    const int bar = tilt || (GET_KEYSTATE_WPARAM(message.wParam) & MK_SHIFT) != 0 ? SB_HORZ : SB_VERT;
+    if (!scroller_.Scrolls(bar)) return false;
+    scroller_.OnWheel(bar, GET_WHEEL_DELTA_WPARAM(message.wParam), tilt);
+    return true;
+}
+
+HWND CMevroltDlg::ChildHolding(HWND window) const {
+    while (window != nullptr && GetParent(window) != Handle()) window = GetParent(window);
+    return window;
+}
+
+void CMevroltDlg::ScrollIntoView(HWND child) {
+    if (child == nullptr) return;
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&r), 2);
+    scroller_.ScrollIntoView(r, margin_);
+}
 
 }  // namespace mevrolt

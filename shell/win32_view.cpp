@@ -3,8 +3,30 @@
 #include <string>
 
 #include "shell/application.h"
+#include "shell/fit_to_controls.h"
 
 namespace mevrolt {
+namespace {
+
+// The message box of this thread that is about to open, and the window it
+// belongs over. The system puts a message box where it likes (some place it
+// in the middle of the screen, away from a window moved aside); a hook that
+// sees it just before it is first shown centres it on its owner instead,
+// inside the work area.
+thread_local HWND boxOwner = nullptr;
+
+LRESULT CALLBACK PlaceMessageBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && boxOwner != nullptr) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        if (GetWindow(box, GW_OWNER) == boxOwner) {
+            CenterOver(box, boxOwner);
+            boxOwner = nullptr;  // once: the box may be activated again later
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
 
 void Win32View::ResetContent(int list) { Send(list, CB_RESETCONTENT); }
 
@@ -54,7 +76,11 @@ void Win32View::MessageBox(std::wstring_view text, MessageIcon icon) {
     const std::wstring body(text);
     const Application* app = Application::Current();
     const UINT style = MB_OK | (icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0u);
+    boxOwner = dialog_;
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, &PlaceMessageBox, nullptr, GetCurrentThreadId());
     MessageBoxW(dialog_, body.c_str(), app != nullptr ? app->Name().c_str() : nullptr, style);
+    if (hook != nullptr) UnhookWindowsHookEx(hook);
+    boxOwner = nullptr;
 }
 
 int Win32View::GetCheck(int button) const { return static_cast<int>(Send(button, BM_GETCHECK)); }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "form/control_ids.h"
@@ -464,67 +467,393 @@ TEST_F(MainDialogTest, ArrowKeyOnTheCustomRadioKeepsCustomMode) {
     }
 }
 
-// Run by scripts/win-test.sh once more in a throw-away Wine prefix set to
-// 144 dpi, which it names in MEVROLT_TEST_DPI. There the template's dialog
-// units come to half as many pixels again and no longer fit 780 x 700.
-class HighDpiMainDialogTest : public MainDialogTest {
+// The window's size rule with made-up numbers: controls that need
+// 1100 x 1000 pixels with a margin of 10 x 3, a frame of 6 x 29, scroll bars
+// 17 wide and high, and at least 780 x 700.
+TEST(FitToWorkAreaTest, KeepsTheLeastSizeGrowsThenScrolls) {
+    struct Case {
+        const char* name;
+        SIZE extent;
+        SIZE work;
+        SIZE outer;
+        bool scrollsX;
+        bool scrollsY;
+    };
+    const Case cases[] = {
+        {"fits the least size", {700, 600}, {1280, 1024}, {780, 700}, false, false},
+        {"fits the least size, work area smaller", {700, 600}, {760, 640}, {760, 640}, false, false},
+        {"grown with the margin", {1100, 1000}, {1920, 1200}, {1116, 1032}, false, false},
+        {"grown, margin cut by the work area", {1100, 1000}, {1110, 1030}, {1110, 1030}, false, false},
+        {"too high: full height, wider by the bar", {1100, 1000}, {1920, 1020}, {1133, 1020}, false, true},
+        {"too wide: full width, higher by the bar", {1100, 1000}, {1000, 1200}, {1000, 1049}, true, false},
+        {"too high, and the bar makes it too wide", {1100, 1000}, {1115, 1020}, {1115, 1020}, true, true},
+        {"too small either way", {1100, 1000}, {800, 600}, {800, 600}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowFit fit = FitToWorkArea({c.extent, {10, 3}}, {6, 29}, {780, 700}, c.work, {17, 17});
+        EXPECT_EQ(fit.outer.cx, c.outer.cx);
+        EXPECT_EQ(fit.outer.cy, c.outer.cy);
+        EXPECT_EQ(fit.scrollsX, c.scrollsX);
+        EXPECT_EQ(fit.scrollsY, c.scrollsY);
+    }
+}
+
+// The window on the screen it is on. scripts/win-test.sh runs these on each
+// screen of its table, a virtual screen of its own, and names the prefix's
+// resolution in MEVROLT_TEST_DPI and the directions the window must scroll
+// in there in MEVROLT_TEST_SCROLLS (none, vertical or both).
+class ScreenTest : public MainDialogTest {
 protected:
     void SetUp() override {
-        const char* wanted = std::getenv("MEVROLT_TEST_DPI");
-        if (wanted == nullptr || std::atoi(wanted) <= 96) GTEST_SKIP() << "needs a prefix set above 96 dpi";
-        ASSERT_EQ(ScreenDpi(), std::atoi(wanted)) << "the prefix's LogPixels did not take";
+        const char* dpi = std::getenv("MEVROLT_TEST_DPI");
+        const char* scrolls = std::getenv("MEVROLT_TEST_SCROLLS");
+        if (dpi == nullptr || scrolls == nullptr) GTEST_SKIP() << "run by scripts/win-test.sh on its screens";
+        ASSERT_EQ(ScreenDpi(), std::atoi(dpi)) << "the prefix's LogPixels did not take";
+        dpi_ = std::atoi(dpi);
+        const std::string directions = scrolls;
+        ASSERT_TRUE(directions == "none" || directions == "vertical" || directions == "both") << directions;
+        scrollsY_ = directions != "none";
+        scrollsX_ = directions == "both";
         MainDialogTest::SetUp();
     }
+
+    RECT Client() const {
+        RECT client{};
+        GetClientRect(Window(), &client);
+        return client;
+    }
+    RECT InClient(HWND control) const {
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    bool Inside(HWND control) const {
+        const RECT r = InClient(control);
+        const RECT client = Client();
+        return r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom;
+    }
+    bool HasBar(DWORD style) const { return (GetWindowLongW(Window(), GWL_STYLE) & style) != 0; }
+    SCROLLINFO Bar(int bar) const {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(Window(), bar, &info);
+        return info;
+    }
+    POINT Position() const { return {Bar(SB_HORZ).nPos, Bar(SB_VERT).nPos}; }
+    void Scroll(UINT message, int request) {
+        SendMessageW(Window(), message, static_cast<WPARAM>(request), 0);
+        Pump(dialog);
+    }
+    // Turns of the wheel as the system queues them: to the window with the
+    // focus. Answers how many turns it took until the window stopped moving.
+    int WheelUntilStill(UINT message, int delta, WPARAM keys) {
+        for (int turns = 0; turns < 200; ++turns) {
+            const POINT before = Position();
+            PostMessageW(GetFocus(), message, MAKEWPARAM(keys, delta), 0);
+            Pump(dialog);
+            const POINT after = Position();
+            if (before.x == after.x && before.y == after.y) return turns;
+        }
+        return -1;
+    }
+    // The control whose edge lies farthest down (or right).
+    HWND Farthest(bool right) const {
+        HWND farthest = nullptr;
+        LONG edge = 0;
+        for (HWND child : test::Children(Window())) {
+            const RECT r = InClient(child);
+            if ((right ? r.right : r.bottom) > edge) {
+                edge = right ? r.right : r.bottom;
+                farthest = child;
+            }
+        }
+        return farthest;
+    }
+    // The window lies inside the work area, as large as its rule says, with
+    // scroll bars only where it must scroll; no control is out of reach: at
+    // the origin none lies left of or above the client area, and scrolled to
+    // the end none lies beyond it.
+    void ExpectFittedWithEveryControlInReach(bool scrollsX, bool scrollsY, const char* where) {
+        SCOPED_TRACE(where);
+        const RECT window = Outer();
+        const RECT work = WorkAreaOf(Window());
+        EXPECT_TRUE(window.left >= work.left && window.top >= work.top && window.right <= work.right &&
+                    window.bottom <= work.bottom)
+            << window.left << "," << window.top << " " << SizeOf(window).cx << " x " << SizeOf(window).cy;
+        EXPECT_EQ(HasBar(WS_HSCROLL), scrollsX);
+        EXPECT_EQ(HasBar(WS_VSCROLL), scrollsY);
+        if (scrollsX) {
+            EXPECT_EQ(SizeOf(window).cx, SizeOf(work).cx);
+        }
+        if (scrollsY) {
+            EXPECT_EQ(SizeOf(window).cy, SizeOf(work).cy);
+        }
+
+        Scroll(WM_HSCROLL, SB_TOP);
+        Scroll(WM_VSCROLL, SB_TOP);
+        EXPECT_EQ(Position().x, 0);
+        EXPECT_EQ(Position().y, 0);
+        const ControlsExtent controls = MeasureControls(Window());
+        RECT client = Client();
+        // A bar's range is the controls with the template's margin beyond
+        // them, its page the client area.
+        for (const auto& [bar, scrolls, content, page] :
+             {std::tuple{SB_HORZ, scrollsX, controls.extent.cx + controls.margin.cx, client.right},
+              std::tuple{SB_VERT, scrollsY, controls.extent.cy + controls.margin.cy, client.bottom}}) {
+            if (!scrolls) {
+                EXPECT_LE(bar == SB_HORZ ? controls.extent.cx : controls.extent.cy, page) << bar;
+                continue;
+            }
+            const SCROLLINFO info = Bar(bar);
+            EXPECT_EQ(info.nMin, 0);
+            EXPECT_EQ(info.nMax + 1, content) << bar;
+            EXPECT_EQ(static_cast<LONG>(info.nPage), page) << bar;
+        }
+        std::vector<int> cutOff;
+        for (HWND child : test::Children(Window())) {
+            const RECT r = InClient(child);
+            if (r.left < 0 || r.top < 0) cutOff.push_back(GetDlgCtrlID(child));
+        }
+        Scroll(WM_HSCROLL, SB_BOTTOM);
+        Scroll(WM_VSCROLL, SB_BOTTOM);
+        client = Client();
+        for (HWND child : test::Children(Window())) {
+            const RECT r = InClient(child);
+            if (r.right > client.right || r.bottom > client.bottom) cutOff.push_back(GetDlgCtrlID(child));
+        }
+        EXPECT_EQ(cutOff, std::vector<int>{});
+        Scroll(WM_HSCROLL, SB_TOP);
+        Scroll(WM_VSCROLL, SB_TOP);
+    }
+    // A modal window's rectangle, taken from inside its loop; Enter ends it.
+    RECT ModalRect(const std::function<void()>& open) {
+        RECT seen{};
+        const int opened = test::WithModal(open, [&](HWND box) {
+            GetWindowRect(box, &seen);
+            test::PostKey(box, VK_RETURN);
+        });
+        Pump(dialog);
+        EXPECT_EQ(opened, 1);
+        return seen;
+    }
+
+    int dpi_ = 0;
+    bool scrollsX_ = false;
+    bool scrollsY_ = false;
 };
 
-TEST_F(HighDpiMainDialogTest, WindowGrowsToShowEveryControlAndCalculates) {
-    const SIZE size = SizeOf(Outer());
-    EXPECT_GT(size.cx, 780);
-    EXPECT_GT(size.cy, 700);
+TEST_F(ScreenTest, WindowFitsTheWorkAreaAndScrollsOnlyWhereItMust) {
+    // For the log: what the window came to on this screen.
+    const RECT opened = Outer();
+    std::printf("screen %d x %d at %d dpi: window %ld x %ld, client %ld x %ld, horizontal range %d page %u, "
+                "vertical range %d page %u\n",
+                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), dpi_, SizeOf(opened).cx,
+                SizeOf(opened).cy, Client().right, Client().bottom, HasBar(WS_HSCROLL) ? Bar(SB_HORZ).nMax + 1 : 0,
+                HasBar(WS_HSCROLL) ? Bar(SB_HORZ).nPage : 0, HasBar(WS_VSCROLL) ? Bar(SB_VERT).nMax + 1 : 0,
+                HasBar(WS_VSCROLL) ? Bar(SB_VERT).nPage : 0);
+    ExpectFittedWithEveryControlInReach(scrollsX_, scrollsY_, "as opened");
     ExpectCentredInTheWorkArea();
-    const RECT bounds = ExpectEveryControlInside();
+    const SIZE size = SizeOf(Outer());
+    if (dpi_ == 96) {
+        EXPECT_EQ(size.cx, 780);
+        EXPECT_EQ(size.cy, 700);
+    }
+    // Where it neither scrolls nor keeps 780 x 700, it has grown just
+    // enough: the client area ends where the controls end, with the
+    // template's margin beyond them.
+    if (!scrollsX_ && !scrollsY_ && dpi_ > 96) {
+        const ControlsExtent controls = MeasureControls(Window());
+        EXPECT_GT(controls.margin.cx, 0);
+        EXPECT_GT(controls.margin.cy, 0);
+        EXPECT_EQ(Client().right, controls.extent.cx + controls.margin.cx);
+        EXPECT_EQ(Client().bottom, controls.extent.cy + controls.margin.cy);
+    }
+}
 
-    // Grown just enough: the client area ends where the controls end, with
-    // the template's margin (as left of and above them) beyond.
-    RECT client{};
-    GetClientRect(Window(), &client);
-    const POINT margin{bounds.left, bounds.top};
-    EXPECT_GT(margin.x, 0);
-    EXPECT_GT(margin.y, 0);
-    EXPECT_EQ(client.right, bounds.right + margin.x);
-    EXPECT_EQ(client.bottom, bounds.bottom + margin.y);
-
-    // CALCULATE is on the screen where a user would click it, and works.
+// With the keyboard alone: Tab moves the focus control by control, and
+// each focused control comes into view; Space on CALCULATE calculates, and
+// the totals come into view even from the other end of the window. (The
+// template gives no control a mnemonic.)
+TEST_F(ScreenTest, KeyboardAloneReachesCalculateAndShowsTheTotals) {
+    std::vector<int> hidden;
+    int presses = 0;
+    while (GetFocus() != Item(ids::kCalculate) && presses++ < 200) {
+        PressKey(dialog, VK_TAB);
+        HWND focus = GetFocus();
+        while (focus != nullptr && GetParent(focus) != Window()) focus = GetParent(focus);
+        ASSERT_NE(focus, nullptr);
+        if (!Inside(focus)) hidden.push_back(GetDlgCtrlID(focus));
+    }
+    ASSERT_EQ(GetFocus(), Item(ids::kCalculate));
+    EXPECT_EQ(hidden, std::vector<int>{});
+    // On the screen where a user would click it, with nothing over it.
     RECT button{};
     GetWindowRect(Item(ids::kCalculate), &button);
     EXPECT_EQ(WindowFromPoint({(button.left + button.right) / 2, (button.top + button.bottom) / 2}),
               Item(ids::kCalculate));
-    Click(ids::kCalculate);
+    if (scrollsY_) {
+        EXPECT_GT(Position().y, 0);  // CALCULATE lies below the first screenful
+    }
+
+    Scroll(WM_HSCROLL, SB_TOP);
+    Scroll(WM_VSCROLL, SB_TOP);
+    PressKey(dialog, VK_SPACE);
     EXPECT_EQ(Text(ids::kTotalHourText), L"9,872.58");
+    for (int id = ids::kTotalHourText; id <= ids::kFullRecordDaysText; ++id) EXPECT_TRUE(Inside(Item(id))) << id;
+
+    // An arrow key moves the focus within a group, here from the scrolled-away
+    // 16CH to 8CH at the top, which comes into view.
+    Focus(ids::k16Ch);
+    Scroll(WM_HSCROLL, SB_BOTTOM);
+    Scroll(WM_VSCROLL, SB_BOTTOM);
+    PressKey(dialog, VK_LEFT);
+    ASSERT_EQ(GetFocus(), Item(ids::k8Ch));
+    EXPECT_TRUE(Inside(Item(ids::k8Ch)));
 }
 
-// The smaller and the larger bound, against the laid-out window.
-TEST_F(HighDpiMainDialogTest, GrowthStopsAtTheWorkAreaAndNeverShrinks) {
-    const SIZE needed = SizeOf(Outer());
+// The wheel scrolls the window, not the focused list's choice, until the
+// last control is in view; Shift turns it sideways. Where the window does
+// not scroll that way, the wheel goes on to the focused control as ever.
+TEST_F(ScreenTest, WheelScrollsToTheLastControl) {
+    ASSERT_EQ(GetFocus(), Item(ids::kModelList));
+    const int model = Selection(ids::kModelList);
     struct Case {
         const char* name;
-        SIZE least;
-        RECT work;
-        SIZE expected;
+        UINT message;
+        WPARAM keys;
+        bool right;
+        bool scrolls;
     };
     const Case cases[] = {
-        {"work area smaller than needed", {780, 700}, {0, 0, 900, 750}, {900, 750}},
-        {"work area smaller than the least size", {780, 700}, {0, 0, 640, 480}, {780, 700}},
-        {"least size larger than needed", {needed.cx + 5, needed.cy + 7}, {0, 0, 4000, 3000},
-         {needed.cx + 5, needed.cy + 7}},
-        {"room to spare", {780, 700}, {100, 50, 4100, 3050}, needed},
+        {"wheel", WM_MOUSEWHEEL, 0, false, scrollsY_},
+        {"Shift+wheel", WM_MOUSEWHEEL, MK_SHIFT, true, scrollsX_},
+        {"tilt", WM_MOUSEHWHEEL, 0, true, scrollsX_},
     };
     for (const Case& c : cases) {
+        if (!c.scrolls) continue;
         SCOPED_TRACE(c.name);
-        const SIZE size = OuterSizeShowingAllControls(Window(), c.least, c.work);
-        EXPECT_EQ(size.cx, c.expected.cx);
-        EXPECT_EQ(size.cy, c.expected.cy);
+        // Away from the user scrolls back (up or left); a tilt goes the other way.
+        const int onward = c.message == WM_MOUSEHWHEEL ? WHEEL_DELTA : -WHEEL_DELTA;
+        EXPECT_GE(WheelUntilStill(c.message, onward, c.keys), 1);
+        const HWND last = Farthest(c.right);
+        EXPECT_TRUE(Inside(last)) << GetDlgCtrlID(last);
+        const SCROLLINFO bar = Bar(c.right ? SB_HORZ : SB_VERT);
+        EXPECT_EQ(c.right ? Position().x : Position().y, bar.nMax + 1 - static_cast<int>(bar.nPage));
+        EXPECT_GE(WheelUntilStill(c.message, -onward, c.keys), 1);
+        EXPECT_EQ(c.right ? Position().x : Position().y, 0);
+        EXPECT_EQ(Selection(ids::kModelList), model);
     }
+    if (!scrollsY_) {
+        EXPECT_TRUE(Inside(Farthest(false)));
+        EXPECT_TRUE(Inside(Farthest(true)));
+    }
+}
+
+// The About box and the message boxes lie over the middle of the window and
+// wholly inside the work area, also with the window pushed half off it.
+TEST_F(ScreenTest, AboutBoxAndMessageBoxesAreCentredOnTheWindowInsideTheWorkArea) {
+    const RECT work = WorkAreaOf(Window());
+    const RECT fitted = Outer();
+    struct Case {
+        const char* name;
+        LONG moveLeft;
+    };
+    for (const Case c : {Case{"fitted", 0}, Case{"half off the work area", SizeOf(fitted).cx / 2 + 40}}) {
+        SCOPED_TRACE(c.name);
+        SetWindowPos(Window(), nullptr, c.moveLeft == 0 ? fitted.left : work.left - c.moveLeft, fitted.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER);
+        const RECT window = Outer();
+        Choose(ids::CameraList(ids::kResolution, 0), 1);  // the limit message
+        const RECT boxes[] = {ModalRect([&] { SendMessageW(Window(), WM_SYSCOMMAND, 16, 0); }),
+                              ModalRect([&] { SendMessageW(Item(ids::kCalculate), BM_CLICK, 0, 0); })};
+        for (const RECT& box : boxes) {
+            EXPECT_TRUE(box.left >= work.left && box.top >= work.top && box.right <= work.right &&
+                        box.bottom <= work.bottom)
+                << box.left << "," << box.top << " " << SizeOf(box).cx << " x " << SizeOf(box).cy;
+            EXPECT_NEAR((box.top + box.bottom) / 2, (window.top + window.bottom) / 2, 1);
+            if (window.left >= work.left) {
+                EXPECT_NEAR((box.left + box.right) / 2, (window.left + window.right) / 2, 1);
+            } else {
+                EXPECT_EQ(box.left, work.left);
+            }
+        }
+        Choose(ids::CameraList(ids::kResolution, 0), 0);
+    }
+}
+
+// A move to a monitor of another resolution, as the system reports it: the
+// fonts and the layout follow, the window is fitted anew at the suggested
+// place, and moving back restores every control, the window and its scroll
+// bars exactly.
+TEST_F(ScreenTest, FollowsAMoveToAMonitorOfAnotherResolution) {
+    struct State {
+        std::vector<RECT> controls;
+        SIZE outer;
+        SCROLLINFO horizontal;
+        SCROLLINFO vertical;
+    };
+    auto capture = [&] {
+        State state{{}, SizeOf(Outer()), Bar(SB_HORZ), Bar(SB_VERT)};
+        for (HWND child : test::Children(Window())) state.controls.push_back(InClient(child));
+        return state;
+    };
+    auto fontHeight = [&](int id) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(id), WM_GETFONT, 0, 0)), sizeof font, &font);
+        return font.lfHeight;
+    };
+    auto moveTo = [&](int dpi) {
+        const RECT r = Outer();
+        RECT suggested{r.left, r.top, r.left + MulDiv(SizeOf(r).cx, dpi, dpi_),
+                       r.top + MulDiv(SizeOf(r).cy, dpi, dpi_)};
+        SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        Pump(dialog);
+    };
+    const State before = capture();
+    const ControlsExtent laidOut = MeasureControls(Window());
+    const int other = dpi_ == 96 ? 144 : 96;
+
+    Focus(ids::kCalculate);
+    moveTo(other);
+    EXPECT_EQ(fontHeight(ids::kCalculate), -MulDiv(9, other, 72));
+    EXPECT_EQ(fontHeight(ids::kModelList), -MulDiv(9, other, 72));
+    EXPECT_TRUE(Inside(Item(ids::kCalculate)));
+    // Wine keeps one resolution for the frame and the scroll bars, so here
+    // only the controls follow; the window is fitted to them all the same.
+    Scroll(WM_HSCROLL, SB_TOP);
+    Scroll(WM_VSCROLL, SB_TOP);
+    const ControlsExtent moved = MeasureControls(Window());
+    EXPECT_EQ(moved.extent.cx < laidOut.extent.cx, other < dpi_);
+    EXPECT_EQ(moved.extent.cy < laidOut.extent.cy, other < dpi_);
+    ExpectFittedWithEveryControlInReach(HasBar(WS_HSCROLL), HasBar(WS_VSCROLL), "at the other resolution");
+    const SIZE work = SizeOf(WorkAreaOf(Window()));
+    if (other == 96 && work.cx >= 1024 && work.cy >= 768) {
+        EXPECT_FALSE(HasBar(WS_HSCROLL) || HasBar(WS_VSCROLL));
+    }
+    Click(ids::kCalculate);
+    EXPECT_EQ(Text(ids::kTotalHourText), L"9,872.58");
+
+    moveTo(dpi_);
+    EXPECT_EQ(fontHeight(ids::kCalculate), -MulDiv(9, dpi_, 72));
+    EXPECT_TRUE(Inside(Item(ids::kCalculate)));
+    // Compared at the origin, where the window opened.
+    Scroll(WM_HSCROLL, SB_TOP);
+    Scroll(WM_VSCROLL, SB_TOP);
+    const State after = capture();
+    ASSERT_EQ(after.controls.size(), before.controls.size());
+    for (std::size_t i = 0; i < before.controls.size(); ++i) {
+        const RECT& a = after.controls[i];
+        const RECT& b = before.controls[i];
+        EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom) << i;
+    }
+    EXPECT_EQ(after.outer.cx, before.outer.cx);
+    EXPECT_EQ(after.outer.cy, before.outer.cy);
+    EXPECT_EQ(after.horizontal.nMax, before.horizontal.nMax);
+    EXPECT_EQ(after.vertical.nMax, before.vertical.nMax);
+    EXPECT_EQ(after.vertical.nPage, before.vertical.nPage);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // For the screenshot script and the installer test: waits for Mevrolt's
 // window, presses CALCULATE as a click would, waits for the results, and
 // prints the window's outer rectangle as WIDTHxHEIGHT+LEFT+TOP. With --about
-// it opens the About box from the system menu afterwards; with --total it
-// prints the Total Data/Hour(MB) text instead of the rectangle and closes the
-// window. Exits non-zero when the window never shows or no result arrives.
+// it opens the About box from the system menu afterwards; with --top or
+// --bottom it scrolls the window to its top or bottom end (where it scrolls);
+// with --total it prints the Total Data/Hour(MB) text instead of the
+// rectangle and closes the window. Exits non-zero when the window never shows or no result arrives.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -47,6 +48,8 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (option == L"--about") PostMessageW(window, WM_SYSCOMMAND, 16, 0);
+    if (option == L"--top") PostMessageW(window, WM_VSCROLL, SB_TOP, 0);
+    if (option == L"--bottom") PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
     RECT r{};
     GetWindowRect(window, &r);
     std::printf("%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);

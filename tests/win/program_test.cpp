@@ -199,6 +199,10 @@ TEST(ProgramTest, ResourcesAreFiledUnderTheirLanguages) {
     EXPECT_NE(text.find(R"(level="asInvoker" uiAccess="false")"), std::string::npos);
     EXPECT_NE(text.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"), std::string::npos);
     EXPECT_NE(text.find(R"(processorArchitecture="amd64")"), std::string::npos);
+    // Per-monitor awareness (v2, else v1), and the older form for systems
+    // that know only that one.
+    EXPECT_NE(text.find(R"(WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>)"), std::string::npos);
+    EXPECT_NE(text.find(R"(WindowsSettings">true/pm</dpiAware>)"), std::string::npos);
 
     // Icon group 128: 48, 32 and 16 pixels, each in 256 colours and 24-bit.
     const HRSRC group = FindResourceExW(file, RT_GROUP_ICON, MAKEINTRESOURCEW(128), korean);
