@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/list_choices.h"
 #include "cli/request.h"
 #include "session/input_error.h"
 #include "session/settings_document.h"
@@ -138,6 +139,16 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
                                         "Output: text (the report; the default), csv (a table, see below) or json "
                                         "(the result document that --json writes)");
     json->excludes(formatOption);
+    std::vector<std::string> listNames(kListNames.begin(), kListNames.end());
+    auto* list = app.add_option("--list", r.list,
+                                "Print the items a list offers, one a line with its position: models, "
+                                "resolutions, qualities, motions, fps, audio or disks; per model where they "
+                                "depend on it, or for --model alone")
+                     ->check(CLI::IsMember(listNames));
+    for (CLI::Option* option : formOptions) {
+        if (option->get_name() != "--model") list->excludes(option);
+    }
+    for (CLI::Option* option : {json, days, formatOption}) list->excludes(option);
 
     try {
         app.parse(argc, argv);
