@@ -58,7 +58,7 @@ run cmake --build build/package -j2 --target mevrolt-calc mevrolt_package_docs
 
 echo "Windows zip and installer (cross build in build/win) ..."
 run cmake -S . -B build/win -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
-run cmake --build build/win -j2 --target Mevrolt mevrolt-calc
+run cmake --build build/win -j2 --target Mevrolt mevrolt-calc mevrolt_installer_pictures
 (cd build/win && run cpack -G "ZIP;NSIS" -B "$stage/win")
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/win/CPackConfig.cmake)

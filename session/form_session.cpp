@@ -18,7 +18,14 @@ namespace {
 
 constexpr int kCustomMode = 1;
 
-std::string Quoted(std::wstring_view text) { return "\"" + ToUtf8(text) + "\""; }
+// Built by appending: GCC 12's -Wrestrict misreads "\"" + std::string&& in
+// the cross build's optimised code as an overlapping copy.
+std::string Quoted(std::wstring_view text) {
+    std::string quoted = "\"";
+    quoted += ToUtf8(text);
+    quoted += '"';
+    return quoted;
+}
 
 // "8CH or 16CH", "4CH": the captions of the usable buttons of a group.
 std::string Offered(const InMemoryView& view, std::span<const int> buttons) {
