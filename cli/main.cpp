@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
+#undef GetWindowText  // windows.h's macro would rename the view's method
 #endif
 
 namespace mevrolt::cli {

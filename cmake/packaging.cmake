@@ -44,7 +44,6 @@ if(WIN32)
   set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
   set(CPACK_NSIS_PACKAGE_NAME Mevrolt)  # also the Start-menu folder
   set(CPACK_NSIS_DISPLAY_NAME Mevrolt)
-  set(CPACK_NSIS_BRANDING_TEXT "Mevrolt ${PROJECT_VERSION}")
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
   set(CPACK_NSIS_INSTALLED_ICON_NAME Mevrolt.exe)
