@@ -25,21 +25,24 @@ if [ "${2:-}" = "--inside-display" ]; then
         import -window root -crop "$geometry" +repage "$out/$1.png"
         echo "Saved $out/$1.png ($geometry)"
     }
-    next() { "$WINE" "$probe" press "Mevrolt $version Setup" 1 </dev/null; sleep 1; }
+    next() { "$WINE" "$probe" press "Mevrolt Setup" 1 </dev/null; sleep 1; }
 
     "$WINE" "$setup" </dev/null >/dev/null 2>&1 &
-    shot installer-welcome "Mevrolt $version Setup"
+    shot installer-welcome "Mevrolt Setup"
     next  # to the licence
     next  # I Agree: to the folder
-    shot installer-directory "Mevrolt $version Setup"
+    shot installer-directory "Mevrolt Setup"
     next  # to the Start-menu folder
     next  # Install; the files page goes on to Finish by itself
     installed="$WINEPREFIX/drive_c/Program Files/Mevrolt"
     for _ in $(seq 60); do [ -f "$installed/Uninstall.exe" ] && break; sleep 1; done
     sleep 3
-    shot installer-finish "Mevrolt $version Setup"
+    shot installer-finish "Mevrolt Setup"
 
-    # cmd.exe in Wine's own console window, at the US code page.
+    # cmd.exe in Wine's own console window, at the US code page, in a
+    # monospaced font that has Korean glyphs (fonts-nanum), as a Korean
+    # Windows console has.
+    "$WINE" reg add 'HKCU\Console' /v FaceName /d NanumGothicCoding /f </dev/null >/dev/null 2>&1
     "$WINE" wineconsole cmd /k "chcp 437 & cd /d C:\\Program Files\\Mevrolt & mevrolt-calc --custom-gb abc" \
         </dev/null >/dev/null 2>&1 &
     shot console-korean "C:\\windows\\system32\\cmd.exe"

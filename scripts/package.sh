@@ -22,6 +22,7 @@ tools=(
   "x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64"
   "makensis nsis"
   "gzip gzip"
+  "python3 python3"
 )
 for entry in "${tools[@]}"; do
   read -r tool package <<<"$entry"
