@@ -2,7 +2,9 @@
 # Pictures of the installer's pages and of mevrolt-calc.exe's Korean message
 # in a console, under Wine in a virtual X display, into docs/ (or the folder
 # given): installer-welcome.png, installer-directory.png,
-# installer-finish.png, console-korean.png. Needs the downloads
+# installer-finish.png, installer-again.png (setup over an installed
+# Mevrolt), uninstall-running.png (the uninstaller while Mevrolt runs),
+# console-korean.png. Needs the downloads
 # (scripts/package.sh) and ImageMagick (import). Uses a throw-away Wine prefix.
 set -euo pipefail
 source "$(dirname "$0")/win-common.sh"
@@ -28,6 +30,7 @@ if [ "${2:-}" = "--inside-display" ]; then
     next() { "$WINE" "$probe" press "Mevrolt Setup" 1 </dev/null; sleep 1; }
 
     "$WINE" "$setup" </dev/null >/dev/null 2>&1 &
+    setup_run=$!
     shot installer-welcome "Mevrolt Setup"
     next  # to the licence
     next  # I Agree: to the folder
@@ -38,6 +41,28 @@ if [ "${2:-}" = "--inside-display" ]; then
     for _ in $(seq 60); do [ -f "$installed/Uninstall.exe" ] && break; sleep 1; done
     sleep 3
     shot installer-finish "Mevrolt Setup"
+    kill "$setup_run"
+    wait "$setup_run" 2>/dev/null || true
+
+    # Setup again: it names the installed version and its own.
+    "$WINE" "$setup" </dev/null >/dev/null 2>&1 &
+    setup_run=$!
+    shot installer-again "Mevrolt Setup"
+    kill "$setup_run"
+    wait "$setup_run" 2>/dev/null || true
+
+    # The uninstaller while Mevrolt runs: Retry or Cancel.
+    "$WINE" 'C:\Program Files\Mevrolt\Mevrolt.exe' </dev/null >/dev/null 2>&1 &
+    program=$!
+    "$WINE" "$probe" window "Mevrolt " </dev/null >/dev/null
+    "$WINE" 'C:\Program Files\Mevrolt\Uninstall.exe' '_?=C:\Program Files\Mevrolt' </dev/null >/dev/null 2>&1 &
+    uninstall_run=$!
+    "$WINE" "$probe" window "Mevrolt Uninstall" </dev/null >/dev/null
+    "$WINE" "$probe" press "Mevrolt Uninstall" 1 </dev/null
+    sleep 2
+    shot uninstall-running "Mevrolt Uninstall"
+    kill "$uninstall_run" "$program" 2>/dev/null || true
+    wait 2>/dev/null || true
 
     # cmd.exe in Wine's own console window, at the US code page, in a
     # monospaced font that has Korean glyphs (fonts-nanum), as a Korean
