@@ -88,6 +88,19 @@ install_and_remove() {
     expect_eq "$where: ... into the installed folder" "$(ls "$dir" 2>&1 | tr '\n' ' ')" "$installed_files"
     expect_eq "$where: ... with one uninstall entry there" "$(reg_value "$uninstall_key" InstallLocation)" "$folder"
     expect_true "$where: ... and nothing in Program Files" test ! -e "$(unix_path 'C:\Program Files\Mevrolt')"
+
+    # As if an older Mevrolt were installed: setup replaces it in place; as
+    # if a newer one were: a silent setup leaves it alone and fails.
+    "$WINE" reg add "$uninstall_key" /v DisplayVersion /d 1.0 /f </dev/null >/dev/null 2>&1
+    "$WINE" "$SETUP" /S </dev/null && status=0 || status=$?
+    "$WINESERVER" -w
+    expect_eq "$where: setup over an older version exits 0" "$status" 0
+    expect_eq "$where: ... and the entry is this version's" "$(reg_value "$uninstall_key" DisplayVersion)" "$VERSION"
+    expect_eq "$where: ... in the installed folder" "$(ls "$dir" 2>&1 | tr '\n' ' ')" "$installed_files"
+    "$WINE" reg add "$uninstall_key" /v DisplayVersion /d 99.0 /f </dev/null >/dev/null 2>&1
+    "$WINE" "$SETUP" /S </dev/null && status=0 || status=$?
+    expect_eq "$where: silent setup over a newer version fails" "$status" 2
+    expect_eq "$where: ... and leaves it installed" "$(reg_value "$uninstall_key" DisplayVersion)" 99.0
   fi
 
   # The uninstaller runs a copy of itself from the temporary folder and
