@@ -41,6 +41,8 @@ screen=$("$WINE" "$PROBE" console 437 mevrolt-calc.exe --custom-gb abc </dev/nul
 expect_has "console: exit status" "$screen" "exit=2"
 expect_has "console: Korean message shown right at code page 437" "$screen" \
   'mevrolt-calc: --custom-gb "abc": 숫자를 입력하십시오.'
+expect_has "console: standard output reaches it too" \
+  "$("$WINE" "$PROBE" console 437 mevrolt-calc.exe --list models </dev/null | tr -d '\r')" "3  HD(1080/240): Travik16"
 # Into a pipe the same message keeps its UTF-8 bytes.
 expect_eq "pipe: the message's UTF-8 bytes" "$("$WINE" mevrolt-calc.exe --custom-gb abc 2>&1 </dev/null | tr -d '\r')" \
   "$("$ROOT/build/package/cli/mevrolt-calc" --custom-gb abc 2>&1)"
