@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/list_choices.h"
 #include "cli/request.h"
 #include "session/input_error.h"
 #include "session/settings_document.h"
@@ -11,15 +12,42 @@ namespace {
 
 using session::InputError;
 
+// The examples in the syntax of the shell they are typed into: cmd.exe (and
+// PowerShell where it differs) on Windows, a POSIX shell elsewhere.
+#ifdef _WIN32
+constexpr const char* kExamples = R"text(
+Examples (Command Prompt):
+  mevrolt-calc
+  mevrolt-calc --model "SD(D1/480)" --channels 8 --resolution "Half D1" --fps 7.5 --audio OFF
+  mevrolt-calc --model Travik16 --camera "3:resolution=720P,fps=30" --camera 5:off --disk "2 TB"
+  mevrolt-calc --custom-gb 750 --days 30
+  mevrolt-calc --list resolutions
+  mevrolt-calc --channels 8 --fps 15 --format csv > cameras.csv
+  echo {"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1} | mevrolt-calc --json
+  mevrolt-calc --json settings.json
+
+PowerShell (.\mevrolt-calc in the program's folder) takes the same, except
+these (its > would write the CSV in UTF-16; braces need quotes there):
+  cmd /c "mevrolt-calc --channels 8 --fps 15 --format csv > cameras.csv"
+  '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
+)text";
+#else
 constexpr const char* kExamples = R"text(
 Examples:
   mevrolt-calc
   mevrolt-calc --model "SD(D1/480)" --channels 8 --resolution "Half D1" --fps 7.5 --audio OFF
   mevrolt-calc --model Travik16 --camera 3:resolution=720P,fps=30 --camera 5:off --disk "2 TB"
   mevrolt-calc --custom-gb 750 --days 30
+  mevrolt-calc --list resolutions
   mevrolt-calc --channels 8 --fps 15 --format csv > cameras.csv
   echo '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}' | mevrolt-calc --json
   echo '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
+)text";
+#endif
+
+constexpr const char* kNotes = R"text(
+Lists: the values --resolution, --quality, --motion, --fps, --audio, --disk
+and --model take are the items --list prints (case does not matter).
 
 CSV (RFC 4180, UTF-8): one header row, then one record per camera shown. After
 the camera's own fields every record repeats the model, the totals, the HDD
@@ -95,7 +123,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Mevrolt: DVR recording storage calculator. Prints the same figures and texts as the "
                  "window, for the given recorder model, cameras and disk.",
                  "mevrolt-calc"};
-    app.footer(kExamples);
+    app.footer(std::string(kExamples) + kNotes);
     app.allow_extras(false);
     app.set_version_flag("--version", "mevrolt-calc " MEVROLT_VERSION, "Print the program's version and exit");
 
@@ -138,6 +166,16 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
                                         "Output: text (the report; the default), csv (a table, see below) or json "
                                         "(the result document that --json writes)");
     json->excludes(formatOption);
+    std::vector<std::string> listNames(kListNames.begin(), kListNames.end());
+    auto* list = app.add_option("--list", r.list,
+                                "Print the items a list offers, one a line with its position: models, "
+                                "resolutions, qualities, motions, fps, audio or disks; per model where they "
+                                "depend on it, or for --model alone")
+                     ->check(CLI::IsMember(listNames));
+    for (CLI::Option* option : formOptions) {
+        if (option->get_name() != "--model") list->excludes(option);
+    }
+    for (CLI::Option* option : {json, days, formatOption}) list->excludes(option);
 
     try {
         app.parse(argc, argv);

@@ -10,6 +10,7 @@
 
 #include "cli/apply_request.h"
 #include "cli/exit_status.h"
+#include "cli/list_choices.h"
 #include "cli/request.h"
 #include "form/control_ids.h"
 #include "session/csv_report.h"
@@ -21,10 +22,12 @@
 #include "session/utf8.h"
 
 #ifdef _WIN32
+#include "cli/console_stream.h"
 #include <windows.h>  // before shellapi.h, which needs its types
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
+#undef GetWindowText  // windows.h's macro would rename the view's method
 #endif
 
 namespace mevrolt::cli {
@@ -103,6 +106,15 @@ int RunReport(const Request& request) {
     return kExitOk;
 }
 
+int RunList(const Request& request) {
+    FormSession session;
+    ApplyRequest(session, request);  // the model, if one was given
+    std::ostringstream items;
+    PrintChoices(items, session, *request.list, request.model.has_value());
+    std::cout << items.str();
+    return kExitOk;
+}
+
 #ifdef _WIN32
 // On Windows the program must write the very bytes it writes on Linux: no
 // line feed may turn into CR LF, and arguments arrive as UTF-8 whatever the
@@ -126,6 +138,7 @@ int main(int argc, char** argv) {
     const char* const* args = argv;
 #ifdef _WIN32
     const std::vector<std::string> arguments = Utf8Arguments();
+    UseWideConsole();
     std::vector<const char*> pointers;
     for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
     if (!pointers.empty()) {
@@ -136,6 +149,7 @@ int main(int argc, char** argv) {
     try {
         const std::optional<Request> request = ParseCommandLine(argc, args);
         if (!request) return kExitOk;
+        if (request->list) return RunList(*request);
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
     } catch (const mevrolt::session::InputError& e) {
         std::cerr << "mevrolt-calc: " << e.what() << '\n';

@@ -37,6 +37,7 @@ struct Request {
     std::optional<std::string> customGb;
     std::optional<double> days;
     std::optional<std::string> jsonSource;  // file name, "-" for standard input
+    std::optional<std::string> list;        // --list: one of kListNames
     OutputFormat format = OutputFormat::Text;
 };
 

@@ -15,7 +15,7 @@ set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(_generated ${PROJECT_BINARY_DIR}/packaging)
 
 set(CPACK_PACKAGE_NAME Mevrolt)
-set(CPACK_PACKAGE_VENDOR "The Mevrolt developers")
+set(CPACK_PACKAGE_VENDOR "${MEVROLT_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "The Mevrolt developers <mevrolt@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Storage calculator for digital video recorders")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -40,25 +40,51 @@ if(WIN32)
   set(CPACK_SYSTEM_NAME win64)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY Mevrolt)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-  # A 64-bit installer for a 64-bit program: it writes the 64-bit registry
-  # view, where Add/Remove Programs looks first, and needs no 32-bit Windows
-  # layer (Wine without its 32-bit half cannot start a 32-bit installer).
-  # The uninstaller deletes the program's key under the vendor's, but not the
-  # vendor's key itself, which would stay behind empty.
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode
-Function un.onUninstSuccess
-  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
-FunctionEnd")
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Mevrolt)  # the Apps entry's key
+  set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
   set(CPACK_NSIS_PACKAGE_NAME Mevrolt)  # also the Start-menu folder
   set(CPACK_NSIS_DISPLAY_NAME Mevrolt)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
   set(CPACK_NSIS_INSTALLED_ICON_NAME Mevrolt.exe)
+  set(CPACK_NSIS_MUI_FINISHPAGE_RUN Mevrolt.exe)  # started by MevroltRun in installer.nsh
   # Start menu: Mevrolt\Mevrolt.lnk (and Uninstall.lnk) to the window program.
   set(CPACK_PACKAGE_EXECUTABLES Mevrolt Mevrolt)
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-  # A new version replaces an installed one (silently with /S).
-  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+
+  # The pages' pictures, drawn from the program's icon when it is built
+  # (scripts/package.sh builds the target before CPack runs).
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(_pictures ${_generated}/installer-header.bmp ${_generated}/installer-wizard.bmp)
+  add_custom_command(OUTPUT ${_pictures}
+                     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/res/make_installer_pictures.py
+                             ${PROJECT_SOURCE_DIR}/res/mevrolt.ico ${_pictures}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/res/make_installer_pictures.py ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
+  add_custom_target(mevrolt_installer_pictures ALL DEPENDS ${_pictures})
+  set(CPACK_NSIS_MUI_HEADERIMAGE ${_generated}/installer-header.bmp)
+  set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${_generated}/installer-wizard.bmp)
+  set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${_generated}/installer-wizard.bmp)
+
+  # Our own part of the script (installer.nsh.in says what it does), hooked
+  # into CPack's: before the files, after them, and before the uninstaller
+  # deletes anything.
+  configure_file(${_packaging}/installer.nsh.in ${_generated}/installer.nsh @ONLY)
+  set(CPACK_NSIS_DEFINES "!include \"${_generated}/installer.nsh\"")
+  set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro MEVROLT_BEFORE_FILES")
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro MEVROLT_APPS_ENTRY")
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.MevroltCloseRunning")
+  # CPack's script asks to "uninstall the old version" whatever the versions
+  # are; ours (MevroltFindInstalled) names them and replaces the installed
+  # Mevrolt in its own folder. CPack's script is used with that one part
+  # replaced, found by its text so that a changed script stops the build.
+  file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in _nsis_template)
+  set(_upgrade_part "\n  StrCmp \"@CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL@\" \"ON\" 0 inst\n.*\ninst:\n")
+  if(NOT _nsis_template MATCHES "${_upgrade_part}")
+    message(FATAL_ERROR "CPack's NSIS.template.in has no upgrade part to replace; see cmake/packaging.cmake")
+  endif()
+  string(REGEX REPLACE "${_upgrade_part}" "\n  Call MevroltFindInstalled\n" _nsis_template "${_nsis_template}")
+  file(WRITE ${_generated}/nsis/NSIS.template.in "${_nsis_template}")
+  set(CPACK_MODULE_PATH ${_generated}/nsis)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   # The Debian package: mevrolt-calc alone, for scripts.
   set(_doc share/doc/mevrolt-calc)
@@ -105,7 +131,9 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   # CPack puts the summary before this as the synopsis line.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "mevrolt-calc answers how much disk a digital video recorder fills per hour
 and per day, and how long a disk lasts, for a recorder model, its cameras and
-a disk size. It prints a text report or, for scripts, a JSON result.")
+a disk size. It prints a text report, a CSV table for spreadsheets or, for
+scripts, a JSON result, and reads its settings from options or from a JSON
+document.")
 else()
   return()  # nothing to package on other systems
 endif()

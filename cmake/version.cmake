@@ -21,6 +21,16 @@ foreach(_i RANGE 3)
 endforeach()
 list(JOIN MEVROLT_VERSION_FIXED ", " MEVROLT_VERSION_FIXED)
 
+# setup.exe's version block spells the same four numbers with dots.
+string(REPLACE ", " "." MEVROLT_VERSION_DOTTED "${MEVROLT_VERSION_FIXED}")
+
+# The maker and the copyright line, as LICENSE states them.
+set(MEVROLT_VENDOR "The Mevrolt developers")
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE MEVROLT_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+if(NOT MEVROLT_COPYRIGHT MATCHES "${MEVROLT_VENDOR}$")
+  message(FATAL_ERROR "LICENSE's copyright line must name ${MEVROLT_VENDOR}: \"${MEVROLT_COPYRIGHT}\"")
+endif()
+
 set(MEVROLT_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mevrolt_version.h.in ${MEVROLT_GENERATED_DIR}/mevrolt_version.h @ONLY)
 

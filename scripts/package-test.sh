@@ -10,9 +10,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh package
 scripts/package.sh
 # The window tests' driver presses CALCULATE in the unpacked and the
-# installed Mevrolt.exe.
+# installed Mevrolt.exe; the probe asks Windows about the packaged programs.
 source scripts/win-common.sh
-win_build mevrolt_press_calculate >/dev/null
+win_build mevrolt_press_calculate mevrolt_package_probe >/dev/null
 
 status=0
 for test in version deb package_script calc_identity; do

@@ -22,6 +22,7 @@ tools=(
   "x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64"
   "makensis nsis"
   "gzip gzip"
+  "python3 python3"
 )
 for entry in "${tools[@]}"; do
   read -r tool package <<<"$entry"
@@ -58,7 +59,7 @@ run cmake --build build/package -j2 --target mevrolt-calc mevrolt_package_docs
 
 echo "Windows zip and installer (cross build in build/win) ..."
 run cmake -S . -B build/win -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
-run cmake --build build/win -j2 --target Mevrolt mevrolt-calc
+run cmake --build build/win -j2 --target Mevrolt mevrolt-calc mevrolt_installer_pictures
 (cd build/win && run cpack -G "ZIP;NSIS" -B "$stage/win")
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/win/CPackConfig.cmake)

@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "form/control_ids.h"
 #include "mevrolt_version.h"
+#include "session/form_session.h"
+#include "session/utf8.h"
 
 namespace {
+
+namespace ids = mevrolt::ids;
 
 struct Outcome {
     int status = -1;
@@ -300,7 +305,7 @@ TEST(MevroltCalc, HelpListsEveryOptionWithAnExample) {
     const Outcome o = RunCalc({"--help"});
     EXPECT_EQ(o.status, 0);
     for (const char* part : {"--model", "--channels", "--resolution", "--quality", "--motion", "--fps", "--audio",
-                             "--camera", "--disk", "--custom-gb", "--days", "--json", "--format", "csv", "Examples:"}) {
+                             "--camera", "--disk", "--custom-gb", "--days", "--json", "--format", "--list", "csv", "Examples:"}) {
         EXPECT_TRUE(Contains(o.out, part)) << part;
     }
 }
@@ -375,3 +380,63 @@ TEST(MevroltCalc, NumberRequestStatusesAgreeAcrossFlagsAndDocuments) {
 }
 
 }  // namespace
+
+// --list prints what the form's lists hold: the whole output for a few
+// lists, then every list for every model against the form itself.
+TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--list", "models"},
+         "0  SD(CIF/480): Corvane\n1  SD(D1/480): Ilsen\n2  HD(1080/60): Travik4\n3  HD(1080/240): Travik16\n"},
+        {{"--list", "resolutions", "--model", "Travik4"}, "0  720P\n1  1080P\n2  1080I\n"},
+        {{"--list", "resolutions", "--model", "0"}, "0  CIF\n1  Half D1\n2  D1\n"},
+        {{"--list", "resolutions"},
+         "SD(CIF/480): Corvane\n  0  CIF\n  1  Half D1\n  2  D1\n"
+         "SD(D1/480): Ilsen\n  0  CIF\n  1  Half D1\n  2  D1\n"
+         "HD(1080/60): Travik4\n  0  720P\n  1  1080P\n  2  1080I\n"
+         "HD(1080/240): Travik16\n  0  720P\n  1  1080P\n  2  1080I\n"},
+        {{"--list", "qualities"}, "0  Highest\n1  High\n2  Normal\n3  Low\n"},
+        {{"--list", "motions"}, "0  High\n1  Normal\n2  Low\n"},
+        {{"--list", "fps"}, "0  30\n1  15\n2  10\n3  7.5\n4  6\n5  5\n6  4\n7  3\n8  2\n9  1\n"},
+        {{"--list", "audio"}, "0  ON\n1  OFF\n"},
+        {{"--list", "disks"}, "0  1 TB\n1  2 TB\n2  3 TB\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunCalc(c.args);
+        EXPECT_EQ(o.status, 0) << c.args[1];
+        EXPECT_EQ(o.out, c.out) << c.args[1];
+        EXPECT_EQ(o.err, "") << c.args[1];
+    }
+
+    const std::pair<const char*, int> lists[] = {
+        {"models", ids::kModelList}, {"resolutions", ids::AllList(ids::kResolution)},
+        {"qualities", ids::AllList(ids::kQuality)}, {"motions", ids::AllList(ids::kMotion)},
+        {"fps", ids::AllList(ids::kFrameRate)}, {"audio", ids::AllList(ids::kAudio)},
+        {"disks", ids::kPresetList}};
+    for (int model = 0; model < 4; ++model) {
+        mevrolt::session::FormSession session;
+        session.ChooseModel(model, "model");
+        for (const auto& [name, list] : lists) {
+            std::string expected;
+            const auto& items = session.view().Control(list).items;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                expected += std::to_string(i) + "  " + mevrolt::session::ToUtf8(items[i]) + "\n";
+            }
+            EXPECT_EQ(RunCalc({"--list", name, "--model", std::to_string(model)}).out, expected) << name << model;
+        }
+    }
+}
+
+TEST(MevroltCalc, ListRefusesUnknownNamesAndOtherChoices) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--list", "sizes"}, {"--list"}, {"--list", "fps", "--channels", "8"}, {"--list", "fps", "--json"},
+             {"--list", "disks", "--format", "csv"}, {"--list", "resolutions", "--model", "Travik"}}) {
+        const Outcome o = RunCalc(args);
+        EXPECT_EQ(o.status, 2) << args.back();
+        EXPECT_EQ(o.out, "") << args.back();
+        EXPECT_TRUE(Contains(o.err, "mevrolt-calc: ")) << args.back();
+    }
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # mevrolt-calc.exe from the zip, under Wine, against mevrolt-calc from the
 # Debian package: the same standard output, standard error and exit status,
-# byte for byte, for the README's examples, every exit status, and a corpus
+# byte for byte, for the README's examples, every exit status, --list, and a corpus
 # of JSON requests made from a seed (CORPUS_SEED, CORPUS_SIZE).
 source "$(dirname "$0")/lib.sh"
 require_artefacts "$ZIP" "$DEB"
@@ -12,7 +12,7 @@ echo "mevrolt-calc.exe under Wine against the native program (corpus seed $seed,
 dpkg-deb -x "$DEB" "$SCRATCH/root"
 unzip -q "$ZIP" -d "$SCRATCH/zip"
 native=$SCRATCH/root/usr/bin/mevrolt-calc
-windows=$SCRATCH/zip/Mevrolt-$VERSION-win64/mevrolt-calc.exe
+windows=$SCRATCH/zip/mevrolt-calc.exe
 use_throwaway_wine persistent
 
 # Each case is a line: a name, the input file for standard input, then the
@@ -40,7 +40,8 @@ list=(
   $'json format with days\tempty\t--custom-gb\t750\t--days\t0.5\t--format\tjson'
   $'csv with days, no camera counted\tempty\t--camera\t1:off\t--channels\t4\t--camera\t2:off\t--camera\t3:off\t--camera\t4:off\t--days\t7\t--format\tcsv'
   $'defaults (exit 0)\tempty'
-  $'--help (exit 0)\tempty\t--help'
+  $'--list resolutions (exit 0)\tempty\t--list\tresolutions'
+  $'--list fps for a model (exit 0)\tempty\t--list\tfps\t--model\tTravik4'
   $'--version (exit 0)\tempty\t--version'
   $'json from a file (exit 0)\tempty\t--json\treadme.json'
   $'unknown option (exit 2)\tempty\t--colour'
@@ -112,6 +113,10 @@ for entry in "${list[@]}"; do
       "$(diff <(cat linux.out linux.err) <(cat win.out win.err) | head -10)"
   fi
 done
+# The help alike but for its examples, which are in each system's shell syntax.
+without_examples() { tr -d '\r' | sed '/^Examples/,/^Lists:/{/^Lists:/!d}'; }
+expect_eq "--help alike apart from the examples" "$("$WINE" "$windows" --help </dev/null | without_examples)" \
+  "$("$native" --help | without_examples)"
 expect_eq "the cases met every exit status" "$(printf '%s\n' "${!statuses[@]}" | sort | tr '\n' ' ')" "0 2 3 "
 [ "$failures" -eq 0 ] && pass "all $size corpus requests alike"
 finish

@@ -92,5 +92,24 @@ expect_window_calculates() {
     "$START_TOTAL"
   if timeout 20 tail --pid="$program" -f /dev/null; then pass "$what: closes"; else fail "$what: closes"; kill "$program"; fi
 }
+# Asks Windows about the packaged programs (tests/package_probe/probe.cpp).
+PROBE=$ROOT/build/win/bin/mevrolt_package_probe.exe
+# The version block's fixed part: the version's digits, padded to four.
+VERSION_FIXED=$(printf '%s000' "${VERSION//./}" | sed 's/^\(.\)\(.\)\(.\)\(.\).*/\1.\2.\3.\4/')
+# expect_version_block WHAT FILE DESCRIPTION [ORIGINAL_NAME]: a version
+# block as setup.exe, Uninstall.exe and mevrolt-calc.exe carry it, and the icon.
+expect_version_block() {
+  local original=
+  [ -n "${4:-}" ] && original="OriginalFilename=$4
+"
+  expect_eq "$1: version block" "$("$WINE" "$PROBE" version "$2" </dev/null | tr -d '\r')" "Fixed=$VERSION_FIXED
+CompanyName=The Mevrolt developers
+FileDescription=$3
+FileVersion=$VERSION
+LegalCopyright=Copyright (c) 2026 The Mevrolt developers
+${original}ProductName=Mevrolt
+ProductVersion=$VERSION
+Icon=yes"
+}
 # The Windows path of a file or folder under the prefix's drive C.
 unix_path() { printf '%s/drive_c/%s' "$WINEPREFIX" "$(printf '%s' "${1#C:\\}" | tr '\\' /)"; }

@@ -16,7 +16,7 @@ expect_eq "no second copy in the sources" "$copies" ""
 expect_eq "CHANGELOG.md starts with it" "$(grep -m1 '^## ' "$ROOT/CHANGELOG.md" | cut -d' ' -f2)" "$VERSION"
 
 unzip -q "$ZIP" -d "$SCRATCH/zip"
-exe=$SCRATCH/zip/Mevrolt-$VERSION-win64/Mevrolt.exe
+exe=$SCRATCH/zip/Mevrolt.exe
 resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc)
 # The fixed part spells the version digit by digit, padded to four numbers.
 digits=${VERSION//./}000

@@ -1,0 +1,179 @@
+// Not a test by itself: what tests/package/*.sh ask Windows (Wine) about
+// the packaged programs, printed as UTF-8 lines.
+//
+//   mevrolt_package_probe version FILE
+//       The file's version block: the fixed version, then NAME=VALUE for
+//       each string of its first language, then Icon=yes|no.
+//   mevrolt_package_probe console CODEPAGE PROGRAM [ARGUMENT...]
+//       Runs PROGRAM in a new console whose output code page is CODEPAGE,
+//       then prints the exit status and the console's screen, read back as
+//       wide characters: what a user at that console sees.
+//   mevrolt_package_probe window TITLE
+//       Waits up to 60 seconds for a visible top-level window whose title
+//       begins with TITLE, and prints its rectangle as WxH+X+Y; exit status
+//       0 once it is there.
+//   mevrolt_package_probe press TITLE ID
+//       Clicks the button ID (1 is Next, Install or Finish in setup) of that
+//       window, for scripts/installer-screenshots.sh.
+#include <windows.h>
+
+#include <cstdio>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace {
+
+HANDLE g_out = nullptr;  // standard output as the caller gave it, before any console
+
+void Print(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                         nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
+    utf8 += '\n';
+    DWORD written = 0;
+    WriteFile(g_out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+}
+
+int Version(const wchar_t* file) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+    if (size == 0) {
+        Print(L"no version block");
+        return 1;
+    }
+    std::vector<unsigned char> block(size);
+    if (!GetFileVersionInfoW(file, 0, size, block.data())) return 1;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed) {
+        Print(L"Fixed=" + std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
+              std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) +
+              L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS)));
+    }
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    }* translation = nullptr;
+    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                        &length) ||
+        length < sizeof(Translation)) {
+        Print(L"no translation");
+        return 1;
+    }
+    wchar_t prefix[64];
+    swprintf(prefix, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+    for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"LegalCopyright",
+                                L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+        wchar_t* value = nullptr;
+        if (VerQueryValueW(block.data(), (std::wstring(prefix) + name).c_str(), reinterpret_cast<void**>(&value),
+                           &length) &&
+            value) {
+            Print(std::wstring(name) + L"=" + value);
+        }
+    }
+    HICON icon = nullptr;
+    const UINT icons = ExtractIconExW(file, 0, &icon, nullptr, 1);
+    Print(std::wstring(L"Icon=") + (icons > 0 && icon ? L"yes" : L"no"));
+    if (icon) DestroyIcon(icon);
+    return 0;
+}
+
+std::wstring Quoted(const wchar_t* argument) { return L"\"" + std::wstring(argument) + L"\""; }
+
+int Console(UINT codePage, int argc, wchar_t** argv) {
+    FreeConsole();
+    if (!AllocConsole()) {
+        Print(L"AllocConsole failed");
+        return 1;
+    }
+    SetConsoleOutputCP(codePage);
+    std::wstring command;
+    for (int i = 0; i < argc; ++i) command += (i ? L" " : L"") + Quoted(argv[i]);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    // The child inherits the console, and writes to it as it would for a
+    // user: no handles of ours.
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        Print(L"cannot start " + command);
+        return 1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    Print(L"exit=" + std::to_wstring(status));
+
+    const HANDLE screen = GetStdHandle(STD_OUTPUT_HANDLE);  // AllocConsole's screen buffer
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(screen, &info)) {
+        Print(L"cannot read the console: error " + std::to_wstring(GetLastError()));
+        return 1;
+    }
+    for (SHORT row = 0; row <= info.dwCursorPosition.Y; ++row) {
+        std::wstring line(static_cast<std::size_t>(info.dwSize.X), L' ');
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()), COORD{0, row}, &read);
+        line.resize(read);
+        line.erase(line.find_last_not_of(L' ') + 1);
+        Print(line);
+    }
+    return 0;
+}
+
+struct Search {
+    std::wstring title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchTitle(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<Search*>(search);
+    wchar_t title[256] = L"";
+    GetWindowTextW(window, title, 256);
+    if (IsWindowVisible(window) && std::wstring(title).starts_with(s->title)) s->found = window;
+    return s->found == nullptr;
+}
+
+HWND FindTitled(const wchar_t* title) {
+    Search search{title};
+    for (int i = 0; i < 600 && !search.found; ++i) {
+        EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
+        if (!search.found) Sleep(100);
+    }
+    if (!search.found) Print(std::wstring(L"no window ") + title);
+    return search.found;
+}
+
+int Window(const wchar_t* title) {
+    const HWND window = FindTitled(title);
+    RECT r{};
+    if (!window || !GetWindowRect(window, &r)) return 1;
+    Print(std::to_wstring(r.right - r.left) + L"x" + std::to_wstring(r.bottom - r.top) + L"+" +
+          std::to_wstring(r.left) + L"+" + std::to_wstring(r.top));
+    return 0;
+}
+
+int Press(const wchar_t* title, int id) {
+    const HWND window = FindTitled(title);
+    const HWND button = window ? GetDlgItem(window, id) : nullptr;
+    if (!button) return 1;
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    g_out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (argc == 3 && std::wstring(argv[1]) == L"version") return Version(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"window") return Window(argv[2]);
+    if (argc == 4 && std::wstring(argv[1]) == L"press") return Press(argv[2], _wtoi(argv[3]));
+    if (argc >= 4 && std::wstring(argv[1]) == L"console") {
+        return Console(static_cast<UINT>(_wtoi(argv[2])), argc - 3, argv + 3);
+    }
+    Print(L"usage: mevrolt_package_probe version FILE | window TITLE | press TITLE ID | console CODEPAGE PROGRAM [ARG...]");
+    return 2;
+}
