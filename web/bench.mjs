@@ -10,8 +10,10 @@ import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 import { CHROMIUM, CHROMIUM_FLAGS } from './tests/flags.mjs';
+import { pathToFileURL } from 'node:url';
 
 const site = process.argv[2] ?? 'build/web/site';
+const ids = (await import(pathToFileURL(join(site, 'control_ids.js')).href)).default;
 const LOADS = 20;
 const CLICKS = 200;
 
@@ -49,10 +51,10 @@ try {
   const tab = await context.newPage();
   await tab.goto(url);
   await tab.waitForSelector('html[data-ready]', { state: 'attached' });
-  const clicks = await tab.evaluate((count) => {
-    const button = document.querySelector('[data-id="1112"]');
-    const camera = document.querySelector('[data-id="1007"]');  // CAM 01 on and off in turn
-    const total = document.querySelector('[data-id="1145"]');
+  const clicks = await tab.evaluate(([count, ids]) => {
+    const button = document.querySelector(`[data-id="${ids.kCalculate}"]`);
+    const camera = document.querySelector(`[data-id="${ids.CameraCheck[0]}"]`);  // CAM 01 on and off in turn
+    const total = document.querySelector(`[data-id="${ids.kTotalHourText}"]`);
     const times = [];
     for (let i = 0; i < count; i++) {
       camera.click();
@@ -63,7 +65,7 @@ try {
       if (total.textContent === before) throw new Error('the click changed no figure');
     }
     return times;
-  }, CLICKS);
+  }, [CLICKS, ids]);
   console.log(`CALCULATE click to texts: median ${ms(median(clicks))} of ${CLICKS} clicks ` +
     `(max ${ms(Math.max(...clicks))}; goal 5 ms)`);
   await context.close();

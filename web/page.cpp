@@ -4,6 +4,8 @@
 // report code; the script only moves them.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,10 +27,15 @@ namespace {
 constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\n" MEVROLT_ABOUT_LINE;
 
 struct Page {
+    explicit Page(bool pageShowsFreshForm) : view(pageShowsFreshForm) { view.Unmute(); }
     DomView view;
     session::FormSession session{view};
     std::wstring startCustomText = view.GetWindowText(ids::kCustomSize);
 };
+
+// Far more than any size a user types (the field takes 64 characters); a
+// longer text is refused rather than carried into the form.
+constexpr std::size_t kMaxTypedBytes = 1024;
 
 std::unique_ptr<Page> page;
 std::string answer;  // the text the last call returned, alive until the next
@@ -38,10 +45,13 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
-void Restart() {
+// `pageShowsFreshForm`: the elements hold the markup of a fresh form (the
+// page as built), so that nothing needs writing; otherwise every control is
+// written out.
+void Restart(bool pageShowsFreshForm = false) {
     page.reset();  // the old form goes before the new one writes the page
-    page = std::make_unique<Page>();
-    page->view.ShowAll();
+    page = std::make_unique<Page>(pageShowsFreshForm);
+    if (!pageShowsFreshForm) page->view.ShowAll();
 }
 
 // The settings the controls hold now, read as the form's own pull reads them
@@ -66,7 +76,7 @@ using mevrolt::web::page;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void mv_start() { mevrolt::web::Restart(); }
+EMSCRIPTEN_KEEPALIVE void mv_start(bool pageShowsFreshForm) { mevrolt::web::Restart(pageShowsFreshForm); }
 
 // User actions on an element; each answers whether the form took it, and the
 // element shows the control's state afterwards either way.
@@ -90,9 +100,18 @@ EMSCRIPTEN_KEEPALIVE bool mv_click(int control) {
     return taken;
 }
 
+// The text is the caller's, on the heap: strings never cross on the stack.
 EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) {
+    if (std::strlen(text) > mevrolt::web::kMaxTypedBytes) {
+        page->view.Show(edit);  // the element goes back to what the control holds
+        return false;
+    }
     return page->view.Type(edit, mevrolt::session::FromUtf8(text));
 }
+
+// Presses CALCULATE; answers whether the form showed figures (it refuses
+// with its own message otherwise).
+EMSCRIPTEN_KEEPALIVE bool mv_calculate() { return page->session.Calculate().computed; }
 
 // The plain-text report mevrolt-calc prints, read from the controls.
 EMSCRIPTEN_KEEPALIVE const char* mv_report() {
@@ -129,6 +148,15 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json) {
     page->view.ClearMessages();
     page->view.Click(mevrolt::ids::kCalculate);
     return Answer("");
+}
+
+// Today's date (UTC) as 2026-12-15, for the printed page's footer.
+EMSCRIPTEN_KEEPALIVE const char* mv_today() {
+    using namespace std::chrono;
+    const year_month_day day{floor<days>(system_clock::now())};
+    const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return Answer(std::to_string(static_cast<int>(day.year())) + "-" + two(static_cast<unsigned>(day.month())) + "-" +
+                  two(static_cast<unsigned>(day.day())));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_about() { return mevrolt::web::kAboutText; }
