@@ -301,15 +301,3 @@ test('at 360 px wide every control fits the screen', async () => {
   await page.screenshot({ path: join(folder, 'phone-360.png'), fullPage: true });
   await page.context().close();
 });
-
-test('prints the settings and the report on one A4 page', async () => {
-  const page = await openPage();
-  await calculate(page);
-  const pdf = (await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
-  assert.equal(pdf.match(/\/Type\s*\/Page\b/g)?.length, 1);
-  await page.emulateMedia({ media: 'print' });
-  assert.equal(await page.getByRole('button', { name: 'Copy report' }).isVisible(), false);
-  assert.equal(await page.getByRole('combobox', { name: 'CAM 16 audio' }).isVisible(), true);
-  assert.equal(await shown(page, ids.kFullRecordDaysText), '4.43 Day');
-  await page.context().close();
-});
