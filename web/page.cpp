@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -150,13 +151,20 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json) {
     return Answer("");
 }
 
-// Today's date (UTC) as 2026-12-15, for the printed page's footer.
-EMSCRIPTEN_KEEPALIVE const char* mv_today() {
+// The date (UTC) of a time in milliseconds since 1970 (the browser's clock)
+// as 2026-12-15, for the printed page's footer. Digits by hand: the standard
+// library's clock and integer texts would bring error messages and printf.
+EMSCRIPTEN_KEEPALIVE const char* mv_date(double milliseconds) {
     using namespace std::chrono;
-    const year_month_day day{floor<days>(system_clock::now())};
-    const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return Answer(std::to_string(static_cast<int>(day.year())) + "-" + two(static_cast<unsigned>(day.month())) + "-" +
-                  two(static_cast<unsigned>(day.day())));
+    const year_month_day day{sys_days{days{static_cast<int>(std::floor(milliseconds / 86'400'000.0))}}};
+    std::string text = "0000-00-00";
+    const auto put = [&text](std::size_t end, unsigned value) {
+        for (std::size_t i = end; value != 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+    };
+    put(4, static_cast<unsigned>(static_cast<int>(day.year())));
+    put(7, static_cast<unsigned>(day.month()));
+    put(10, static_cast<unsigned>(day.day()));
+    return Answer(std::move(text));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_about() { return mevrolt::web::kAboutText; }

@@ -3,7 +3,8 @@
 // - index.html: the template with the control numbers filled in, the camera
 //   rows added and every control in the state a fresh form starts in, so
 //   that the first paint shows the finished form;
-// - control_ids.js: the control numbers for the page's script and tests;
+// - control_ids.js beside the site's folder: the control numbers for the
+//   tests and the benchmark (the page's script reads them from the elements);
 // - sw.js: the service worker, its cache named after the site's contents.
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
@@ -95,8 +96,8 @@ let html = readFileSync(join(templates, 'index.html'), 'utf8')
 if (html.includes('data-control')) throw new Error('a control name was left in index.html');
 writeFileSync(join(site, 'index.html'), html);
 
-writeFileSync(join(site, 'control_ids.js'),
-  `// Written at build time from form/control_ids.h (web/site.mjs): the page's\n// control numbers.\nexport default ${JSON.stringify(ids)};\n`);
+writeFileSync(join(site, '..', 'control_ids.js'),
+  `// Written at build time from form/control_ids.h (web/site.mjs): the\n// control numbers, for the page's tests.\nexport default ${JSON.stringify(ids)};\n`);
 
 // Every file the page needs, and a cache name that changes with any of them:
 // a new build is a new service worker, which takes over on the next visit.

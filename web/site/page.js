@@ -1,14 +1,16 @@
 // The page's side of the form: the form's module writes to the elements by
 // control number, and each user action is passed on to the module. It
 // computes and formats nothing itself. The markup of the fresh form (camera
-// rows and lists included) is written into index.html at build time.
+// rows and lists included), with each element's control number, is written
+// into index.html at build time; the script takes the numbers from there.
 import createMevrolt from './mevrolt.js';
 import { decodeFragment, encodeFragment } from './share_link.js';
-import ids from './control_ids.js';
 
 const $ = (selector) => document.querySelector(selector);
-const byId = (id) => $(`[data-id="${id}"]`);
 const form = $('#form');
+const calculateButton = $('.calculate');
+const sizeField = $('.disk input[type="text"]');
+const firstTotal = $('.report dd > [data-id]');
 
 // --- the dialog: one at a time, one OK button --------------------------------
 
@@ -161,19 +163,19 @@ async function start() {
     return computed;
   };
   const changed = (taken) => {
-    if (taken && byId(ids.kTotalHourText).textContent !== '') markStale(true);
+    if (taken && firstTotal.textContent !== '') markStale(true);
     keepLink();
   };
 
   form.addEventListener('change', (event) => {
     const id = Number(event.target.dataset.id);
-    if (!id || id === ids.kCustomSize) return;
+    if (!id || event.target === sizeField) return;
     if (event.target.tagName === 'SELECT') changed(mevrolt._mv_choose(id, event.target.selectedIndex));
     else changed(mevrolt._mv_click(id));
   });
   form.addEventListener('input', (event) => {
-    if (Number(event.target.dataset.id) !== ids.kCustomSize) return;
-    changed(withText(event.target.value, (text) => mevrolt._mv_type(ids.kCustomSize, text)));
+    if (event.target !== sizeField) return;
+    changed(withText(sizeField.value, (text) => mevrolt._mv_type(Number(sizeField.dataset.id), text)));
   });
   // Enter in the size field is not a submission: the page stays.
   form.addEventListener('keydown', (event) => {
@@ -188,7 +190,7 @@ async function start() {
       calculate();
     }
   });
-  byId(ids.kCalculate).addEventListener('click', calculate);
+  calculateButton.addEventListener('click', calculate);
 
   // What leaves the page (a report, a link, a printout) holds figures of the
   // settings beside them: each calculates first.
@@ -209,20 +211,18 @@ async function start() {
   // the link of the settings printed.
   window.addEventListener('beforeprint', () => {
     if (!printing) calculate();
-    $('#print-date').textContent = read(mevrolt._mv_today());
+    $('#print-date').textContent = read(mevrolt._mv_date(Date.now()));
     $('#print-link').textContent = location.href;
   });
   $('#about').addEventListener('click', () => say(read(mevrolt._mv_about())));
 
   form.removeAttribute('aria-busy');
   document.documentElement.dataset.ready = '';
+  // Installable and offline: the service worker keeps the page's files. Only
+  // now, so that storing them never delays the first figures.
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
 }
 
 start().catch((error) => {
   status(`The calculator could not start: ${error.message}`);
 });
-
-// Installed and offline: the service worker keeps the page's files.
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-}

@@ -11,8 +11,8 @@ import { CHROMIUM, CHROMIUM_FLAGS } from './flags.mjs';
 
 export const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const site = process.env.MEVROLT_SITE ?? join(repo, 'build', 'web', 'site');
-// The control numbers, as the build wrote them for the page from form/control_ids.h.
-export const ids = (await import(pathToFileURL(join(site, 'control_ids.js')).href)).default;
+// The control numbers, as the build wrote them beside the site from form/control_ids.h.
+export const ids = (await import(pathToFileURL(join(site, '..', 'control_ids.js')).href)).default;
 // The native mevrolt-calc, whose report and document the page must match.
 export const calc = process.env.MEVROLT_CALC ?? join(repo, 'build', 'native', 'cli', 'mevrolt-calc');
 if (!existsSync(calc)) throw new Error(`${calc} is missing: build the native mevrolt-calc first`);
