@@ -5,7 +5,7 @@
 // index.html included) and of the whole folder; the time from navigation to
 // the first computed report (a share link opens computed) over 20 loads,
 // taken in turns when several folders are given, so that all see the same
-// machine; and, for the first folder, the time from a CALCULATE click to its
+// machine, with the first contentful paint of each load; and, for the first folder, the time from a CALCULATE click to its
 // texts in the page over 200 clicks. docs/performance.md has the figures.
 // Usage: node web/bench.mjs [site folder ...]   (default build/web/site)
 import { readFileSync, readdirSync } from 'node:fs';
@@ -45,6 +45,7 @@ const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM
 try {
   // Each load in a fresh context: nothing cached, as for a first visit.
   const loads = sites.map(() => []);
+  const paints = sites.map(() => []);
   for (let i = 0; i < LOADS; i++) {
     for (const [s, { url }] of servers.entries()) {
       const context = await browser.newContext();
@@ -52,12 +53,14 @@ try {
       await tab.goto(`${url}#v1.e30`);
       await tab.waitForFunction(() => performance.getEntriesByName('mevrolt-link-report').length > 0);
       loads[s].push(await tab.evaluate(() => performance.getEntriesByName('mevrolt-link-report')[0].startTime));
+      paints[s].push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
       await context.close();
     }
   }
   for (const [s, site] of sites.entries()) {
     console.log(`${site}: navigation to first report: median ${ms(median(loads[s]))} of ${LOADS} loads ` +
-      `(min ${ms(Math.min(...loads[s]))}, max ${ms(Math.max(...loads[s]))}; goal 300 ms)`);
+      `(min ${ms(Math.min(...loads[s]))}, max ${ms(Math.max(...loads[s]))}; goal 300 ms); ` +
+      `first contentful paint: median ${ms(median(paints[s]))}`);
   }
 
   const ids = (await import(pathToFileURL(join(sites[0], '..', 'control_ids.js')).href)).default;
