@@ -37,6 +37,26 @@ test('the first paint is the fresh form as the module starts it', async () => {
   await page.context().close();
 });
 
+test('a change made before the module has started is not left showing a state the form does not hold', async () => {
+  const context = await env.browser.newContext();
+  const page = await context.newPage();
+  let release;
+  const held = new Promise((done) => { release = done; });
+  await page.route('**/mevrolt.js', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(env.url, { waitUntil: 'commit' });
+  await combo(page, 'ALL FPS').selectOption('1');  // the markup is there; its script is not
+  release();
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  // The form started fresh, so the list shows its fresh choice again.
+  assert.equal(await combo(page, 'ALL FPS').evaluate((e) => e.selectedOptions[0].text), '30');
+  await calculate(page);
+  assert.deepEqual(await totals(page), WORKED_EXAMPLE);
+  await context.close();
+});
+
 test('every kind of change marks the figures out of date until CALCULATE', async () => {
   const changes = [
     ['a camera list', (page) => combo(page, 'ALL FPS').selectOption('1')],
