@@ -8,10 +8,14 @@ AND mask, the way Windows icon groups have always been laid out.
 
 Only the standard library is used, so anyone can rebuild the file:
     python3 res/make_icon.py res/mevrolt.ico
+The page's app icons are the same picture as PNG with soft edges, drawn at
+build time:
+    python3 res/make_icon.py --png 192 icon-192.png
 """
 import math
 import struct
 import sys
+import zlib
 
 SIZES = (48, 32, 16)
 SAMPLES = 4  # per axis, for smooth edges
@@ -46,23 +50,26 @@ def shade(x, y):
     return colour, 1.0
 
 
-def render(size):
-    """Rows of ((r, g, b), opaque) from top to bottom."""
+def render(size, samples=SAMPLES, coverage=False):
+    """Rows of ((r, g, b), opaque) from top to bottom; with coverage, the
+    share of the pixel covered (0 to 1) in place of opaque."""
     rows = []
     for py in range(size):
         row = []
         for px in range(size):
             acc = [0.0, 0.0, 0.0]
             cover = 0.0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    c, a = shade((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size)
+            for sy in range(samples):
+                for sx in range(samples):
+                    c, a = shade((px + (sx + 0.5) / samples) / size, (py + (sy + 0.5) / samples) / size)
                     cover += a
                     for i in range(3):
                         acc[i] += c[i] * a
-            opaque = cover >= SAMPLES * SAMPLES / 2
             colour = tuple(int(round(v / cover)) if cover else 0 for v in acc)
-            row.append((colour, opaque))
+            if coverage:
+                row.append((colour, cover / (samples * samples)))
+            else:
+                row.append((colour, cover >= samples * samples / 2))
         rows.append(row)
     return rows
 
@@ -122,5 +129,25 @@ def main(path):
         f.write(out)
 
 
+def png(size, path):
+    """An 8-bit RGBA PNG; two samples per axis are plenty at this size."""
+    raw = bytearray()
+    for row in render(size, samples=2, coverage=True):
+        raw.append(0)  # no filter
+        for (r, g, b), cover in row:
+            raw += bytes((r, g, b, int(round(cover * 255))))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+                + chunk(b"IEND", b""))
+
+
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "mevrolt.ico")
+    if len(sys.argv) == 4 and sys.argv[1] == "--png":
+        png(int(sys.argv[2]), sys.argv[3])
+    else:
+        main(sys.argv[1] if len(sys.argv) > 1 else "mevrolt.ico")

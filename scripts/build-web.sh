@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 target=()
 if [ "${1:-}" = "--page" ]; then
-  target=(--target mevrolt_page)
+  target=(--target mevrolt_site)
   shift
 fi
 emcmake cmake -S . -B build/web "$@" >/dev/null

@@ -1,21 +1,25 @@
 // The page's benchmark (not a test: nothing fails when a figure moves).
-// Prints the gzip size of the form's module (mevrolt.wasm + mevrolt.js) and
-// of the whole page, the time from navigation to the first computed report
-// (a share link opens computed) over 20 loads, and the time from a CALCULATE
-// click to its texts in the page over 200 clicks. docs/performance.md has
-// the figures. Usage: node web/bench.mjs [site folder]
+// Prints for each site folder the gzip size of the form's module
+// (mevrolt.wasm + mevrolt.js), of all the code the page loads (the
+// WebAssembly and every script, the service worker and the script in
+// index.html included) and of the whole folder; the time from navigation to
+// the first computed report (a share link opens computed) over 20 loads,
+// taken in turns when several folders are given, so that all see the same
+// machine, with the first contentful paint of each load; and, for the first folder, the time from a CALCULATE click to its
+// texts in the page over 200 clicks. docs/performance.md has the figures.
+// Usage: node web/bench.mjs [site folder ...]   (default build/web/site)
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 import { CHROMIUM, CHROMIUM_FLAGS } from './tests/flags.mjs';
 
-const site = process.argv[2] ?? 'build/web/site';
+const sites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web/site'];
 const LOADS = 20;
 const CLICKS = 200;
 
-const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -24,35 +28,51 @@ const median = (values) => {
 };
 const ms = (value) => `${value.toFixed(value < 1 ? 3 : 1)} ms`;
 
-const module = ['mevrolt.wasm', 'mevrolt.js'].map(gzipped);
-const page = readdirSync(site).reduce((sum, file) => sum + gzipped(file), 0);
-console.log(`module gzip: ${kb(module[0])} wasm + ${kb(module[1])} js = ${kb(module[0] + module[1])} (goal 60 KB)`);
-console.log(`whole page gzip (every file of ${site}): ${kb(page)}`);
+for (const site of sites) {
+  const gzipped = (text) => gzipSync(text, { level: 9 }).length;
+  const file = (name) => readFileSync(join(site, name));
+  const files = readdirSync(site);
+  const module = gzipped(file('mevrolt.wasm')) + gzipped(file('mevrolt.js'));
+  const inline = [...file('index.html').toString().matchAll(/<script>([^]*?)<\/script>/g)].map((m) => m[1]).join('');
+  const code = files.filter((f) => /\.(js|wasm)$/.test(f)).reduce((sum, f) => sum + gzipped(file(f)), 0) +
+    (inline ? gzipped(inline) : 0);
+  const whole = files.reduce((sum, f) => sum + gzipped(file(f)), 0);
+  console.log(`${site}: module gzip ${kb(module)}; all code gzip ${kb(code)}; whole folder gzip ${kb(whole)}`);
+}
 
-const { server, url } = await serve(site);
+const servers = await Promise.all(sites.map((site) => serve(site)));
 const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
 try {
   // Each load in a fresh context: nothing cached, as for a first visit.
-  const loads = [];
+  const loads = sites.map(() => []);
+  const paints = sites.map(() => []);
   for (let i = 0; i < LOADS; i++) {
-    const context = await browser.newContext();
-    const tab = await context.newPage();
-    await tab.goto(`${url}#v1.e30`);
-    await tab.waitForFunction(() => performance.getEntriesByName('mevrolt-link-report').length > 0);
-    loads.push(await tab.evaluate(() => performance.getEntriesByName('mevrolt-link-report')[0].startTime));
-    await context.close();
+    for (const [s, { url }] of servers.entries()) {
+      const context = await browser.newContext();
+      const tab = await context.newPage();
+      await tab.goto(`${url}#v1.e30`);
+      await tab.waitForFunction(() => performance.getEntriesByName('mevrolt-link-report').length > 0);
+      loads[s].push(await tab.evaluate(() => performance.getEntriesByName('mevrolt-link-report')[0].startTime));
+      paints[s].push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
+      await context.close();
+    }
   }
-  console.log(`navigation to first report: median ${ms(median(loads))} of ${LOADS} loads ` +
-    `(min ${ms(Math.min(...loads))}, max ${ms(Math.max(...loads))}; goal 300 ms)`);
+  for (const [s, site] of sites.entries()) {
+    console.log(`${site}: navigation to first report: median ${ms(median(loads[s]))} of ${LOADS} loads ` +
+      `(min ${ms(Math.min(...loads[s]))}, max ${ms(Math.max(...loads[s]))}; goal 300 ms); ` +
+      `first contentful paint: median ${ms(median(paints[s]))}`);
+  }
 
+  const ids = (await import(pathToFileURL(join(sites[0], '..', 'control_ids.js')).href)).default;
+  const url = servers[0].url;
   const context = await browser.newContext();
   const tab = await context.newPage();
   await tab.goto(url);
   await tab.waitForSelector('html[data-ready]', { state: 'attached' });
-  const clicks = await tab.evaluate((count) => {
-    const button = document.querySelector('[data-id="1112"]');
-    const camera = document.querySelector('[data-id="1007"]');  // CAM 01 on and off in turn
-    const total = document.querySelector('[data-id="1145"]');
+  const clicks = await tab.evaluate(([count, ids]) => {
+    const button = document.querySelector(`[data-id="${ids.kCalculate}"]`);
+    const camera = document.querySelector(`[data-id="${ids.CameraCheck[0]}"]`);  // CAM 01 on and off in turn
+    const total = document.querySelector(`[data-id="${ids.kTotalHourText}"]`);
     const times = [];
     for (let i = 0; i < count; i++) {
       camera.click();
@@ -63,12 +83,14 @@ try {
       if (total.textContent === before) throw new Error('the click changed no figure');
     }
     return times;
-  }, CLICKS);
+  }, [CLICKS, ids]);
   console.log(`CALCULATE click to texts: median ${ms(median(clicks))} of ${CLICKS} clicks ` +
     `(max ${ms(Math.max(...clicks))}; goal 5 ms)`);
   await context.close();
 } finally {
   await browser.close();
-  server.closeAllConnections();
-  server.close();
+  for (const { server } of servers) {
+    server.closeAllConnections();
+    server.close();
+  }
 }

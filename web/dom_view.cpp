@@ -23,6 +23,7 @@ EM_JS(void, dom_focus, (int id), { Module.controls.focusAndSelect(id); });
 namespace mevrolt::web {
 
 void DomView::Show(int control) const {
+    if (!writing_) return;
     const ControlState& c = Control(control);
     dom_show(control, c.visible);
     dom_enable(control, c.enabled);
@@ -48,12 +49,12 @@ void DomView::ShowAll() const {
 
 void DomView::ResetContent(int list) {
     InMemoryView::ResetContent(list);
-    dom_reset(list);
+    if (writing_) dom_reset(list);
 }
 
 void DomView::AddString(int list, std::wstring_view text) {
     InMemoryView::AddString(list, text);
-    dom_add(list, session::ToUtf8(text).c_str());
+    if (writing_) dom_add(list, session::ToUtf8(text).c_str());
 }
 
 // The elements always show what the controls here hold (each user action
@@ -63,31 +64,31 @@ void DomView::AddString(int list, std::wstring_view text) {
 void DomView::SetCurSel(int list, int position) {
     const int before = GetCurSel(list);
     InMemoryView::SetCurSel(list, position);
-    if (GetCurSel(list) != before) dom_select(list, GetCurSel(list));
+    if (writing_ && GetCurSel(list) != before) dom_select(list, GetCurSel(list));
 }
 
 void DomView::ShowWindow(int control, bool show) {
     const bool before = Control(control).visible;
     InMemoryView::ShowWindow(control, show);
-    if (show != before) dom_show(control, show);
+    if (writing_ && show != before) dom_show(control, show);
 }
 
 void DomView::EnableWindow(int control, bool enable) {
     const bool before = Control(control).enabled;
     InMemoryView::EnableWindow(control, enable);
-    if (enable != before) dom_enable(control, enable);
+    if (writing_ && enable != before) dom_enable(control, enable);
 }
 
 void DomView::SetCheck(int button, int state) {
     const int before = Control(button).check;
     InMemoryView::SetCheck(button, state);
-    if (state != before) dom_check(button, state);
+    if (writing_ && state != before) dom_check(button, state);
 }
 
 void DomView::SetWindowText(int control, std::wstring_view text) {
     const bool same = Control(control).text == text;
     InMemoryView::SetWindowText(control, text);
-    if (!same) dom_text(control, session::ToUtf8(text).c_str());
+    if (writing_ && !same) dom_text(control, session::ToUtf8(text).c_str());
 }
 
 void DomView::MessageBox(std::wstring_view text, MessageIcon icon) {

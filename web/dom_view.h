@@ -13,6 +13,12 @@ namespace mevrolt::web {
 
 class DomView : public InMemoryView {
 public:
+    // `pageShowsFreshForm`: the elements already hold the state a fresh form
+    // starts in (the markup written at build time), so the form's start
+    // writes nothing to them until Unmute.
+    explicit DomView(bool pageShowsFreshForm = false) : writing_(!pageShowsFreshForm) {}
+    void Unmute() { writing_ = true; }
+
     // Writes the whole state of every control to its element (a page that
     // has just been built holds the template's state only in here).
     void ShowAll() const;
@@ -35,6 +41,7 @@ public:
 
 private:
     bool quiet_ = false;
+    bool writing_;
 };
 
 }  // namespace mevrolt::web

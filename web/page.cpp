@@ -4,6 +4,9 @@
 // report code; the script only moves them.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,10 +28,15 @@ namespace {
 constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\n" MEVROLT_ABOUT_LINE;
 
 struct Page {
+    explicit Page(bool pageShowsFreshForm) : view(pageShowsFreshForm) { view.Unmute(); }
     DomView view;
     session::FormSession session{view};
     std::wstring startCustomText = view.GetWindowText(ids::kCustomSize);
 };
+
+// Far more than any size a user types (the field takes 64 characters); a
+// longer text is refused rather than carried into the form.
+constexpr std::size_t kMaxTypedBytes = 1024;
 
 std::unique_ptr<Page> page;
 std::string answer;  // the text the last call returned, alive until the next
@@ -38,10 +46,13 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
-void Restart() {
+// `pageShowsFreshForm`: the elements hold the markup of a fresh form (the
+// page as built), so that nothing needs writing; otherwise every control is
+// written out.
+void Restart(bool pageShowsFreshForm = false) {
     page.reset();  // the old form goes before the new one writes the page
-    page = std::make_unique<Page>();
-    page->view.ShowAll();
+    page = std::make_unique<Page>(pageShowsFreshForm);
+    if (!pageShowsFreshForm) page->view.ShowAll();
 }
 
 // The settings the controls hold now, read as the form's own pull reads them
@@ -66,7 +77,7 @@ using mevrolt::web::page;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void mv_start() { mevrolt::web::Restart(); }
+EMSCRIPTEN_KEEPALIVE void mv_start(bool pageShowsFreshForm) { mevrolt::web::Restart(pageShowsFreshForm); }
 
 // User actions on an element; each answers whether the form took it, and the
 // element shows the control's state afterwards either way.
@@ -90,9 +101,18 @@ EMSCRIPTEN_KEEPALIVE bool mv_click(int control) {
     return taken;
 }
 
+// The text is the caller's, on the heap: strings never cross on the stack.
 EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) {
+    if (std::strlen(text) > mevrolt::web::kMaxTypedBytes) {
+        page->view.Show(edit);  // the element goes back to what the control holds
+        return false;
+    }
     return page->view.Type(edit, mevrolt::session::FromUtf8(text));
 }
+
+// Presses CALCULATE; answers whether the form showed figures (it refuses
+// with its own message otherwise).
+EMSCRIPTEN_KEEPALIVE bool mv_calculate() { return page->session.Calculate().computed; }
 
 // The plain-text report mevrolt-calc prints, read from the controls.
 EMSCRIPTEN_KEEPALIVE const char* mv_report() {
@@ -129,6 +149,22 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json) {
     page->view.ClearMessages();
     page->view.Click(mevrolt::ids::kCalculate);
     return Answer("");
+}
+
+// The date (UTC) of a time in milliseconds since 1970 (the browser's clock)
+// as 2026-12-15, for the printed page's footer. Digits by hand: the standard
+// library's clock and integer texts would bring error messages and printf.
+EMSCRIPTEN_KEEPALIVE const char* mv_date(double milliseconds) {
+    using namespace std::chrono;
+    const year_month_day day{sys_days{days{static_cast<int>(std::floor(milliseconds / 86'400'000.0))}}};
+    std::string text = "0000-00-00";
+    const auto put = [&text](std::size_t end, unsigned value) {
+        for (std::size_t i = end; value != 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+    };
+    put(4, static_cast<unsigned>(static_cast<int>(day.year())));
+    put(7, static_cast<unsigned>(day.month()));
+    put(10, static_cast<unsigned>(day.day()));
+    return Answer(std::move(text));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_about() { return mevrolt::web::kAboutText; }

@@ -1,70 +1,30 @@
-// The page's side of the form: it builds the camera rows, lets the form's
-// module write to the elements by control number, and passes each user
-// action on to the module. It computes and formats nothing itself.
+// The page's side of the form: the form's module writes to the elements by
+// control number, and each user action is passed on to the module. It
+// computes and formats nothing itself. The markup of the fresh form (camera
+// rows and lists included), with each element's control number, is written
+// into index.html at build time; the script takes the numbers from there.
 import createMevrolt from './mevrolt.js';
 import { decodeFragment, encodeFragment } from './share_link.js';
 
-// Control numbers of the camera table: per column the ALL-row list, then the
-// lists of cameras 1 to 16 (form/control_ids.h).
-const COLUMNS = [
-  { name: 'resolution', heading: 'Resolution', all: 1027 },
-  { name: 'quality', heading: 'Quality', all: 1044 },
-  { name: 'motion', heading: 'Motion', all: 1061 },
-  { name: 'FPS', heading: 'FPS', all: 1078 },
-  { name: 'audio', heading: 'Audio', all: 1095 },
-];
-const CAMERA_CHECK = 1007;
-const HOUR_TEXT = 1113;
-const DAY_TEXT = 1129;
-const CALCULATE = 1112;
-const CUSTOM_SIZE = 1026;
-
 const $ = (selector) => document.querySelector(selector);
-
-function element(tag, { dataset = {}, ...props } = {}, children = []) {
-  const e = Object.assign(document.createElement(tag), props);
-  Object.assign(e.dataset, dataset);
-  e.append(...children);
-  return e;
-}
-
-function listCell(id, label, heading) {
-  return element('td', { dataset: { heading } }, [
-    element('select', { dataset: { id }, ariaLabel: label }),
-  ]);
-}
-
-function buildRows() {
-  const rows = [];
-  const allRow = element('tr', { className: 'all' }, [element('th', { scope: 'row', textContent: 'ALL' })]);
-  for (const c of COLUMNS) allRow.append(listCell(c.all, `ALL ${c.name}`, c.heading));
-  allRow.append(element('td'), element('td'));
-  rows.push(allRow);
-  for (let cam = 0; cam < 16; cam++) {
-    const name = `CAM ${String(cam + 1).padStart(2, '0')}`;
-    const check = element('input', { type: 'checkbox', dataset: { id: CAMERA_CHECK + cam, row: '' } });
-    const row = element('tr', {}, [element('th', { scope: 'row' }, [element('label', {}, [check, name])])]);
-    for (const c of COLUMNS) row.append(listCell(c.all + 1 + cam, `${name} ${c.name}`, c.heading));
-    row.append(
-      element('td', { className: 'figure', dataset: { heading: 'Data/Hour(MB)' } },
-        [element('output', { dataset: { id: HOUR_TEXT + cam }, ariaLabel: `${name} Data/Hour(MB)` })]),
-      element('td', { className: 'figure', dataset: { heading: 'Data/Day(GB)' } },
-        [element('output', { dataset: { id: DAY_TEXT + cam }, ariaLabel: `${name} Data/Day(GB)` })]),
-    );
-    rows.push(row);
-  }
-  $('#rows').append(...rows);
-}
+const form = $('#form');
+const calculateButton = $('.calculate');
+const sizeField = $('.disk input[type="text"]');
+const firstTotal = $('.report dd > [data-id]');
 
 // --- the dialog: one at a time, one OK button --------------------------------
 
 const waiting = [];
 let focusAfterDialog = null;
+// Text of the form in Korean (the number request) is read with a Korean voice.
+const HANGUL = /[\u1100-\u11ff\u3130-\u318f\uac00-\ud7af]/;
 
 function showNextDialog() {
   const dialog = $('#dialog');
   if (dialog.open || waiting.length === 0) return;
-  $('#dialog-text').textContent = waiting.shift();
+  const text = waiting.shift();
+  $('#dialog-text').textContent = text;
+  $('#dialog-text').lang = HANGUL.test(text) ? 'ko' : '';
   dialog.showModal();
 }
 
@@ -73,23 +33,21 @@ function say(text) {
   showNextDialog();
 }
 
-function wireDialog() {
-  $('#dialog').addEventListener('close', () => {
-    if (waiting.length > 0) return showNextDialog();
-    if (focusAfterDialog) {
-      focusAfterDialog.focus();
-      focusAfterDialog.select?.();
-      focusAfterDialog = null;
-    }
-  });
-}
+$('#dialog').addEventListener('close', () => {
+  if (waiting.length > 0) return showNextDialog();
+  if (focusAfterDialog) {
+    focusAfterDialog.focus();
+    focusAfterDialog.select?.();
+    focusAfterDialog = null;
+  }
+});
 
 // --- what the form's module calls -------------------------------------------
 
 function controlTable() {
-  const byId = new Map();
-  for (const e of document.querySelectorAll('[data-id]')) byId.set(Number(e.dataset.id), e);
-  const at = (id) => byId.get(id);
+  const elements = new Map();
+  for (const e of document.querySelectorAll('[data-id]')) elements.set(Number(e.dataset.id), e);
+  const at = (id) => elements.get(id);
   return {
     reset: (id) => at(id).replaceChildren(),
     add: (id, text) => at(id).append(new Option(text)),
@@ -133,32 +91,59 @@ async function copy(text, done) {
   }
 }
 
+// The figures on show, out of date since a change (dimmed, with a line
+// saying so) until CALCULATE runs again.
+function markStale(stale) {
+  form.classList.toggle('stale', stale);
+  $('#stale').hidden = !stale;
+}
+
+// The one polite announcement of a calculation: the total report's lines.
+function announce() {
+  const lines = [...document.querySelectorAll('.report dt')]
+    .map((dt) => `${dt.textContent} ${dt.nextElementSibling.textContent}`);
+  // A new node each time, so that the same result is announced again.
+  $('#announce').replaceChildren(Object.assign(document.createElement('span'), { textContent: lines.join('; ') }));
+}
+
+// index.html starts compiling the WebAssembly before any script loads.
+function instantiateWasm(imports, done) {
+  (self.mevroltWasm ?? Promise.reject())
+    .catch(() => fetch('mevrolt.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)))
+    .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
+  return {};
+}
+
 async function start() {
-  // The module loads while the rows are built; it touches no element
-  // before mv_start, and by then the table of elements is filled in.
-  const controls = {};
-  const loading = createMevrolt({ controls });
-  buildRows();
-  wireDialog();
-  Object.assign(controls, controlTable());
-  const mevrolt = await loading;
-  // A user action on a control (numbers in), or a text out of the module.
-  const act = (name, ...numbers) => mevrolt.ccall(name, 'boolean', numbers.map(() => 'number'), numbers);
-  const text = (name, ...strings) => mevrolt.ccall(name, 'string', strings.map(() => 'string'), strings);
+  const mevrolt = await createMevrolt({ controls: controlTable(), instantiateWasm });
+  const read = (pointer) => mevrolt.UTF8ToString(pointer);
+  // Texts go to the module in memory it allocates, never on its stack.
+  const withText = (text, call) => {
+    const pointer = mevrolt.allocateUTF8(text);
+    try {
+      return call(pointer);
+    } finally {
+      mevrolt._free(pointer);
+    }
+  };
 
   // The address always holds the choices shown, so that it can be
   // bookmarked or sent as it is.
   const keepLink = () => {
-    const fragment = encodeFragment(text('mv_document'));
+    const fragment = encodeFragment(read(mevrolt._mv_document()));
     history.replaceState(null, '', fragment ? `#${fragment}` : location.pathname + location.search);
   };
 
+  // The page shows the fresh form as built unless a change came first.
+  let fresh = !self.mevroltChanged;
   const open = () => {
-    mevrolt.ccall('mv_start', null, [], []);
+    mevrolt._mv_start(fresh);
+    fresh = false;
+    markStale(false);
     const fragment = location.hash.slice(1);
     if (fragment) {
       const link = decodeFragment(fragment);
-      const problem = link.error ?? text('mv_open', link.json);
+      const problem = link.error ?? read(withText(link.json, mevrolt._mv_open));
       status(problem);
       if (problem) keepLink();
       else performance.mark('mevrolt-link-report');  // for the load benchmark
@@ -167,18 +152,30 @@ async function start() {
   open();
   window.addEventListener('hashchange', open);
 
-  const form = $('#form');
+  // CALCULATE, as the button does it; answers whether the form showed
+  // figures (it refuses with its own message otherwise).
+  const calculate = () => {
+    status('');
+    const computed = Boolean(mevrolt._mv_calculate());
+    markStale(false);
+    if (computed) announce();
+    keepLink();
+    return computed;
+  };
+  const changed = (taken) => {
+    if (taken && firstTotal.textContent !== '') markStale(true);
+    keepLink();
+  };
+
   form.addEventListener('change', (event) => {
     const id = Number(event.target.dataset.id);
-    if (!id || id === CUSTOM_SIZE) return;
-    if (event.target.tagName === 'SELECT') act('mv_choose', id, event.target.selectedIndex);
-    else act('mv_click', id);
-    keepLink();
+    if (!id || event.target === sizeField) return;
+    if (event.target.tagName === 'SELECT') changed(mevrolt._mv_choose(id, event.target.selectedIndex));
+    else changed(mevrolt._mv_click(id));
   });
   form.addEventListener('input', (event) => {
-    if (Number(event.target.dataset.id) !== CUSTOM_SIZE) return;
-    mevrolt.ccall('mv_type', 'boolean', ['number', 'string'], [CUSTOM_SIZE, event.target.value]);
-    keepLink();
+    if (event.target !== sizeField) return;
+    changed(withText(sizeField.value, (text) => mevrolt._mv_type(Number(sizeField.dataset.id), text)));
   });
   // Enter in the size field is not a submission: the page stays.
   form.addEventListener('keydown', (event) => {
@@ -186,19 +183,44 @@ async function start() {
       event.preventDefault();
     }
   });
-  $(`[data-id="${CALCULATE}"]`).addEventListener('click', () => {
-    status('');
-    act('mv_click', CALCULATE);
-    keepLink();
+  // Ctrl+Enter (Cmd+Enter on a Mac) anywhere: CALCULATE.
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && (event.ctrlKey || event.metaKey) && !$('#dialog').open) {
+      event.preventDefault();
+      calculate();
+    }
   });
+  calculateButton.addEventListener('click', calculate);
 
-  $('#copy-report').addEventListener('click', () => copy(text('mv_report'), 'Report copied.'));
-  $('#copy-link').addEventListener('click', () => copy(location.href, 'Link copied.'));
-  $('#print').addEventListener('click', () => window.print());
-  $('#about').addEventListener('click', () => say(text('mv_about')));
+  // What leaves the page (a report, a link, a printout) holds figures of the
+  // settings beside them: each calculates first.
+  $('#copy-report').addEventListener('click', () => {
+    if (calculate()) copy(read(mevrolt._mv_report()), 'Report copied.');
+  });
+  $('#copy-link').addEventListener('click', () => {
+    if (calculate()) copy(location.href, 'Link copied.');
+  });
+  let printing = false;
+  $('#print').addEventListener('click', () => {
+    if (!calculate()) return;
+    printing = true;
+    window.print();
+    printing = false;
+  });
+  // The browser's own print command as well; the footer names the day and
+  // the link of the settings printed.
+  window.addEventListener('beforeprint', () => {
+    if (!printing) calculate();
+    $('#print-date').textContent = read(mevrolt._mv_date(Date.now()));
+    $('#print-link').textContent = location.href;
+  });
+  $('#about').addEventListener('click', () => say(read(mevrolt._mv_about())));
 
   form.removeAttribute('aria-busy');
   document.documentElement.dataset.ready = '';
+  // Installable and offline: the service worker keeps the page's files. Only
+  // now, so that storing them never delays the first figures.
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
 }
 
 start().catch((error) => {

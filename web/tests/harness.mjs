@@ -4,13 +4,15 @@
 import { after, before } from 'node:test';
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 import { CHROMIUM, CHROMIUM_FLAGS } from './flags.mjs';
 
 export const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = process.env.MEVROLT_SITE ?? join(repo, 'build', 'web', 'site');
+export const site = process.env.MEVROLT_SITE ?? join(repo, 'build', 'web', 'site');
+// The control numbers, as the build wrote them beside the site from form/control_ids.h.
+export const ids = (await import(pathToFileURL(join(site, '..', 'control_ids.js')).href)).default;
 // The native mevrolt-calc, whose report and document the page must match.
 export const calc = process.env.MEVROLT_CALC ?? join(repo, 'build', 'native', 'cli', 'mevrolt-calc');
 if (!existsSync(calc)) throw new Error(`${calc} is missing: build the native mevrolt-calc first`);
@@ -50,7 +52,8 @@ export const status = (page) => page.locator('#status').textContent();
 
 // The five texts of the total report, in the window's order.
 export const totals = (page) =>
-  Promise.all([1145, 1146, 1147, 1148, 1149].map((id) => shown(page, id)));
+  Promise.all([ids.kTotalHourText, ids.kTotalDayText, ids.kHddSizeText, ids.kFullRecordHoursText,
+    ids.kFullRecordDaysText].map((id) => shown(page, id)));
 
 // The dialog's text, after waiting for it; OK closes it.
 export async function dismissDialog(page) {
