@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/format_grouped.h"
 #include "engine/limit_check.h"
@@ -113,7 +114,16 @@ void CheckResultTexts(const InMemoryView& view, const std::set<std::wstring>& cu
     const std::wstring& disk = view.Control(ids::kHddSizeText).text;
     const auto& presets = view.Control(ids::kPresetList).items;
     const bool preset = std::find(presets.begin(), presets.end(), disk) != presets.end();
-    const bool custom = EndsWith(disk, L" GB") && customTexts.count(disk.substr(0, disk.size() - 3)) == 1;
+    // A custom size is shown as the number the field's text read as, in the
+    // field's own 15-digit form.
+    bool custom = false;
+    if (EndsWith(disk, L" GB")) {
+        const std::wstring shown = disk.substr(0, disk.size() - 3);
+        for (const std::wstring& typed : customTexts) {
+            const std::optional<double> value = ParseLeadingDecimal(typed);
+            if (value && FormatGeneral(*value, kFieldPrecision) == shown) custom = true;
+        }
+    }
     FUZZ_REQUIRE(disk.empty() || preset || custom);
 
     FUZZ_REQUIRE(IsRecordTime(view.Control(ids::kFullRecordHoursText).text, L" Hour"));

@@ -24,8 +24,8 @@ void CheckDiskSizeControls(const InMemoryView& view);
 void CheckShownRows(const InMemoryView& view);
 
 // Every result static is empty or a well-formed figure; the disk size is a
-// preset item or one of `customTexts` (the field's text at each calculation)
-// followed by " GB".
+// preset item, or the number one of `customTexts` (the field's text at each
+// calculation) reads as, in the field's 15-digit form, followed by " GB".
 void CheckResultTexts(const InMemoryView& view, const std::set<std::wstring>& customTexts);
 
 // Every message box shown is one the form can show.

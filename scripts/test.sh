@@ -23,7 +23,8 @@ export MEVROLT_WERROR=ON
 scripts/setup.sh all
 jobs=$(nproc)
 
-step() { printf '\n== %s\n' "$*"; }
+# Each step's heading says how long the run has taken so far.
+step() { printf '\n== %s (at %dm%02ds)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)); }
 
 # A step's script must be there and executable: a missing one is a failure,
 # never a skipped step.
