@@ -37,6 +37,7 @@ struct Request {
     std::optional<std::string> customGb;
     std::optional<double> days;
     std::optional<std::string> jsonSource;  // file name, "-" for standard input
+    std::optional<std::string> quoteSource;  // a quote document: file name, "-" for standard input
     OutputFormat format = OutputFormat::Text;
 };
 
