@@ -14,7 +14,8 @@ windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-
 # The downloads (scripts/package.sh) and their tests, besides the above.
 package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites.
-web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev)
+# poppler-utils: pdfinfo, which counts the pages of the printed quote.
+web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev poppler-utils)
 
 case "${1:-all}" in
   native) wanted=("${native[@]}") ;;

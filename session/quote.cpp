@@ -70,20 +70,19 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
         throw InputError(place + ".settings." + e.what());
     }
     q.outcome = session.Calculate();
-    q.result = ResultDocument(session.state(), q.outcome);
+    q.state = session.state();
     q.model = Selected(session.view(), ids::kModelList);
     q.cameras = ShownCameraRows(session.view());
     if (!q.computed()) return q;
 
     for (const CameraRow& row : q.cameras) q.camerasRecording += row.record == "on";
     q.reportText = ReportText(session.view());
-    q.estimate = session.state().estimate;
     if (q.targetDays) {
-        q.diskForTarget = DiskNeededForDays(q.estimate, *q.targetDays);
-        q.meetsTarget = q.estimate.fullRecordDays >= *q.targetDays;
+        q.diskForTarget = DiskNeededForDays(q.estimate(), *q.targetDays);
+        q.meetsTarget = q.estimate().fullRecordDays >= *q.targetDays;
     }
     if (q.hoursPerDay < kMaxHoursPerDay) {
-        q.daysAtSchedule = q.estimate.fullRecordHours / q.hoursPerDay;
+        q.daysAtSchedule = q.estimate().fullRecordHours / q.hoursPerDay;
         q.daysAtScheduleText = RecordTimeText(*q.daysAtSchedule, "Day");
     }
     // The same session, as a user goes on: custom size, the disk's size, CALCULATE.
@@ -108,8 +107,8 @@ QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders) {
             continue;
         }
         t.camerasRecording += r.camerasRecording;
-        bytesPerHour += r.estimate.totalBytesPerHour;
-        bytesPerDay += r.estimate.totalBytesPerDay;
+        bytesPerHour += r.estimate().totalBytesPerHour;
+        bytesPerDay += r.estimate().totalBytesPerDay;
         if (r.diskForTarget) {
             ++t.withTarget;
             diskBytes += r.diskForTarget->bytes;

@@ -39,12 +39,12 @@ struct SoldDisk {
 struct RecorderQuote {
     std::string name;
     CalculationOutcome outcome;
-    nlohmann::ordered_json result;  // what mevrolt-calc --json writes for the settings alone
+    FormState state;                // the form after CALCULATE for the settings alone
     std::string model;              // the model list's item
     std::vector<CameraRow> cameras;  // the rows the channel count shows
     int camerasRecording = 0;
     std::string reportText;         // the text report, as mevrolt-calc prints it
-    RecordingEstimate estimate;
+    const RecordingEstimate& estimate() const { return state.estimate; }
     std::optional<double> targetDays;  // its own, else the project's
     bool ownTarget = false;
     std::optional<DiskNeed> diskForTarget;
@@ -93,7 +93,20 @@ Quote ComputeQuote(QuoteDocument document);
 // The writers, each a whole quote.
 std::string QuoteText(const Quote& quote);
 void PrintQuoteCsv(std::ostream& out, const Quote& quote);
-nlohmann::ordered_json QuoteJson(const Quote& quote);
+// Json as for ResultDocumentAs: ordered for mevrolt-calc, the plain type in
+// the page. Each recorder's "result" is the very document --json writes.
+template <typename Json>
+Json QuoteJsonAs(const Quote& quote);
+inline nlohmann::ordered_json QuoteJson(const Quote& quote) { return QuoteJsonAs<nlohmann::ordered_json>(quote); }
+
+// The quote's words for its figures: "30" days (as %.15g), "6,941.66 GB
+// (6.78 TB)", "8 TB" or that no disk as sold holds the target.
+std::string DaysText(double days);
+std::string DiskNeedText(const DiskNeed& need);
+std::string RecommendationText(const RecorderQuote& recorder);
+// What the figures assume, broken into lines of at most `width` characters
+// (0: one line).
+std::string AssumptionsText(std::size_t width);
 
 // A message of the form on one line, as mevrolt-calc writes it: its line
 // feed and the blank after it become one blank.

@@ -28,8 +28,8 @@ struct Column {
 };
 
 std::string None(const QuoteTotals&) { return {}; }
-std::string Shown(const RecorderQuote& r, const char* key) {
-    return r.computed() ? r.result["texts"][key].get<std::string>() : std::string();
+std::string Shown(const RecorderQuote& r, const std::wstring ReportTexts::*text) {
+    return r.computed() ? ToUtf8(r.state.texts.*text) : std::string();
 }
 
 const std::array<Column, 22> kColumns = {{
@@ -40,18 +40,18 @@ const std::array<Column, 22> kColumns = {{
     {"message", [](const RecorderQuote& r) { return r.outcome.messages.empty() ? std::string() : OneLine(r.outcome.messages.back()); }, None},
     {"cameras_recording", [](const RecorderQuote& r) { return r.computed() ? std::to_string(r.camerasRecording) : std::string(); },
      [](const QuoteTotals& t) { return std::to_string(t.camerasRecording); }},
-    {"total_mb_per_hour_text", [](const RecorderQuote& r) { return Shown(r, "totalHourText"); },
+    {"total_mb_per_hour_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::totalHourText); },
      [](const QuoteTotals& t) { return t.megabytesPerHourText; }},
-    {"total_gb_per_day_text", [](const RecorderQuote& r) { return Shown(r, "totalDayText"); },
+    {"total_gb_per_day_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::totalDayText); },
      [](const QuoteTotals& t) { return t.gigabytesPerDayText; }},
-    {"total_mb_per_hour", [](const RecorderQuote& r) { return r.computed() ? Plain(InMegabytes(r.estimate.totalBytesPerHour)) : std::string(); },
+    {"total_mb_per_hour", [](const RecorderQuote& r) { return r.computed() ? Plain(InMegabytes(r.estimate().totalBytesPerHour)) : std::string(); },
      [](const QuoteTotals& t) { return Plain(t.megabytesPerHour); }},
-    {"total_gb_per_day", [](const RecorderQuote& r) { return r.computed() ? Plain(InGigabytes(r.estimate.totalBytesPerDay)) : std::string(); },
+    {"total_gb_per_day", [](const RecorderQuote& r) { return r.computed() ? Plain(InGigabytes(r.estimate().totalBytesPerDay)) : std::string(); },
      [](const QuoteTotals& t) { return Plain(t.gigabytesPerDay); }},
-    {"hdd_size_text", [](const RecorderQuote& r) { return Shown(r, "hddSizeText"); }, None},
-    {"full_record_hours_text", [](const RecorderQuote& r) { return Shown(r, "fullRecordHoursText"); }, None},
-    {"full_record_days_text", [](const RecorderQuote& r) { return Shown(r, "fullRecordDaysText"); }, None},
-    {"full_record_days", [](const RecorderQuote& r) { return r.computed() ? Plain(r.estimate.fullRecordDays) : std::string(); }, None},
+    {"hdd_size_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::hddSizeText); }, None},
+    {"full_record_hours_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::fullRecordHoursText); }, None},
+    {"full_record_days_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::fullRecordDaysText); }, None},
+    {"full_record_days", [](const RecorderQuote& r) { return r.computed() ? Plain(r.estimate().fullRecordDays) : std::string(); }, None},
     {"hours_per_day", [](const RecorderQuote& r) { return Plain(r.hoursPerDay); }, None},
     {"days_at_schedule_text", [](const RecorderQuote& r) { return r.daysAtScheduleText; }, None},
     {"days_at_schedule", [](const RecorderQuote& r) { return Plain(r.daysAtSchedule); }, None},

@@ -10,7 +10,6 @@ namespace mevrolt::session {
 namespace {
 
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 // Ten times what a hundred recorders with every setting given take: a file
 // beyond it is no quote, and the reader's work stays bounded.
@@ -161,17 +160,20 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
 }
 
 std::string WriteQuoteDocument(const QuoteDocument& quote) {
-    OrderedJson out;
+    // The reader's own type (keys sorted), which spares the page a second one.
+    Json out;
     out["format"] = kQuoteFormat;
     for (const TextField& f : kTextFields) {
         if (!(quote.*f.member).empty()) out[f.key] = quote.*f.member;
     }
     if (quote.targetDays) out["targetDays"] = *quote.targetDays;
-    out["recorders"] = OrderedJson::array();
+    out["recorders"] = Json::array();
     for (const QuoteRecorder& r : quote.recorders) {
-        OrderedJson recorder;
+        Json recorder;
         recorder["name"] = r.name;
-        recorder["settings"] = OrderedJson::parse(r.settingsJson.empty() ? "{}" : r.settingsJson);
+        // Read as the reader reads, through the one parser the page's module holds.
+        const std::string_view settings = r.settingsJson.empty() ? std::string_view("{}") : r.settingsJson;
+        recorder["settings"] = Json::parse(settings.begin(), settings.end());
         if (r.targetDays) recorder["targetDays"] = *r.targetDays;
         if (r.hoursPerDay != kMaxHoursPerDay) recorder["hoursPerDay"] = r.hoursPerDay;
         out["recorders"].push_back(std::move(recorder));

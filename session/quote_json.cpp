@@ -10,26 +10,26 @@
 namespace mevrolt::session {
 namespace {
 
-using OrderedJson = nlohmann::ordered_json;
-
 // As the result document writes a number that JSON cannot hold.
-OrderedJson Number(double v) {
+template <typename Json>
+Json Number(double v) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
     return v;
 }
 
-template <typename T>
-OrderedJson OrNull(const std::optional<T>& value) {
-    return value ? OrderedJson(*value) : OrderedJson(nullptr);
+template <typename Json, typename T>
+Json OrNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
 }
 
-OrderedJson CameraJson(const CameraRow& row) {
-    OrderedJson c;
+template <typename Json>
+Json CameraJson(const CameraRow& row) {
+    Json c;
     c["camera"] = row.camera;
     c["name"] = row.name;
     c["record"] = row.record;
-    OrderedJson columns = OrderedJson::array();
+    Json columns = Json::array();
     for (const std::string& column : row.columns) columns.push_back(column);
     c["columns"] = std::move(columns);
     c["hourText"] = row.hourText;
@@ -37,52 +37,62 @@ OrderedJson CameraJson(const CameraRow& row) {
     return c;
 }
 
-OrderedJson RecorderJson(const RecorderQuote& r) {
-    OrderedJson out;
+template <typename Json>
+Json RecorderJson(const RecorderQuote& r) {
+    Json out;
     out["name"] = r.name;
     out["model"] = r.model;
     out["calculated"] = r.computed();
-    out["result"] = r.result;
-    OrderedJson cameras = OrderedJson::array();
-    for (const CameraRow& row : r.cameras) cameras.push_back(CameraJson(row));
+    out["result"] = ResultDocumentAs<Json>(r.state, r.outcome);
+    Json cameras = Json::array();
+    for (const CameraRow& row : r.cameras) cameras.push_back(CameraJson<Json>(row));
     out["cameras"] = std::move(cameras);
     out["camerasRecording"] = r.camerasRecording;
-    out["targetDays"] = r.targetDays ? Number(*r.targetDays) : OrderedJson(nullptr);
+    out["targetDays"] = r.targetDays ? Number<Json>(*r.targetDays) : Json(nullptr);
     out["ownTarget"] = r.ownTarget;
     if (r.diskForTarget) {
-        out["diskForTarget"] = {{"days", Number(*r.targetDays)},
-                                {"gigabytes", Number(r.diskForTarget->gigabytes)},
-                                {"terabytes", Number(r.diskForTarget->terabytes)}};
+        out["diskForTarget"] = {{"days", Number<Json>(*r.targetDays)},
+                                {"gigabytes", Number<Json>(r.diskForTarget->gigabytes)},
+                                {"terabytes", Number<Json>(r.diskForTarget->terabytes)}};
     } else {
         out["diskForTarget"] = nullptr;
     }
-    out["targetMet"] = OrNull(r.meetsTarget);
-    OrderedJson disks = OrderedJson::array();
+    out["targetMet"] = OrNull<Json>(r.meetsTarget);
+    // The words the quote's text uses, for a page that lays them out.
+    out["message"] = r.outcome.messages.empty() ? Json(nullptr) : Json(OneLine(r.outcome.messages.back()));
+    if (r.targetDays) {
+        out["targetDaysText"] = DaysText(*r.targetDays);
+        out["diskForTargetText"] = r.diskForTarget ? DiskNeedText(*r.diskForTarget) : "";
+        out["recommendedText"] = r.computed() ? RecommendationText(r) : "";
+    }
+    Json disks = Json::array();
     for (const SoldDisk& d : r.disksAsSold) {
         disks.push_back({{"soldTB", d.soldTB},
                          {"customSizeGb", d.customSizeText},
-                         {"capacityGB", Number(d.capacityGB)},
+                         {"capacityGB", Number<Json>(d.capacityGB)},
                          {"capacityGBText", d.capacityText},
-                         {"fullRecordHours", Number(d.fullRecordHours)},
-                         {"fullRecordDays", Number(d.fullRecordDays)},
+                         {"fullRecordHours", Number<Json>(d.fullRecordHours)},
+                         {"fullRecordDays", Number<Json>(d.fullRecordDays)},
                          {"fullRecordHoursText", d.fullRecordHoursText},
                          {"fullRecordDaysText", d.fullRecordDaysText}});
     }
     out["disksAsSold"] = std::move(disks);
-    out["recommendedSoldTB"] = OrNull(r.recommendedSoldTB);
-    out["hoursPerDay"] = Number(r.hoursPerDay);
+    out["recommendedSoldTB"] = OrNull<Json>(r.recommendedSoldTB);
+    out["hoursPerDay"] = Number<Json>(r.hoursPerDay);
     if (r.daysAtSchedule) {
-        out["daysAtSchedule"] = Number(*r.daysAtSchedule);
+        out["daysAtSchedule"] = Number<Json>(*r.daysAtSchedule);
         out["daysAtScheduleText"] = r.daysAtScheduleText;
+        out["hoursPerDayText"] = DaysText(r.hoursPerDay);
     }
     return out;
 }
 
 }  // namespace
 
-OrderedJson QuoteJson(const Quote& quote) {
+template <typename Json>
+Json QuoteJsonAs(const Quote& quote) {
     const QuoteDocument& d = quote.document;
-    OrderedJson out;
+    Json out;
     out["format"] = kQuoteFormat;
     out["version"] = MEVROLT_VERSION;
     out["customer"] = d.customer;
@@ -90,28 +100,34 @@ OrderedJson QuoteJson(const Quote& quote) {
     out["preparedBy"] = d.preparedBy;
     out["date"] = d.date;
     out["notes"] = d.notes;
-    out["targetDays"] = d.targetDays ? Number(*d.targetDays) : OrderedJson(nullptr);
-    OrderedJson recorders = OrderedJson::array();
-    for (const RecorderQuote& r : quote.recorders) recorders.push_back(RecorderJson(r));
+    out["targetDays"] = d.targetDays ? Number<Json>(*d.targetDays) : Json(nullptr);
+    if (d.targetDays) out["targetDaysText"] = DaysText(*d.targetDays);
+    out["assumptions"] = AssumptionsText(0);
+    Json recorders = Json::array();
+    for (const RecorderQuote& r : quote.recorders) recorders.push_back(RecorderJson<Json>(r));
     out["recorders"] = std::move(recorders);
 
     const QuoteTotals& t = quote.totals;
     out["totals"] = {{"recorders", t.recorders},
                      {"calculated", t.recorders - t.refused},
                      {"camerasRecording", t.camerasRecording},
-                     {"megabytesPerHour", Number(t.megabytesPerHour)},
-                     {"gigabytesPerDay", Number(t.gigabytesPerDay)},
+                     {"megabytesPerHour", Number<Json>(t.megabytesPerHour)},
+                     {"gigabytesPerDay", Number<Json>(t.gigabytesPerDay)},
                      {"megabytesPerHourText", t.megabytesPerHourText},
                      {"gigabytesPerDayText", t.gigabytesPerDayText},
                      {"withTarget", t.withTarget},
-                     {"diskForTargetGB", Number(t.diskForTargetGB)},
-                     {"diskForTargetTB", Number(t.diskForTargetTB)},
+                     {"diskForTargetGB", Number<Json>(t.diskForTargetGB)},
+                     {"diskForTargetTB", Number<Json>(t.diskForTargetTB)},
                      {"diskForTargetGBText", t.diskForTargetGBText},
                      {"diskForTargetTBText", t.diskForTargetTBText},
                      {"targetMet", t.meetTarget},
                      {"targetNotMet", t.missTarget},
-                     {"withoutRecommendation", t.withoutRecommendation}};
+                     {"withoutRecommendation", t.withoutRecommendation},
+                     {"diskForTargetText", t.diskForTargetGBText + " GB (" + t.diskForTargetTBText + " TB)"}};
     return out;
 }
+
+template nlohmann::ordered_json QuoteJsonAs(const Quote&);
+template nlohmann::json QuoteJsonAs(const Quote&);
 
 }  // namespace mevrolt::session

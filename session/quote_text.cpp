@@ -23,7 +23,7 @@ void Line(std::string& out, const std::string& label, const std::string& value) 
     out += Padded(label + " :", kLabelWidth, true) + ' ' + value + '\n';
 }
 
-std::string Days(double days) { return ToUtf8(FormatGeneral(days, 15)); }
+std::string Days(double days) { return DaysText(days); }
 
 void SoldTable(std::string& out, const RecorderQuote& r) {
     constexpr std::size_t widths[] = {6, 14, 19, 18};
@@ -40,10 +40,7 @@ void SoldTable(std::string& out, const RecorderQuote& r) {
     }
 }
 
-std::string Recommendation(const RecorderQuote& r) {
-    if (r.recommendedSoldTB) return std::to_string(*r.recommendedSoldTB) + " TB";
-    return "none of the disks as sold holds " + Days(*r.targetDays) + " days";
-}
+std::string Recommendation(const RecorderQuote& r) { return RecommendationText(r); }
 
 void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index, std::size_t count) {
     out += "== Recorder " + std::to_string(index + 1) + " of " + std::to_string(count) + ": " + r.name + " ==\n";
@@ -58,9 +55,7 @@ void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index
     }
     if (r.targetDays) {
         Line(out, "Target", Days(*r.targetDays) + (r.ownTarget ? " days (this recorder's own)" : " days"));
-        Line(out, "Disk for " + Days(*r.targetDays) + " days",
-             ToUtf8(FormatFigure(r.diskForTarget->gigabytes)) + " GB (" +
-                 ToUtf8(FormatFigure(r.diskForTarget->terabytes)) + " TB)");
+        Line(out, "Disk for " + Days(*r.targetDays) + " days", DiskNeedText(*r.diskForTarget));
         Line(out, "Target on the chosen disk", *r.meetsTarget ? "met" : "not met");
     }
     out += '\n';
@@ -72,6 +67,38 @@ void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index
 }
 
 }  // namespace
+
+std::string DaysText(double days) { return ToUtf8(FormatGeneral(days, 15)); }
+
+std::string AssumptionsText(std::size_t width) {
+    const std::string words =
+        "Assumptions: continuous recording, 24 hours a day, unless a schedule is given; MB, GB and TB are "
+        "1024-based units, as the recorder reports them (1 GB = 1024^3 bytes); disks as sold are counted in "
+        "10^12 bytes (a 4 TB disk holds 4 x 10^12 bytes).";
+    if (width == 0) return words;
+    std::string out;
+    std::size_t lineStart = 0;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        if (end - lineStart > width && start > lineStart) {
+            out.back() = '\n';
+            lineStart = out.size();
+        }
+        out += words.substr(start, end - start) + (end < words.size() ? " " : "");
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string DiskNeedText(const DiskNeed& need) {
+    return ToUtf8(FormatFigure(need.gigabytes)) + " GB (" + ToUtf8(FormatFigure(need.terabytes)) + " TB)";
+}
+
+std::string RecommendationText(const RecorderQuote& r) {
+    if (r.recommendedSoldTB) return std::to_string(*r.recommendedSoldTB) + " TB";
+    return "none of the disks as sold holds " + DaysText(*r.targetDays) + " days";
+}
 
 std::string QuoteText(const Quote& quote) {
     const QuoteDocument& d = quote.document;
@@ -91,9 +118,7 @@ std::string QuoteText(const Quote& quote) {
             start = end + 1;
         }
     }
-    out += "\nAssumptions: continuous recording, 24 hours a day, unless a schedule is given; MB, GB and TB\n"
-           "are 1024-based units, as the recorder reports them (1 GB = 1024^3 bytes); disks as sold are\n"
-           "counted in 10^12 bytes (a 4 TB disk holds 4 x 10^12 bytes).\n";
+    out += "\n" + AssumptionsText(72) + "\n";
 
     for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
         out += '\n';

@@ -3,6 +3,7 @@
 // action on to the module. It computes and formats nothing itself.
 import createMevrolt from './mevrolt.js';
 import { decodeFragment, encodeFragment } from './share_link.js';
+import { formChanged, startQuote } from './quote.js';
 
 // Control numbers of the camera table: per column the ALL-row list, then the
 // lists of cameras 1 to 16 (form/control_ids.h).
@@ -151,6 +152,7 @@ async function start() {
   const keepLink = () => {
     const fragment = encodeFragment(text('mv_document'));
     history.replaceState(null, '', fragment ? `#${fragment}` : location.pathname + location.search);
+    formChanged();  // the project bar keeps the settings as its picked recorder's, and the address as its own
   };
 
   const open = () => {
@@ -164,8 +166,9 @@ async function start() {
       else performance.mark('mevrolt-link-report');  // for the load benchmark
     }
   };
-  open();
-  window.addEventListener('hashchange', open);
+  // The project bar opens the address (a project link, a v1 link through
+  // open(), or the kept project) and follows its changes.
+  startQuote({ mevrolt, text, status, open });
 
   const form = $('#form');
   form.addEventListener('change', (event) => {
