@@ -159,7 +159,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
     return quote;
 }
 
-std::string WriteQuoteDocument(const QuoteDocument& quote) {
+std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
     // The reader's own type (keys sorted), which spares the page a second one.
     Json out;
     out["format"] = kQuoteFormat;
@@ -178,7 +178,7 @@ std::string WriteQuoteDocument(const QuoteDocument& quote) {
         if (r.hoursPerDay != kMaxHoursPerDay) recorder["hoursPerDay"] = r.hoursPerDay;
         out["recorders"].push_back(std::move(recorder));
     }
-    return out.dump(1);
+    return out.dump(indent);
 }
 
 }  // namespace mevrolt::session

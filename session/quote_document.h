@@ -46,7 +46,8 @@ struct QuoteDocument {
 QuoteDocument ParseQuoteDocument(std::string_view json);
 
 // The document ParseQuoteDocument reads back as this one; keys that hold
-// their defaults (an empty field, no target, 24 hours) are left out.
-std::string WriteQuoteDocument(const QuoteDocument& document);
+// their defaults (an empty field, no target, 24 hours) are left out. Compact
+// (for links) unless an indent is given (for files).
+std::string WriteQuoteDocument(const QuoteDocument& document, int indent = -1);
 
 }  // namespace mevrolt::session

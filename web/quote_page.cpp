@@ -35,7 +35,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
     try {
         QuoteDocument document = ParseQuoteDocument(json);
-        std::string written = WriteQuoteDocument(document);
+        std::string written = WriteQuoteDocument(document);  // for the script, which parses it
         ComputeQuote(std::move(document));
         return Answer(std::move(written));
     } catch (const InputError& e) {
@@ -52,6 +52,12 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
         last.reset();
         return Refusal(e);
     }
+}
+
+// The last quote's document as it is kept and shared (compact) or saved
+// (indented), empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) {
+    return Answer(last ? WriteQuoteDocument(last->document, indented ? 1 : -1) : std::string());
 }
 
 // The last quote's text ("Copy quote"), empty when there is none.

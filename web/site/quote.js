@@ -46,6 +46,9 @@ function el(tag, props = {}, children = []) {
 }
 
 const call = (name, argument) => host.mevrolt.ccall(name, 'string', ['string'], [argument]);
+// The last quote's document as the module writes it: the same project, the
+// same text, for the address, the storage and the file.
+const written = (indented) => host.mevrolt.ccall('mv_quote_document', 'string', ['boolean'], [indented]);
 const newRecorder = (name, settings = {}) => ({ name, settings });
 const newProject = () => ({ format: FORMAT, recorders: [newRecorder('Recorder 1')] });
 
@@ -77,7 +80,7 @@ function commit(candidate = project) {
   }
   project = candidate;
   quote = answer;
-  keep(json);
+  keep(written(false));
   render();
   return true;
 }
@@ -244,7 +247,7 @@ function build() {
     host.status(`Opened ${chosen.name}.`);
   });
   const save = button('Save', () => {
-    const blob = new Blob([call('mv_quote_read', JSON.stringify(project))], { type: 'application/json' });
+    const blob = new Blob([written(true)], { type: 'application/json' });
     const link = el('a', { href: URL.createObjectURL(blob), download: 'mevrolt-quote.json' });
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
