@@ -130,7 +130,14 @@ function openAddress() {
     return formChanged();
   }
   const stored = localStorage.getItem(STORE);
-  const opened = stored === null ? { project: newProject() } : read(stored);
+  if (stored === null) {
+    // A first visit: the form as the window starts, nothing calculated yet.
+    host.mevrolt.ccall('mv_start', null, [], []);
+    project = newProject();
+    current = 0;
+    return commit();
+  }
+  const opened = read(stored);
   if (opened.error !== undefined) host.status(`The kept project could not be opened (${opened.error}).`);
   adopt(opened.project ?? newProject(), Number(localStorage.getItem(STORE_CURRENT)) || 0);
 }
