@@ -95,8 +95,10 @@ std::string QuoteText(const Quote& quote);
 void PrintQuoteCsv(std::ostream& out, const Quote& quote);
 // Json as for ResultDocumentAs: ordered for mevrolt-calc, the plain type in
 // the page. Each recorder's "result" is the very document --json writes.
+// The page lays out the texts only: without `withResult` a recorder's
+// "result" holds just its "texts", which keeps a large quote quick to hand over.
 template <typename Json>
-Json QuoteJsonAs(const Quote& quote);
+Json QuoteJsonAs(const Quote& quote, bool withResult = true);
 inline nlohmann::ordered_json QuoteJson(const Quote& quote) { return QuoteJsonAs<nlohmann::ordered_json>(quote); }
 
 // The quote's words for its figures: "30" days (as %.15g), "6,941.66 GB

@@ -38,12 +38,22 @@ Json CameraJson(const CameraRow& row) {
 }
 
 template <typename Json>
-Json RecorderJson(const RecorderQuote& r) {
+Json RecorderJson(const RecorderQuote& r, bool withResult) {
     Json out;
     out["name"] = r.name;
     out["model"] = r.model;
     out["calculated"] = r.computed();
-    out["result"] = ResultDocumentAs<Json>(r.state, r.outcome);
+    if (withResult) {
+        out["result"] = ResultDocumentAs<Json>(r.state, r.outcome);
+    } else {
+        Json texts;
+        texts["totalHourText"] = ToUtf8(r.state.texts.totalHourText);
+        texts["totalDayText"] = ToUtf8(r.state.texts.totalDayText);
+        texts["hddSizeText"] = ToUtf8(r.state.texts.hddSizeText);
+        texts["fullRecordHoursText"] = ToUtf8(r.state.texts.fullRecordHoursText);
+        texts["fullRecordDaysText"] = ToUtf8(r.state.texts.fullRecordDaysText);
+        out["result"]["texts"] = std::move(texts);
+    }
     Json cameras = Json::array();
     for (const CameraRow& row : r.cameras) cameras.push_back(CameraJson<Json>(row));
     out["cameras"] = std::move(cameras);
@@ -90,7 +100,7 @@ Json RecorderJson(const RecorderQuote& r) {
 }  // namespace
 
 template <typename Json>
-Json QuoteJsonAs(const Quote& quote) {
+Json QuoteJsonAs(const Quote& quote, bool withResult) {
     const QuoteDocument& d = quote.document;
     Json out;
     out["format"] = kQuoteFormat;
@@ -104,7 +114,7 @@ Json QuoteJsonAs(const Quote& quote) {
     if (d.targetDays) out["targetDaysText"] = DaysText(*d.targetDays);
     out["assumptions"] = AssumptionsText(0);
     Json recorders = Json::array();
-    for (const RecorderQuote& r : quote.recorders) recorders.push_back(RecorderJson<Json>(r));
+    for (const RecorderQuote& r : quote.recorders) recorders.push_back(RecorderJson<Json>(r, withResult));
     out["recorders"] = std::move(recorders);
 
     const QuoteTotals& t = quote.totals;
@@ -127,7 +137,7 @@ Json QuoteJsonAs(const Quote& quote) {
     return out;
 }
 
-template nlohmann::ordered_json QuoteJsonAs(const Quote&);
-template nlohmann::json QuoteJsonAs(const Quote&);
+template nlohmann::ordered_json QuoteJsonAs(const Quote&, bool);
+template nlohmann::json QuoteJsonAs(const Quote&, bool);
 
 }  // namespace mevrolt::session

@@ -2,7 +2,9 @@
 // Prints the gzip size of the form's module (mevrolt.wasm + mevrolt.js) and
 // of the whole page, the time from navigation to the first computed report
 // (a share link opens computed) over 20 loads, and the time from a CALCULATE
-// click to its texts in the page over 200 clicks. docs/performance.md has
+// click to its texts in the page over 200 clicks, and the time the module
+// takes to compute and hand over a 100-recorder quote (the project bar's
+// call, JSON in and out) over 20 changes. docs/performance.md has
 // the figures. Usage: node web/bench.mjs [site folder]
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -14,6 +16,7 @@ import { CHROMIUM, CHROMIUM_FLAGS } from './tests/flags.mjs';
 const site = process.argv[2] ?? 'build/web/site';
 const LOADS = 20;
 const CLICKS = 200;
+const QUOTES = 20;
 
 const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
@@ -67,6 +70,27 @@ try {
   console.log(`CALCULATE click to texts: median ${ms(median(clicks))} of ${CLICKS} clicks ` +
     `(max ${ms(Math.max(...clicks))}; goal 5 ms)`);
   await context.close();
+
+  // A site of 100 recorders, four kinds in turn; each change of a project
+  // field computes the whole quote again.
+  const kinds = [{}, { model: 1, channelMode: 1 }, { model: 2, channelMode: 0 },
+    { channelMode: 1, cameras: [{ resolution: 1 }, { enabled: 0 }] }];
+  const project = { format: 'mevrolt-quote/1', targetDays: 30,
+    recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`, settings: kinds[i % 4] })) };
+  const quoteContext = await browser.newContext();
+  const quoteTab = await quoteContext.newPage();
+  await quoteTab.goto(`${url}#v2.${Buffer.from(JSON.stringify(project)).toString('base64url')}`);
+  await quoteTab.waitForSelector('html[data-ready]', { state: 'attached' });
+  const site = quoteTab.locator('#project').getByLabel('Site', { exact: true });
+  for (let i = 0; i < QUOTES; i++) {
+    await site.fill(`Site ${i}`);
+    await site.dispatchEvent('change');
+  }
+  const quotes = await quoteTab.evaluate(() =>
+    performance.getEntriesByName('mevrolt-quote').slice(-20).map((e) => e.duration));
+  console.log(`100-recorder quote in the module (mv_quote, JSON in and out): median ${ms(median(quotes))} of ` +
+    `${quotes.length} (min ${ms(Math.min(...quotes))}; goal 10 ms)`);
+  await quoteContext.close();
 } finally {
   await browser.close();
   server.closeAllConnections();

@@ -43,11 +43,12 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
     }
 }
 
-// The quote as JSON, or {"error": line}.
+// The quote as JSON (each recorder's result with its texts only), or
+// {"error": line}.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
     try {
         last = ComputeQuote(ParseQuoteDocument(json));
-        return Answer(QuoteJsonAs<nlohmann::json>(*last).dump());
+        return Answer(QuoteJsonAs<nlohmann::json>(*last, false).dump());
     } catch (const InputError& e) {
         last.reset();
         return Refusal(e);

@@ -73,7 +73,9 @@ function keep(json) {
 // taken, and its line goes to the status line.
 function commit(candidate = project) {
   const json = JSON.stringify(candidate);
+  const start = performance.now();
   const answer = JSON.parse(call('mv_quote', json));
+  performance.measure('mevrolt-quote', { start });  // for the page's benchmark
   if (answer.error !== undefined) {
     host.status(answer.error);
     return false;
@@ -104,8 +106,15 @@ function adopt(next, index = 0) {
 // After every change to the form: its settings are the picked recorder's.
 export function formChanged() {
   if (!project) return;
+  const settings = JSON.parse(host.text('mv_document'));
+  // CALCULATE and the like change no choice: the quote stands as it is, and
+  // the address goes back to the project's link.
+  if (JSON.stringify(settings) === JSON.stringify(project.recorders[current].settings)) {
+    keep(written(false));
+    return;
+  }
   const next = structuredClone(project);
-  next.recorders[current].settings = JSON.parse(host.text('mv_document'));
+  next.recorders[current].settings = settings;
   commit(next);
 }
 
@@ -358,9 +367,10 @@ function recorderSection(r, i) {
       ['Target on the chosen disk', TARGET_WORDS[r.targetMet]],
       ['Recommended disk', r.recommendedText]);
   }
-  section.append(lines(figures), tableOf(['Sold', 'Capacity(GB)', 'Full record(Hour)', 'Full record(Day)'],
+  // The disks as sold float beside the figures in print.
+  section.append(tableOf(['Sold', 'Capacity(GB)', 'Full record(Hour)', 'Full record(Day)'],
     r.disksAsSold.map((d) => [`${d.soldTB} TB`, d.capacityGBText, d.fullRecordHoursText, d.fullRecordDaysText]),
-    'quote-disks'));
+    'quote-disks'), lines(figures));
   return section;
 }
 

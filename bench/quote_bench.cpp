@@ -1,0 +1,44 @@
+// A site's quote of 100 recorders, whole: reading the document, one form
+// session per recorder with its CALCULATE, then the 14 disks as sold through
+// the same session, and the totals. The page runs the same code on every
+// change to its project (web/bench.mjs times it there).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "session/quote.h"
+#include "session/quote_document.h"
+
+namespace mevrolt::bench {
+namespace {
+
+// Four kinds of recorder in turn, as a site mixes them.
+std::string HundredRecorders() {
+    const char* settings[] = {R"({})", R"({"model":1,"channelMode":1})", R"({"model":2,"channelMode":0})",
+                              R"({"channelMode":1,"cameras":[{"resolution":1},{"enabled":0}]})"};
+    std::string doc = R"({"format":"mevrolt-quote/1","targetDays":30,"recorders":[)";
+    for (int i = 0; i < 100; ++i) {
+        doc += (i ? "," : "") + std::string(R"({"name":"Recorder )") + std::to_string(i + 1) + R"(","settings":)" +
+               settings[i % 4] + "}";
+    }
+    return doc + "]}";
+}
+
+void BM_ComputeQuote100(benchmark::State& state) {
+    const std::string document = HundredRecorders();
+    for (auto _ : state) {
+        session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(document));
+        benchmark::DoNotOptimize(quote);
+    }
+}
+BENCHMARK(BM_ComputeQuote100)->Unit(benchmark::kMillisecond);
+
+// What the page's module hands over: the texts of each result only.
+void BM_QuoteJson100(benchmark::State& state) {
+    const session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(HundredRecorders()));
+    for (auto _ : state) benchmark::DoNotOptimize(session::QuoteJsonAs<nlohmann::json>(quote, false).dump());
+}
+BENCHMARK(BM_QuoteJson100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mevrolt::bench
