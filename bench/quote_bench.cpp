@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "session/form_session.h"
 #include "session/quote.h"
 #include "session/quote_document.h"
 
@@ -32,6 +33,18 @@ void BM_ComputeQuote100(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeQuote100)->Unit(benchmark::kMillisecond);
+
+// One recorder's share besides its calculations: a form session started (every
+// list filled) and a document applied along the user's steps.
+void BM_StartSessionAndApply(benchmark::State& state) {
+    const session::SettingsDocument document = session::ParseSettingsDocument(R"({"model":1,"channelMode":1})");
+    for (auto _ : state) {
+        session::FormSession s;
+        s.Apply(document);
+        benchmark::DoNotOptimize(s.state());
+    }
+}
+BENCHMARK(BM_StartSessionAndApply)->Unit(benchmark::kMicrosecond);
 
 // What the page's module hands over: the texts of each result only.
 void BM_QuoteJson100(benchmark::State& state) {
