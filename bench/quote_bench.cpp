@@ -46,6 +46,18 @@ void BM_StartSessionAndApply(benchmark::State& state) {
 }
 BENCHMARK(BM_StartSessionAndApply)->Unit(benchmark::kMicrosecond);
 
+// The page's case after a change of one recorder: the other 99 are taken
+// from the previous quote.
+void BM_RecomputeQuote100OneChanged(benchmark::State& state) {
+    const std::string document = HundredRecorders();
+    const session::Quote previous = session::ComputeQuote(session::ParseQuoteDocument(document));
+    session::QuoteDocument changed = session::ParseQuoteDocument(document);
+    changed.recorders[50].settingsJson = R"({"channelMode":0})";
+    changed.recorders[50].settings = session::ParseSettingsDocument(changed.recorders[50].settingsJson);
+    for (auto _ : state) benchmark::DoNotOptimize(session::ComputeQuote(changed, &previous));
+}
+BENCHMARK(BM_RecomputeQuote100OneChanged)->Unit(benchmark::kMillisecond);
+
 // What the page's module hands over: the texts of each result only.
 void BM_QuoteJson100(benchmark::State& state) {
     const session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(HundredRecorders()));

@@ -60,6 +60,7 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
     RecorderQuote q;
     q.name = recorder.name;
     q.hoursPerDay = recorder.hoursPerDay;
+    q.settingsJson = recorder.settingsJson;
     q.ownTarget = recorder.targetDays.has_value();
     q.targetDays = recorder.targetDays ? recorder.targetDays : projectTarget;
 
@@ -145,12 +146,34 @@ std::string OneLine(const std::wstring& message) {
     return line;
 }
 
-Quote ComputeQuote(QuoteDocument document) {
+namespace {
+
+// A recorder of the previous quote computed from the very same choices.
+const RecorderQuote* Computed(const Quote* previous, const QuoteRecorder& recorder, std::optional<double> target) {
+    if (previous == nullptr) return nullptr;
+    const std::optional<double> wanted = recorder.targetDays ? recorder.targetDays : target;
+    for (const RecorderQuote& r : previous->recorders) {
+        if (r.settingsJson == recorder.settingsJson && r.hoursPerDay == recorder.hoursPerDay &&
+            r.ownTarget == recorder.targetDays.has_value() && r.targetDays == wanted) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
     Quote quote;
     quote.recorders.reserve(document.recorders.size());
     for (std::size_t i = 0; i < document.recorders.size(); ++i) {
-        quote.recorders.push_back(
-            QuoteOne(document.recorders[i], document.targetDays, "recorders[" + std::to_string(i) + "]"));
+        const QuoteRecorder& recorder = document.recorders[i];
+        if (const RecorderQuote* same = Computed(previous, recorder, document.targetDays)) {
+            quote.recorders.push_back(*same);
+            quote.recorders.back().name = recorder.name;
+            continue;
+        }
+        quote.recorders.push_back(QuoteOne(recorder, document.targetDays, "recorders[" + std::to_string(i) + "]"));
     }
     quote.totals = AddUp(quote.recorders);
     quote.document = std::move(document);

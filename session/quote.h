@@ -54,6 +54,7 @@ struct RecorderQuote {
     double hoursPerDay = kMaxHoursPerDay;
     std::optional<double> daysAtSchedule;  // full-record hours over the hours a day, below 24
     std::string daysAtScheduleText;
+    std::string settingsJson;  // what the figures were computed from
 
     // The form computed figures (a number request for an unused preset size
     // still computes); otherwise `outcome.messages` says why not.
@@ -88,7 +89,11 @@ struct Quote {
 // ...") where its settings name a choice the form does not offer. A form that
 // refuses to calculate (the recorder's limit, the number request) is no
 // error: the recorder's quote says so.
-Quote ComputeQuote(QuoteDocument document);
+//
+// With a `previous` quote, a recorder whose settings, target and hours equal
+// one of its recorders' takes that recorder's figures (the form gives the
+// same figures for the same choices): the page recomputes only what changed.
+Quote ComputeQuote(QuoteDocument document, const Quote* previous = nullptr);
 
 // The writers, each a whole quote.
 std::string QuoteText(const Quote& quote);

@@ -86,10 +86,13 @@ try {
     await site.fill(`Site ${i}`);
     await site.dispatchEvent('change');
   }
-  const quotes = await quoteTab.evaluate(() =>
-    performance.getEntriesByName('mevrolt-quote').slice(-20).map((e) => e.duration));
-  console.log(`100-recorder quote in the module (mv_quote, JSON in and out): median ${ms(median(quotes))} of ` +
-    `${quotes.length} (min ${ms(Math.min(...quotes))}; goal 10 ms)`);
+  // The first entry is the project opened from the link, all 100 recorders
+  // computed; after it each change finds every recorder's figures in the
+  // module's previous quote.
+  const quotes = await quoteTab.evaluate(() => performance.getEntriesByName('mevrolt-quote').map((e) => e.duration));
+  const changes = quotes.slice(-QUOTES);
+  console.log(`100-recorder quote in the module (mv_quote, JSON in and out): opened ${ms(quotes[0])} (goal 10 ms); ` +
+    `after a project field changes median ${ms(median(changes))} of ${changes.length}`);
   await quoteContext.close();
 } finally {
   await browser.close();

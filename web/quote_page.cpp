@@ -47,7 +47,9 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
 // {"error": line}.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
     try {
-        last = ComputeQuote(ParseQuoteDocument(json));
+        // Only the recorders whose choices changed since the last quote are computed again.
+        Quote next = ComputeQuote(ParseQuoteDocument(json), last ? &*last : nullptr);
+        last = std::move(next);
         return Answer(QuoteJsonAs<nlohmann::json>(*last, false).dump());
     } catch (const InputError& e) {
         last.reset();
