@@ -25,6 +25,7 @@ Examples (Command Prompt):
   mevrolt-calc --channels 8 --fps 15 --format csv > cameras.csv
   echo {"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1} | mevrolt-calc --json
   mevrolt-calc --json settings.json
+  mevrolt-calc --quote site.json --format csv > quote.csv
 
 PowerShell (.\mevrolt-calc in the program's folder) takes the same, except
 these (its > would write the CSV in UTF-16; braces need quotes there):
@@ -42,6 +43,7 @@ Examples:
   mevrolt-calc --channels 8 --fps 15 --format csv > cameras.csv
   echo '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}' | mevrolt-calc --json
   echo '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
+  mevrolt-calc --quote site.json --format csv > quote.csv
 )text";
 #endif
 
@@ -55,6 +57,13 @@ size and the full-record times (and with --days the disk for those days), so
 each record stands alone in a spreadsheet. A figure has two columns: NAME_text
 as the window shows it, and NAME as the plain number (empty where the text is
 "-").
+
+A quote (--quote) reads a quote document: {"format": "mevrolt-quote/1",
+"targetDays": 30, "recorders": [{"name": "Gate", "settings": {...}}]} with each
+recorder's settings as --json reads them, and writes every recorder's figures,
+the disks as sold (1 TB = 10^12 bytes), the recommended disk and the totals.
+It exits 0 once the quote is made, also where the form refuses a recorder
+(the quote says so).
 
 Exit status: 0 done, 2 bad input (one line on standard error), 3 the request
 exceeds the model's recording performance (its message on standard error).
@@ -161,6 +170,14 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
                      ->expected(0, 1);
     for (CLI::Option* option : formOptions) json->excludes(option);
     json->excludes(days);
+    std::string quoteSource;
+    auto* quote = app.add_option("--quote", quoteSource,
+                                 "Read a quote document (JSON: a site's recorders, a target in days) from FILE, "
+                                 "or standard input when FILE is -, and write the quote in the --format given")
+                      ->expected(1);
+    for (CLI::Option* option : formOptions) quote->excludes(option);
+    quote->excludes(days);
+    quote->excludes(json);
     std::string format = "text";
     auto* formatOption = app.add_option("--format", format,
                                         "Output: text (the report; the default), csv (a table, see below) or json "
@@ -190,6 +207,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     }
 
     if (json->count() > 0) r.jsonSource = jsonSource.empty() ? "-" : jsonSource;
+    if (quote->count() > 0) r.quoteSource = quoteSource;
     if (r.days && !session::IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + session::kDayCountAllowed);
     r.format = ParseFormat(format);
     for (const std::string& argument : cameraArguments) r.cameras.push_back(ParseCamera(argument));

@@ -16,6 +16,8 @@
 #include "session/csv_report.h"
 #include "session/form_session.h"
 #include "session/input_error.h"
+#include "session/quote.h"
+#include "session/quote_document.h"
 #include "session/result_document.h"
 #include "session/settings_document.h"
 #include "session/text_report.h"
@@ -35,31 +37,15 @@ namespace {
 
 using namespace session;
 
-std::string ReadSource(const std::string& source) {
+std::string ReadSource(const std::string& source, const char* option) {
     if (source == "-") {
         return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
     std::ifstream file(source, std::ios::binary);
-    if (!file) throw InputError("--json: cannot open " + source);
+    if (!file) throw InputError(std::string(option) + ": cannot open " + source);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-// A message box's text on one line: its line feed and the blank after it go.
-std::string OneLine(const std::wstring& message) {
-    const std::string text = ToUtf8(message);
-    std::string line;
-    line.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            line.push_back(text[i]);
-        } else {
-            line.push_back(' ');
-            if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-        }
-    }
-    return line;
 }
 
 // A figure the form would not make from the typed size (the number request
@@ -77,7 +63,7 @@ int WriteResultDocument(const FormSession& session, const CalculationOutcome& ou
 }
 
 int RunJson(const Request& request) {
-    const SettingsDocument document = ParseSettingsDocument(ReadSource(*request.jsonSource));
+    const SettingsDocument document = ParseSettingsDocument(ReadSource(*request.jsonSource, "--json"));
     FormSession session;
     session.Apply(document);
     const CalculationOutcome outcome = session.Calculate();
@@ -112,6 +98,21 @@ int RunList(const Request& request) {
     std::ostringstream items;
     PrintChoices(items, session, *request.list, request.model.has_value());
     std::cout << items.str();
+    return kExitOk;
+}
+
+// A quote is made once its document is read and every recorder's settings
+// are ones the form offers; a recorder the form refuses to calculate is part
+// of the quote, which says so.
+int RunQuote(const Request& request) {
+    const Quote quote = ComputeQuote(ParseQuoteDocument(ReadSource(*request.quoteSource, "--quote")));
+    std::ostringstream out;  // nothing reaches standard output unless all of it is ready
+    switch (request.format) {
+        case OutputFormat::Text: out << QuoteText(quote); break;
+        case OutputFormat::Csv: PrintQuoteCsv(out, quote); break;
+        case OutputFormat::Json: out << QuoteJson(quote).dump(2) << '\n'; break;
+    }
+    std::cout << out.str();
     return kExitOk;
 }
 
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
         const std::optional<Request> request = ParseCommandLine(argc, args);
         if (!request) return kExitOk;
         if (request->list) return RunList(*request);
+        if (request->quoteSource) return RunQuote(*request);
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
     } catch (const mevrolt::session::InputError& e) {
         std::cerr << "mevrolt-calc: " << e.what() << '\n';

@@ -38,6 +38,7 @@ struct Request {
     std::optional<double> days;
     std::optional<std::string> jsonSource;  // file name, "-" for standard input
     std::optional<std::string> list;        // --list: one of kListNames
+    std::optional<std::string> quoteSource;  // a quote document: file name, "-" for standard input
     OutputFormat format = OutputFormat::Text;
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the grouped format, the custom size reading, the whole form and the
-# settings document (as --json and a share link read it) with
-# libFuzzer, under AddressSanitizer and UndefinedBehaviorSanitizer (clang).
+# Fuzzes the grouped format, the custom size reading, the whole form, the
+# settings document (as --json and a share link read it) and the quote
+# document with libFuzzer, under AddressSanitizer and UndefinedBehaviorSanitizer (clang).
 #
 # Usage: scripts/fuzz.sh [short|long] [target ...]
 #   short  (default; part of scripts/test.sh) a bounded number of runs from
@@ -11,7 +11,8 @@
 #          learns stays in build/fuzz/corpus/<target> for the next long run.
 #          To keep a new input as a seed:
 #            build/fuzz/fuzz/<target>_fuzzer -merge=1 fuzz/corpus/<target> build/fuzz/corpus/<target>
-# Targets: format_grouped, custom_size, form_actions, settings_document (default: all).
+# Targets: format_grouped, custom_size, form_actions, settings_document,
+# quote_document (default: all).
 # A failing input is saved under build/fuzz/artifacts/<target>/; run the
 # fuzzer with that file as its only argument to replay it.
 set -euo pipefail
@@ -21,13 +22,14 @@ mode=${1:-short}
 [ $# -gt 0 ] && shift
 case "$mode" in
   short | long) ;;
-  *) echo "usage: $0 [short|long] [format_grouped|custom_size|form_actions|settings_document ...]" >&2; exit 2 ;;
+  *) echo "usage: $0 [short|long] [format_grouped|custom_size|form_actions|settings_document|quote_document ...]" >&2; exit 2 ;;
 esac
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(format_grouped custom_size form_actions settings_document)
+[ ${#targets[@]} -eq 0 ] && targets=(format_grouped custom_size form_actions settings_document quote_document)
 
 # Runs per target in short mode: about five seconds each on two busy cores.
-declare -A short_runs=([format_grouped]=150000 [custom_size]=15000 [form_actions]=6000 [settings_document]=6000)
+declare -A short_runs=([format_grouped]=150000 [custom_size]=15000 [form_actions]=6000 [settings_document]=6000
+                       [quote_document]=3000)
 for target in "${targets[@]}"; do
   [ -n "${short_runs[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
 done

@@ -9,82 +9,86 @@
 namespace mevrolt::session {
 namespace {
 
-using OrderedJson = nlohmann::ordered_json;
-
-OrderedJson Number(double v) {
+template <typename Json>
+Json Number(double v) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
     return v;  // written in the shortest form that reads back as the same double
 }
 
-template <std::size_t N>
-OrderedJson Numbers(const std::array<double, N>& values) {
-    OrderedJson list = OrderedJson::array();
-    for (double v : values) list.push_back(Number(v));
+template <typename Json, std::size_t N>
+Json Numbers(const std::array<double, N>& values) {
+    Json list = Json::array();
+    for (double v : values) list.push_back(Number<Json>(v));
     return list;
 }
 
-template <std::size_t N>
-OrderedJson Texts(const std::array<std::wstring, N>& values) {
-    OrderedJson list = OrderedJson::array();
+template <typename Json, std::size_t N>
+Json Texts(const std::array<std::wstring, N>& values) {
+    Json list = Json::array();
     for (const std::wstring& v : values) list.push_back(ToUtf8(v));
     return list;
 }
 
-OrderedJson SettingsJson(const RecordingSettings& s) {
-    OrderedJson out;
+template <typename Json>
+Json SettingsJson(const RecordingSettings& s) {
+    Json out;
     for (const auto& f : kHeadFields) out[f.key] = s.*f.member;
-    OrderedJson cameras = OrderedJson::array();
+    Json cameras = Json::array();
     for (const CameraSettings& cam : s.cameras) {
-        OrderedJson c;
+        Json c;
         for (const auto& f : kCameraFields) c[f.key] = cam.*f.member;
         cameras.push_back(c);
     }
     out["cameras"] = cameras;
     for (const auto& f : kTailFields) out[f.key] = s.*f.member;
-    out["customSizeGb"] = Number(s.customSizeGb);
+    out["customSizeGb"] = Number<Json>(s.customSizeGb);
     return out;
 }
 
 }  // namespace
 
-OrderedJson ResultDocument(const FormState& state, const CalculationOutcome& outcome, std::optional<double> days) {
-    OrderedJson out;
+template <typename Json>
+Json ResultDocumentAs(const FormState& state, const CalculationOutcome& outcome, std::optional<double> days) {
+    Json out;
     out["limitResult"] = outcome.limitResult;
-    out["message"] = outcome.messages.empty() ? OrderedJson(nullptr) : OrderedJson(ToUtf8(outcome.messages.back()));
+    out["message"] = outcome.messages.empty() ? Json(nullptr) : Json(ToUtf8(outcome.messages.back()));
 
     const RecordingEstimate& e = state.estimate;
-    OrderedJson estimate;
-    estimate["bytesPerHour"] = Numbers(e.bytesPerHour);
-    estimate["bytesPerDay"] = Numbers(e.bytesPerDay);
-    estimate["hddCapacityBytes"] = Number(e.hddCapacityBytes);
-    estimate["totalBytesPerHour"] = Number(e.totalBytesPerHour);
-    estimate["totalBytesPerDay"] = Number(e.totalBytesPerDay);
-    estimate["fullRecordHours"] = Number(e.fullRecordHours);
-    estimate["fullRecordDays"] = Number(e.fullRecordDays);
+    Json estimate;
+    estimate["bytesPerHour"] = Numbers<Json>(e.bytesPerHour);
+    estimate["bytesPerDay"] = Numbers<Json>(e.bytesPerDay);
+    estimate["hddCapacityBytes"] = Number<Json>(e.hddCapacityBytes);
+    estimate["totalBytesPerHour"] = Number<Json>(e.totalBytesPerHour);
+    estimate["totalBytesPerDay"] = Number<Json>(e.totalBytesPerDay);
+    estimate["fullRecordHours"] = Number<Json>(e.fullRecordHours);
+    estimate["fullRecordDays"] = Number<Json>(e.fullRecordDays);
     out["estimate"] = estimate;
 
     const ReportTexts& t = state.texts;
-    OrderedJson texts;
-    texts["hourTexts"] = Texts(t.hourTexts);
-    texts["dayTexts"] = Texts(t.dayTexts);
+    Json texts;
+    texts["hourTexts"] = Texts<Json>(t.hourTexts);
+    texts["dayTexts"] = Texts<Json>(t.dayTexts);
     texts["totalHourText"] = ToUtf8(t.totalHourText);
     texts["totalDayText"] = ToUtf8(t.totalDayText);
     texts["hddSizeText"] = ToUtf8(t.hddSizeText);
     texts["fullRecordHoursText"] = ToUtf8(t.fullRecordHoursText);
     texts["fullRecordDaysText"] = ToUtf8(t.fullRecordDaysText);
-    texts["legendTexts"] = Texts(t.legendTexts);
+    texts["legendTexts"] = Texts<Json>(t.legendTexts);
     out["texts"] = texts;
 
     if (days) {
         const DiskNeed need = DiskNeededForDays(e, *days);
-        out["diskForDays"] = {{"days", Number(*days)},
-                              {"gigabytes", Number(need.gigabytes)},
-                              {"terabytes", Number(need.terabytes)}};
+        out["diskForDays"] = {{"days", Number<Json>(*days)},
+                              {"gigabytes", Number<Json>(need.gigabytes)},
+                              {"terabytes", Number<Json>(need.terabytes)}};
     }
 
-    out["settings"] = SettingsJson(state.settings);
+    out["settings"] = SettingsJson<Json>(state.settings);
     return out;
 }
+
+template nlohmann::ordered_json ResultDocumentAs(const FormState&, const CalculationOutcome&, std::optional<double>);
+template nlohmann::json ResultDocumentAs(const FormState&, const CalculationOutcome&, std::optional<double>);
 
 }  // namespace mevrolt::session

@@ -21,7 +21,16 @@ struct CalculationOutcome {
 
 // With a number of days, a "diskForDays" object follows the texts: the days,
 // and the disk they fill in GB and TB, as the text report's --days line.
-nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome,
-                                      std::optional<double> days = std::nullopt);
+// Json is nlohmann::ordered_json (keys in the order written, as mevrolt-calc
+// writes them) or nlohmann::json (keys sorted: the page's module holds one
+// JSON type only, which keeps it some 20 KB smaller).
+template <typename Json>
+Json ResultDocumentAs(const FormState& state, const CalculationOutcome& outcome,
+                      std::optional<double> days = std::nullopt);
+
+inline nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome,
+                                             std::optional<double> days = std::nullopt) {
+    return ResultDocumentAs<nlohmann::ordered_json>(state, outcome, days);
+}
 
 }  // namespace mevrolt::session

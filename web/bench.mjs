@@ -5,8 +5,10 @@
 // index.html included) and of the whole folder; the time from navigation to
 // the first computed report (a share link opens computed) over 20 loads,
 // taken in turns when several folders are given, so that all see the same
-// machine, with the first contentful paint of each load; and, for the first folder, the time from a CALCULATE click to its
-// texts in the page over 200 clicks. docs/performance.md has the figures.
+// machine, with the first contentful paint of each load; and, for the first
+// folder, the time from a CALCULATE click to its texts in the page over 200
+// clicks and the time the module takes to compute and hand over a
+// 100-recorder quote over 20 changes. docs/performance.md has the figures.
 // Usage: node web/bench.mjs [site folder ...]   (default build/web/site)
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -87,6 +89,30 @@ try {
   console.log(`CALCULATE click to texts: median ${ms(median(clicks))} of ${CLICKS} clicks ` +
     `(max ${ms(Math.max(...clicks))}; goal 5 ms)`);
   await context.close();
+
+  // A site of 100 recorders, four kinds in turn; each change of a project
+  // field computes the whole quote again.
+  const kinds = [{}, { model: 1, channelMode: 1 }, { model: 2, channelMode: 0 },
+    { channelMode: 1, cameras: [{ resolution: 1 }, { enabled: 0 }] }];
+  const project = { format: 'mevrolt-quote/1', targetDays: 30,
+    recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`, settings: kinds[i % 4] })) };
+  const quoteContext = await browser.newContext();
+  const quoteTab = await quoteContext.newPage();
+  await quoteTab.goto(`${url}#v2.${Buffer.from(JSON.stringify(project)).toString('base64url')}`);
+  await quoteTab.waitForSelector('html[data-ready]', { state: 'attached' });
+  const siteField = quoteTab.locator('#project').getByLabel('Site', { exact: true });
+  for (let i = 0; i < QUOTES; i++) {
+    await siteField.fill(`Site ${i}`);
+    await siteField.dispatchEvent('change');
+  }
+  // The first entry is the project opened from the link, all 100 recorders
+  // computed; after it each change finds every recorder's figures in the
+  // module's previous quote.
+  const quotes = await quoteTab.evaluate(() => performance.getEntriesByName('mevrolt-quote').map((e) => e.duration));
+  const changes = quotes.slice(-QUOTES);
+  console.log(`100-recorder quote in the module (mv_quote, JSON in and out): opened ${ms(quotes[0])} (goal 10 ms); ` +
+    `after a project field changes median ${ms(median(changes))} of ${changes.length}`);
+  await quoteContext.close();
 } finally {
   await browser.close();
   for (const { server } of servers) {

@@ -5,6 +5,7 @@
 // into index.html at build time; the script takes the numbers from there.
 import createMevrolt from './mevrolt.js';
 import { decodeFragment, encodeFragment } from './share_link.js';
+import { formChanged, startQuote } from './quote.js';
 
 const $ = (selector) => document.querySelector(selector);
 const form = $('#form');
@@ -132,6 +133,7 @@ async function start() {
   const keepLink = () => {
     const fragment = encodeFragment(read(mevrolt._mv_document()));
     history.replaceState(null, '', fragment ? `#${fragment}` : location.pathname + location.search);
+    formChanged();  // the project bar keeps the settings as its picked recorder's, and the address as its own
   };
 
   // The page shows the fresh form as built unless a change came first.
@@ -149,8 +151,13 @@ async function start() {
       else performance.mark('mevrolt-link-report');  // for the load benchmark
     }
   };
-  open();
-  window.addEventListener('hashchange', open);
+  // A call of the module by name, with a text argument or none, answering
+  // its text: what the project bar uses.
+  const text = (name, argument) => read(argument === undefined
+    ? mevrolt[`_${name}`]() : withText(argument, mevrolt[`_${name}`]));
+  // The project bar opens the address (a project link, a v1 link through
+  // open(), or the kept project) and follows its changes.
+  startQuote({ mevrolt, text, read, status, open });
 
   // CALCULATE, as the button does it; answers whether the form showed
   // figures (it refuses with its own message otherwise).

@@ -49,7 +49,9 @@ const cliTotals = (result) => ['totalHourText', 'totalDayText', 'hddSizeText', '
   'fullRecordDaysText'].map((key) => result.texts[key]);
 
 const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
-const decodeLink = (url) => JSON.parse(Buffer.from(new URL(url).hash.slice('#v1.'.length), 'base64url').toString());
+// The address holds the project (a v2 link); its one recorder's settings are the form's.
+const decodeLink = (url) =>
+  JSON.parse(Buffer.from(new URL(url).hash.slice('#v2.'.length), 'base64url').toString()).recorders[0].settings;
 
 test('starts with the form defaults and computes the worked example', async () => {
   const page = await openPage();

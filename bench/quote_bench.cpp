@@ -1,0 +1,69 @@
+// A site's quote of 100 recorders, whole: reading the document, one form
+// session per recorder with its CALCULATE, then the 14 disks as sold through
+// the same session, and the totals. The page runs the same code on every
+// change to its project (web/bench.mjs times it there).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "session/form_session.h"
+#include "session/quote.h"
+#include "session/quote_document.h"
+
+namespace mevrolt::bench {
+namespace {
+
+// Four kinds of recorder in turn, as a site mixes them.
+std::string HundredRecorders() {
+    const char* settings[] = {R"({})", R"({"model":1,"channelMode":1})", R"({"model":2,"channelMode":0})",
+                              R"({"channelMode":1,"cameras":[{"resolution":1},{"enabled":0}]})"};
+    std::string doc = R"({"format":"mevrolt-quote/1","targetDays":30,"recorders":[)";
+    for (int i = 0; i < 100; ++i) {
+        doc += (i ? "," : "") + std::string(R"({"name":"Recorder )") + std::to_string(i + 1) + R"(","settings":)" +
+               settings[i % 4] + "}";
+    }
+    return doc + "]}";
+}
+
+void BM_ComputeQuote100(benchmark::State& state) {
+    const std::string document = HundredRecorders();
+    for (auto _ : state) {
+        session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(document));
+        benchmark::DoNotOptimize(quote);
+    }
+}
+BENCHMARK(BM_ComputeQuote100)->Unit(benchmark::kMillisecond);
+
+// One recorder's share besides its calculations: a form session started (every
+// list filled) and a document applied along the user's steps.
+void BM_StartSessionAndApply(benchmark::State& state) {
+    const session::SettingsDocument document = session::ParseSettingsDocument(R"({"model":1,"channelMode":1})");
+    for (auto _ : state) {
+        session::FormSession s;
+        s.Apply(document);
+        benchmark::DoNotOptimize(s.state());
+    }
+}
+BENCHMARK(BM_StartSessionAndApply)->Unit(benchmark::kMicrosecond);
+
+// The page's case after a change of one recorder: the other 99 are taken
+// from the previous quote.
+void BM_RecomputeQuote100OneChanged(benchmark::State& state) {
+    const std::string document = HundredRecorders();
+    const session::Quote previous = session::ComputeQuote(session::ParseQuoteDocument(document));
+    session::QuoteDocument changed = session::ParseQuoteDocument(document);
+    changed.recorders[50].settingsJson = R"({"channelMode":0})";
+    changed.recorders[50].settings = session::ParseSettingsDocument(changed.recorders[50].settingsJson);
+    for (auto _ : state) benchmark::DoNotOptimize(session::ComputeQuote(changed, &previous));
+}
+BENCHMARK(BM_RecomputeQuote100OneChanged)->Unit(benchmark::kMillisecond);
+
+// What the page's module hands over: the texts of each result only.
+void BM_QuoteJson100(benchmark::State& state) {
+    const session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(HundredRecorders()));
+    for (auto _ : state) benchmark::DoNotOptimize(session::QuoteJsonAs<nlohmann::json>(quote, false).dump());
+}
+BENCHMARK(BM_QuoteJson100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mevrolt::bench

@@ -1,0 +1,60 @@
+// The quote document as any file or link may hold it. Any bytes must be
+// either refused with one line or read; a document read must write back to
+// a document that reads as the same (and writes the same again), and its
+// quote must compute and write in every format without a fault.
+//
+// Input: the whole input is the document's text.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "fuzz/require.h"
+#include "session/input_error.h"
+#include "session/quote.h"
+#include "session/quote_document.h"
+
+namespace {
+
+using namespace mevrolt::session;
+
+// A quote of many recorders costs fifteen calculations each; a few show
+// every path, and more would only slow the search.
+constexpr std::size_t kRecordersComputed = 4;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    QuoteDocument document;
+    try {
+        document = ParseQuoteDocument(text);
+    } catch (const InputError& e) {
+        FUZZ_REQUIRE(std::string_view(e.what()).find('\n') == std::string_view::npos);
+        return 0;
+    }
+
+    const std::string written = WriteQuoteDocument(document);
+    const QuoteDocument again = ParseQuoteDocument(written);  // throws (and so fails) if unreadable
+    FUZZ_REQUIRE(WriteQuoteDocument(again) == written);
+    FUZZ_REQUIRE(again.recorders.size() == document.recorders.size());
+    for (std::size_t i = 0; i < again.recorders.size(); ++i) {
+        FUZZ_REQUIRE(again.recorders[i].name == document.recorders[i].name);
+        FUZZ_REQUIRE(again.recorders[i].settings.settings == document.recorders[i].settings.settings);
+        FUZZ_REQUIRE(again.recorders[i].settings.customText == document.recorders[i].settings.customText);
+    }
+
+    if (document.recorders.size() > kRecordersComputed) document.recorders.resize(kRecordersComputed);
+    try {
+        const Quote quote = ComputeQuote(document);
+        FUZZ_REQUIRE(quote.recorders.size() == document.recorders.size());
+        std::ostringstream csv;
+        PrintQuoteCsv(csv, quote);
+        const std::string shown = QuoteText(quote) + QuoteJson(quote).dump();
+        FUZZ_REQUIRE(!shown.empty());
+    } catch (const InputError& e) {
+        FUZZ_REQUIRE(std::string_view(e.what()).starts_with("recorders["));
+    }
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The functions the page's project bar calls: read a quote document (a file,
+// a link, the browser's storage), compute the quote and hand it over as the
+// JSON mevrolt-calc --quote --format json writes, and its text as
+// mevrolt-calc --quote prints it. The script lays these out and computes
+// nothing.
+#include <emscripten/emscripten.h>
+
+#include <optional>
+#include <string>
+
+#include "session/input_error.h"
+#include "session/quote.h"
+#include "session/quote_document.h"
+
+namespace {
+
+using namespace mevrolt::session;
+
+std::optional<Quote> last;  // the quote the last mv_quote computed
+std::string answer;         // the text the last call returned, alive until the next
+
+const char* Answer(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+const char* Refusal(const InputError& e) { return Answer(nlohmann::json{{"error", e.what()}}.dump()); }
+
+}  // namespace
+
+extern "C" {
+
+// The document as the page keeps, saves and shares it, or {"error": line}
+// when it cannot be read or names a choice the form does not offer.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
+    try {
+        QuoteDocument document = ParseQuoteDocument(json);
+        std::string written = WriteQuoteDocument(document);  // for the script, which parses it
+        ComputeQuote(std::move(document));
+        return Answer(std::move(written));
+    } catch (const InputError& e) {
+        return Refusal(e);
+    }
+}
+
+// The quote as JSON (each recorder's result with its texts only), or
+// {"error": line}.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
+    try {
+        // Only the recorders whose choices changed since the last quote are computed again.
+        Quote next = ComputeQuote(ParseQuoteDocument(json), last ? &*last : nullptr);
+        last = std::move(next);
+        return Answer(QuoteJsonAs<nlohmann::json>(*last, false).dump());
+    } catch (const InputError& e) {
+        last.reset();
+        return Refusal(e);
+    }
+}
+
+// The last quote's document as it is kept and shared (compact) or saved
+// (indented), empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) {
+    return Answer(last ? WriteQuoteDocument(last->document, indented ? 1 : -1) : std::string());
+}
+
+// The last quote's text ("Copy quote"), empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() { return Answer(last ? QuoteText(*last) : std::string()); }
+
+}  // extern "C"

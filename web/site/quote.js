@@ -1,0 +1,399 @@
+// The project bar: a site's recorders, the project's fields and target, and
+// the quote. The project is a quote document (the one mevrolt-calc --quote
+// reads); the form's module reads it, computes the quote and writes its
+// words, and this script only keeps the document, lays out what the module
+// hands back and passes the user's edits on. The recorder picked is the one
+// the form below shows; every change to the form goes into its settings.
+//
+// The project is kept in the browser's storage and in the address, as a link
+// of format v2 ("#v2." and the document as UTF-8 in base64url); a link of
+// format v1 (one form's settings) opens as a project of one recorder.
+import { fromBase64url, toBase64url } from './share_link.js';
+
+const FORMAT = 'mevrolt-quote/1';
+const LINK = 'v2.';
+const STORE = 'mevrolt-project';
+const STORE_CURRENT = 'mevrolt-project-recorder';
+// A hundred recorders with every setting given, with room to spare.
+const MAX_LINK = 1 << 21;
+
+// The project's text fields, in the order of the bar and the printed header.
+const FIELDS = [
+  { key: 'customer', label: 'Customer' },
+  { key: 'site', label: 'Site' },
+  { key: 'preparedBy', label: 'Prepared by' },
+  { key: 'date', label: 'Date' },
+];
+// The report's lines, with the window's labels, and the texts they show.
+const SUMMARY = [
+  ['Total Data/Hour(MB)', 'totalHourText'], ['Total Data/Day(GB)', 'totalDayText'], ['HDD Size', 'hddSizeText'],
+  ['HDD Full record time(Hour)', 'fullRecordHoursText'], ['HDD Full record time(Day)', 'fullRecordDaysText'],
+];
+const CAMERA_HEADINGS = ['Camera', 'Record', 'Resolution', 'Quality', 'Motion', 'FPS', 'Audio', 'Data/Hour(MB)',
+  'Data/Day(GB)'];
+
+let host = null;  // what page.js hands over: the module and its helpers
+let project = null;
+let current = 0;
+let quote = null;  // the module's last quote of the project
+const ui = {};
+
+// Every text from people or the module is set as text, never as markup.
+function el(tag, props = {}, children = []) {
+  const e = Object.assign(document.createElement(tag), props);
+  e.append(...children);
+  return e;
+}
+
+const call = (name, argument) => host.text(name, argument);
+// The last quote's document as the module writes it: the same project, the
+// same text, for the address, the storage and the file.
+const written = (indented) => host.read(host.mevrolt._mv_quote_document(indented));
+const newRecorder = (name, settings = {}) => ({ name, settings });
+const newProject = () => ({ format: FORMAT, recorders: [newRecorder('Recorder 1')] });
+
+// The module's reading of a document: the document or { error }.
+function read(json) {
+  const answer = JSON.parse(call('mv_quote_read', json));
+  return answer.error === undefined ? { project: answer } : { error: answer.error };
+}
+
+function keep(json) {
+  try {
+    localStorage.setItem(STORE, json);
+    localStorage.setItem(STORE_CURRENT, String(current));
+  } catch {
+    host.status('The browser did not let the page keep the project; save it to a file.');
+  }
+  const bytes = new TextEncoder().encode(json);
+  history.replaceState(null, '', `#${LINK}${toBase64url(bytes)}`);
+}
+
+// Computes the quote of `candidate`; a document the module refuses is not
+// taken, and its line goes to the status line.
+function commit(candidate = project) {
+  const json = JSON.stringify(candidate);
+  const start = performance.now();
+  const answer = JSON.parse(call('mv_quote', json));
+  performance.measure('mevrolt-quote', { start });  // for the page's benchmark
+  if (answer.error !== undefined) {
+    host.status(answer.error);
+    return false;
+  }
+  project = candidate;
+  quote = answer;
+  keep(written(false));
+  render();
+  return true;
+}
+
+// Shows recorder `index` in the form, as the module opens a share link.
+function pick(index) {
+  current = Math.max(0, Math.min(index, project.recorders.length - 1));
+  host.mevrolt._mv_start(false);
+  const problem = host.text('mv_open', JSON.stringify(project.recorders[current].settings));
+  if (problem) host.status(problem);
+  commit();
+}
+
+function adopt(next, index = 0) {
+  project = next;
+  pick(index);
+}
+
+// --- what page.js calls ------------------------------------------------------
+
+// After every change to the form: its settings are the picked recorder's.
+export function formChanged() {
+  if (!project) return;
+  const settings = JSON.parse(host.text('mv_document'));
+  // CALCULATE and the like change no choice: the quote stands as it is, and
+  // the address goes back to the project's link.
+  if (JSON.stringify(settings) === JSON.stringify(project.recorders[current].settings)) {
+    keep(written(false));
+    return;
+  }
+  const next = structuredClone(project);
+  next.recorders[current].settings = settings;
+  commit(next);
+}
+
+function openAddress() {
+  const fragment = location.hash.slice(1);
+  if (fragment.startsWith(LINK)) {
+    const bytes = fragment.length > MAX_LINK ? null : fromBase64url(fragment.slice(LINK.length));
+    let json = null;
+    try {
+      json = bytes && new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+    } catch { /* reported below */ }
+    const opened = json === null ? { error: 'it is no project link' } : read(json);
+    if (opened.error === undefined) return adopt(opened.project);
+    host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
+    return adopt(newProject());
+  }
+  if (fragment) {
+    // One form's settings, as page.js has always opened them.
+    host.open();
+    project = newProject();
+    current = 0;
+    return formChanged();
+  }
+  const stored = localStorage.getItem(STORE);
+  if (stored === null) {
+    // A first visit: the form as the window starts, nothing calculated yet.
+    host.mevrolt._mv_start(false);
+    project = newProject();
+    current = 0;
+    return commit();
+  }
+  const opened = read(stored);
+  if (opened.error !== undefined) host.status(`The kept project could not be opened (${opened.error}).`);
+  adopt(opened.project ?? newProject(), Number(localStorage.getItem(STORE_CURRENT)) || 0);
+}
+
+export function startQuote(handed) {
+  host = handed;
+  build();
+  openAddress();
+  window.addEventListener('hashchange', openAddress);
+  window.addEventListener('afterprint', () => delete document.documentElement.dataset.print);
+}
+
+// --- the bar -----------------------------------------------------------------
+
+function button(text, action) {
+  const b = el('button', { type: 'button', textContent: text });
+  b.addEventListener('click', action);
+  return b;
+}
+
+function field(label, input) {
+  return el('label', { className: 'quote-field' }, [el('span', { textContent: label }), input]);
+}
+
+// A text field of the project or the picked recorder; empty removes the key.
+function textInput(get, set, props = {}) {
+  const input = el('input', { type: 'text', autocomplete: 'off', ...props });
+  input.addEventListener('change', () => {
+    const next = structuredClone(project);
+    set(next, input.value);
+    if (!commit(next)) input.value = get(project) ?? '';
+  });
+  ui.refills.push(() => { input.value = get(project) ?? ''; });
+  return input;
+}
+
+// A number of the document, typed as text: the module judges it.
+const asNumber = (text) => (text.trim() === '' ? undefined : Number(text.trim()));
+function setKey(object, key, value) {
+  if (value === undefined || value === '') delete object[key]; else object[key] = value;
+}
+
+function move(step) {
+  const to = current + step;
+  if (to < 0 || to >= project.recorders.length) return;
+  const next = structuredClone(project);
+  [next.recorders[current], next.recorders[to]] = [next.recorders[to], next.recorders[current]];
+  current = to;
+  commit(next);
+}
+
+function build() {
+  ui.refills = [];
+  const fields = FIELDS.map(({ key, label }) =>
+    field(label, textInput((p) => p[key], (p, v) => setKey(p, key, v), { maxLength: 200 })));
+  fields.push(field('Target (days)', textInput((p) => p.targetDays, (p, v) => setKey(p, 'targetDays', asNumber(v)),
+    { inputMode: 'decimal', className: 'quote-number' })));
+  const notes = el('textarea', { rows: 2, maxLength: 10000 });
+  notes.addEventListener('change', () => {
+    const next = structuredClone(project);
+    setKey(next, 'notes', notes.value);
+    if (!commit(next)) notes.value = project.notes ?? '';
+  });
+  ui.refills.push(() => { notes.value = project.notes ?? ''; });
+  fields.push(field('Notes', notes));
+
+  ui.rows = el('tbody');
+  const headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target',
+    'Recommended disk'];
+  const table = el('table', { className: 'recorders' }, [
+    el('thead', {}, [el('tr', {}, headings.map((h) => el('th', { scope: 'col', textContent: h })))]),
+    ui.rows,
+  ]);
+
+  const picked = (p) => p.recorders[current];
+  ui.picked = el('fieldset', { className: 'quote-recorder' }, [
+    ui.pickedLegend = el('legend'),
+    field('Name', textInput((p) => picked(p).name, (p, v) => { picked(p).name = v; }, { maxLength: 200 })),
+    field('Own target (days)', textInput((p) => picked(p).targetDays,
+      (p, v) => setKey(picked(p), 'targetDays', asNumber(v)), { inputMode: 'decimal', className: 'quote-number' })),
+    field('Recording hours a day', textInput((p) => picked(p).hoursPerDay,
+      (p, v) => setKey(picked(p), 'hoursPerDay', asNumber(v)),
+      { inputMode: 'decimal', className: 'quote-number', placeholder: '24' })),
+  ]);
+
+  ui.remove = button('Remove', () => {
+    const next = structuredClone(project);
+    next.recorders.splice(current, 1);
+    adopt(next, current);
+  });
+  ui.add = button('Add recorder', () => {
+    const next = structuredClone(project);
+    next.recorders.push(newRecorder(`Recorder ${next.recorders.length + 1}`));
+    adopt(next, next.recorders.length - 1);
+  });
+  ui.duplicate = button('Duplicate', () => {
+    const next = structuredClone(project);
+    const copy = structuredClone(next.recorders[current]);
+    copy.name = `${copy.name} (copy)`;
+    next.recorders.splice(current + 1, 0, copy);
+    adopt(next, current + 1);
+  });
+  ui.up = button('Move up', () => move(-1));
+  ui.down = button('Move down', () => move(1));
+
+  const file = el('input', { type: 'file', accept: '.json,application/json', hidden: true });
+  file.addEventListener('change', async () => {
+    const chosen = file.files[0];
+    file.value = '';
+    if (!chosen) return;
+    const opened = read(await chosen.text());
+    if (opened.error !== undefined) return host.status(`The file could not be opened: ${opened.error}`);
+    adopt(opened.project);
+    host.status(`Opened ${chosen.name}.`);
+  });
+  const save = button('Save', () => {
+    const blob = new Blob([written(true)], { type: 'application/json' });
+    const link = el('a', { href: URL.createObjectURL(blob), download: 'mevrolt-quote.json' });
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  });
+  const copyQuote = button('Copy quote', async () => {
+    try {
+      await navigator.clipboard.writeText(host.text('mv_quote_text'));
+      host.status('Quote copied.');
+    } catch {
+      host.status('The browser did not allow copying; select and copy by hand.');
+    }
+  });
+  const printQuote = button('Print quote', () => {
+    renderPrint();
+    document.documentElement.dataset.print = 'quote';
+    window.print();
+  });
+
+  ui.totals = el('p', { className: 'quote-totals' });
+  ui.print = el('article', { id: 'quote-print' });
+  const bar = el('section', { id: 'project', ariaLabel: 'Project' }, [
+    el('div', { className: 'quote-actions' }, [
+      el('h2', { textContent: 'Project' }), ui.add, ui.duplicate, ui.remove, ui.up, ui.down,
+      el('span', { className: 'quote-gap' }), copyQuote, printQuote, save, button('Open', () => file.click()), file,
+    ]),
+    el('div', { className: 'quote-fields' }, fields),
+    el('div', { className: 'quote-scroller' }, [table]),
+    ui.picked,
+    ui.totals,
+  ]);
+  document.querySelector('#project').replaceWith(bar);
+  document.body.append(ui.print);
+}
+
+function cell(text, props = {}) {
+  return el('td', { textContent: text ?? '', ...props });
+}
+
+const TARGET_WORDS = { true: 'met', false: 'not met' };
+
+function render() {
+  const rows = quote.recorders.map((r, i) => {
+    const radio = el('input', { type: 'radio', name: 'recorder', checked: i === current });
+    radio.addEventListener('change', () => pick(i));
+    const texts = r.result.texts;
+    const row = el('tr', { className: i === current ? 'picked' : '' }, [
+      el('th', { scope: 'row' }, [el('label', {}, [radio, el('span', { textContent: r.name })])]),
+      cell(r.model),
+    ]);
+    if (r.calculated) {
+      row.append(cell(String(r.camerasRecording)), cell(texts.totalDayText), cell(texts.fullRecordDaysText),
+        cell(TARGET_WORDS[r.targetMet] ?? ''), cell(r.recommendedText));
+    } else {
+      row.append(cell(`Not calculated: ${r.message}`, { colSpan: 5, className: 'refused' }));
+    }
+    return row;
+  });
+  ui.rows.replaceChildren(...rows);
+  ui.pickedLegend.textContent = `Recorder ${current + 1}: ${quote.recorders[current].name}`;
+  for (const refill of ui.refills) refill();
+  ui.remove.disabled = project.recorders.length === 1;
+  ui.add.disabled = project.recorders.length >= 100;
+  ui.duplicate.disabled = ui.add.disabled;
+  ui.up.disabled = current === 0;
+  ui.down.disabled = current === project.recorders.length - 1;
+  const t = quote.totals;
+  ui.totals.textContent = `${t.recorders} recorders (${t.calculated} calculated), ${t.camerasRecording} cameras ` +
+    `recording, ${t.megabytesPerHourText} MB/hour, ${t.gigabytesPerDayText} GB/day` +
+    (t.withTarget ? `; target met on the chosen disk by ${t.targetMet}, not by ${t.targetNotMet}` : '');
+}
+
+// --- the printed quote -------------------------------------------------------
+
+function lines(pairs) {
+  return el('dl', {}, pairs.flatMap(([label, text]) => [el('dt', { textContent: label }), el('dd', { textContent: text })]));
+}
+
+function tableOf(headings, rows, className) {
+  return el('table', { className }, [
+    el('thead', {}, [el('tr', {}, headings.map((h) => el('th', { scope: 'col', textContent: h })))]),
+    el('tbody', {}, rows.map((cells) => el('tr', {}, cells.map((c) => el('td', { textContent: c }))))),
+  ]);
+}
+
+function recorderSection(r, i) {
+  const section = el('section', { className: 'quote-section' }, [
+    el('h2', { textContent: `Recorder ${i + 1} of ${quote.recorders.length}: ${r.name}` }),
+    el('p', { textContent: `Model: ${r.model}` }),
+  ]);
+  if (!r.calculated) {
+    section.append(el('p', { className: 'refused', textContent: `Not calculated; the form says: ${r.message}` }));
+    return section;
+  }
+  section.append(tableOf(CAMERA_HEADINGS,
+    r.cameras.map((c) => [c.name, c.record, ...c.columns, c.hourText, c.dayText]), 'quote-cameras'));
+  const figures = SUMMARY.map(([label, key]) => [label, r.result.texts[key]]);
+  if (r.daysAtScheduleText) figures.push([`Days at ${r.hoursPerDayText} hours a day`, r.daysAtScheduleText]);
+  if (r.targetDaysText) {
+    figures.push(['Target', `${r.targetDaysText} days${r.ownTarget ? " (this recorder's own)" : ''}`],
+      [`Disk for ${r.targetDaysText} days`, r.diskForTargetText],
+      ['Target on the chosen disk', TARGET_WORDS[r.targetMet]],
+      ['Recommended disk', r.recommendedText]);
+  }
+  // The disks as sold float beside the figures in print.
+  section.append(tableOf(['Sold', 'Capacity(GB)', 'Full record(Hour)', 'Full record(Day)'],
+    r.disksAsSold.map((d) => [`${d.soldTB} TB`, d.capacityGBText, d.fullRecordHoursText, d.fullRecordDaysText]),
+    'quote-disks'), lines(figures));
+  return section;
+}
+
+function renderPrint() {
+  const header = FIELDS.filter(({ key }) => quote[key]).map(({ key, label }) => [label, quote[key]]);
+  if (quote.targetDaysText) header.push(['Retention target', `${quote.targetDaysText} days`]);
+  header.push(['Calculated with', `Mevrolt ${quote.version}`]);
+  const t = quote.totals;
+  const totals = [['Recorders', `${t.recorders} (${t.calculated} calculated)`],
+    ['Cameras recording', String(t.camerasRecording)], ['Total Data/Hour(MB)', t.megabytesPerHourText],
+    ['Total Data/Day(GB)', t.gigabytesPerDayText]];
+  if (t.withTarget) {
+    totals.push(['Disk for the targets', t.diskForTargetText],
+      ['Target met on the chosen disk', `${t.targetMet} of ${t.withTarget}; not met: ${t.targetNotMet}`],
+      ...quote.recorders.filter((r) => r.recommendedText).map((r) => [`Recommended for ${r.name}`, r.recommendedText]));
+  }
+  ui.print.replaceChildren(
+    el('header', {}, [el('h1', { textContent: 'Quote' }), lines(header)]),
+    ...(quote.notes ? [el('p', { className: 'quote-notes', textContent: quote.notes })] : []),
+    el('p', { className: 'quote-assumptions', textContent: quote.assumptions }),
+    ...quote.recorders.map(recorderSection),
+    el('section', { className: 'quote-section' }, [el('h2', { textContent: 'Project totals' }), lines(totals)]),
+    el('div', { className: 'quote-sign' }, ['Customer', 'Installer'].map((who) =>
+      el('p', {}, [el('span', { textContent: `${who}:` }), el('span', { textContent: 'Date:' })]))),
+  );
+}

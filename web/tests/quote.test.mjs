@@ -1,0 +1,192 @@
+// The project bar and the printed quote, driven as an installer drives them.
+// The quote the page shows is the one mevrolt-calc --quote makes of the same
+// document, which the address holds.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { calc, openPage, status } from './harness.mjs';
+
+const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
+const projectOf = (url) => JSON.parse(Buffer.from(new URL(url).hash.slice('#v2.'.length), 'base64url').toString());
+const linkTo = (document) => `#v2.${toBase64url(JSON.stringify(document))}`;
+const quoteDoc = (recorders, fields = {}) => ({ format: 'mevrolt-quote/1', ...fields, recorders });
+
+function calcQuote(document, format = 'json') {
+  const r = spawnSync(calc, ['--quote', '-', '--format', format], { input: JSON.stringify(document), encoding: 'utf8' });
+  assert.equal(r.status, 0, r.stderr);
+  return format === 'json' ? JSON.parse(r.stdout) : r.stdout;
+}
+
+// The bar's rows as their cells' texts.
+const barRows = (page) => page.locator('#project tbody tr').evaluateAll((rows) =>
+  rows.map((row) => [...row.children].map((c) => c.textContent)));
+const pick = (page, name) => page.getByRole('radio', { name, exact: true }).check();
+const projectField = (page, label) => page.locator('#project').getByLabel(label, { exact: true });
+
+// What the bar must show for mevrolt-calc's quote of the same document.
+const expectedRows = (quote) => quote.recorders.map((r) => (r.calculated
+  ? [r.name, r.model, String(r.camerasRecording), r.result.texts.totalDayText, r.result.texts.fullRecordDaysText,
+    { true: 'met', false: 'not met' }[r.targetMet] ?? '', r.recommendedText ?? '']
+  : [r.name, r.model, `Not calculated: ${r.message}`]));
+
+test('recorders are added, edited, duplicated, reordered and removed; the bar is mevrolt-calc\'s quote', async () => {
+  const page = await openPage();
+  assert.equal((await barRows(page)).length, 1);
+  await projectField(page, 'Target (days)').fill('14');
+  await projectField(page, 'Target (days)').press('Tab');
+
+  await page.getByRole('button', { name: 'Add recorder' }).click();
+  await page.getByRole('combobox', { name: 'Model' }).selectOption('SD(D1/480): Ilsen');
+  await page.getByRole('radio', { name: '8CH' }).check();
+  await projectField(page, 'Name').fill('Warehouse');
+  await projectField(page, 'Name').press('Tab');
+  await projectField(page, 'Recording hours a day').fill('12');
+  await projectField(page, 'Recording hours a day').press('Tab');
+
+  await page.getByRole('button', { name: 'Duplicate' }).click();
+  await page.getByRole('combobox', { name: 'ALL FPS' }).selectOption('15');
+  await page.getByRole('button', { name: 'Move up' }).click();
+
+  let project = projectOf(page.url());
+  assert.deepEqual(project.recorders.map((r) => r.name), ['Recorder 1', 'Warehouse (copy)', 'Warehouse']);
+  assert.equal(project.targetDays, 14);
+  assert.equal(project.recorders[2].hoursPerDay, 12);
+  assert.deepEqual(await barRows(page), expectedRows(calcQuote(project)));
+
+  // Picking a recorder shows its settings in the form.
+  await pick(page, 'Recorder 1');
+  assert.equal(await page.getByRole('combobox', { name: 'Model' }).evaluate((e) => e.selectedOptions[0].text),
+    'SD(CIF/480): Corvane');
+  await pick(page, 'Warehouse');
+  assert.ok(await page.getByRole('radio', { name: '8CH' }).isChecked());
+  await page.getByRole('button', { name: 'Remove' }).click();
+  project = projectOf(page.url());
+  assert.deepEqual(project.recorders.map((r) => r.name), ['Recorder 1', 'Warehouse (copy)']);
+  assert.deepEqual(await barRows(page), expectedRows(calcQuote(project)));
+
+  // A refused recorder is in the quote with the form's message.
+  await pick(page, 'Recorder 1');
+  await page.getByRole('combobox', { name: 'CAM 03 resolution' }).selectOption('Half D1');
+  const refused = calcQuote(projectOf(page.url()));
+  assert.equal(refused.recorders[0].calculated, false);
+  assert.deepEqual(await barRows(page), expectedRows(refused));
+
+  // A target the module refuses is not taken: the line says why.
+  await projectField(page, 'Target (days)').fill('-3');
+  await projectField(page, 'Target (days)').press('Tab');
+  assert.match(await status(page), /^targetDays: must be a finite number of days greater than 0/);
+  assert.equal(projectOf(page.url()).targetDays, 14);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a reload, a new tab, a saved file and a link all give the same project back', async () => {
+  const page = await openPage('', { context: { acceptDownloads: true, permissions: ['clipboard-read', 'clipboard-write'] } });
+  await projectField(page, 'Customer').fill('Harbour Storage Ltd');
+  await projectField(page, 'Customer').press('Tab');
+  await page.getByRole('button', { name: 'Add recorder' }).click();
+  await page.getByRole('radio', { name: '4CH' }).check();
+  const project = projectOf(page.url());
+
+  // The same browser, no link: the kept project, on the recorder last picked.
+  const tab = await page.context().newPage();
+  await tab.goto(new URL(page.url()).origin + '/');
+  await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+  assert.deepEqual(projectOf(tab.url()), project);
+  assert.ok(await tab.getByRole('radio', { name: '4CH' }).isChecked());
+  await tab.reload();
+  await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+  assert.deepEqual(projectOf(tab.url()), project);
+
+  // Copy quote is mevrolt-calc --quote's text, byte for byte.
+  await page.getByRole('button', { name: 'Copy quote' }).click();
+  await page.locator('#status', { hasText: 'Quote copied.' }).waitFor();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), calcQuote(project, 'text'));
+
+  // Saved, then opened in a browser that has never seen it.
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.getByRole('button', { name: 'Save' }).click()]);
+  assert.equal(download.suggestedFilename(), 'mevrolt-quote.json');
+  const file = join(mkdtempSync(join(tmpdir(), 'mevrolt-quote-')), 'site.json');
+  await download.saveAs(file);
+  assert.deepEqual(JSON.parse(readFileSync(file, 'utf8')), project);
+  assert.equal(calcQuote(JSON.parse(readFileSync(file, 'utf8')), 'text'), calcQuote(project, 'text'));
+  const fresh = await openPage();
+  await fresh.locator('#project input[type="file"]').setInputFiles(file);
+  await fresh.locator('#status', { hasText: 'Opened site.json.' }).waitFor();
+  assert.deepEqual(projectOf(fresh.url()), project);
+  assert.equal(await projectField(fresh, 'Customer').inputValue(), 'Harbour Storage Ltd');
+
+  // A file that is no quote is refused with the module's line; the project stays.
+  writeFileSync(file, JSON.stringify(quoteDoc([{ settings: { model: 3, channelMode: 0 } }])));
+  await fresh.locator('#project input[type="file"]').setInputFiles(file);
+  assert.equal(await status(fresh),
+    'The file could not be opened: recorders[0].settings.channelMode 0: Travik16 offers 8CH or 16CH');
+  assert.deepEqual(projectOf(fresh.url()), project);
+
+  // The link alone, in another browser.
+  const linked = await openPage(new URL(page.url()).hash);
+  assert.deepEqual(projectOf(linked.url()), project);
+  assert.deepEqual(await barRows(linked), await barRows(page));
+  for (const p of [page, fresh, linked]) await p.context().close();
+});
+
+test('a link of the first format opens as a project of one recorder', async () => {
+  const page = await openPage(`#v1.${toBase64url('{"model":2,"channelMode":0}')}`);
+  assert.equal(await status(page), '');
+  const project = projectOf(page.url());
+  assert.deepEqual(project.recorders, [{ name: 'Recorder 1', settings: { model: 2, channelMode: 0 } }]);
+  assert.deepEqual(await barRows(page), expectedRows(calcQuote(project)));
+  const broken = await openPage(`#v2.${toBase64url('{"format":"mevrolt-quote/1","recorders":[{"settings":{"model":9}}]}')}`);
+  assert.match(await status(broken), /^The project link could not be opened \(recorders\[0\]\.settings\.model 9: allowed/);
+  assert.equal((await barRows(broken)).length, 1);
+  await page.context().close();
+  await broken.context().close();
+});
+
+test('names and notes from people stay text in the bar, in print and in the file', async () => {
+  const hostile = '<img src=x onerror="window.injected=1"><script>window.injected=1</script>';
+  const document = quoteDoc([{ name: hostile, settings: {} }, { name: '=cmd|" /C calc"!A0', settings: {} }],
+    { customer: hostile, notes: `${hostile}\nsecond line`, targetDays: 30 });
+  const page = await openPage(linkTo(document));
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.getByRole('button', { name: 'Print quote' }).click();
+  assert.equal((await barRows(page))[0][0], hostile);
+  assert.equal(await projectField(page, 'Customer').inputValue(), hostile);
+  assert.match(await page.locator('#quote-print').textContent(), /<img src=x onerror="window.injected=1">/);
+  assert.equal(await page.locator('img, script:not([src])').count(), 0);
+  assert.equal(await page.evaluate(() => window.injected), undefined);
+  assert.deepEqual(projectOf(page.url()), { ...document, recorders: document.recorders });
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+// The pages of the printed quote, as pdfinfo counts them, and its words.
+const pdfPages = (pdf) => Number(/Pages:\s+(\d+)/.exec(spawnSync('pdfinfo', [pdf], { encoding: 'utf8' }).stdout)[1]);
+const pdfText = (pdf) => spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).stdout;
+
+test('print gives the quote on A4: header, assumptions, each recorder, totals and lines to sign', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'mevrolt-print-'));
+  const counts = {};
+  for (const n of [1, 5, 20]) {
+    const recorders = Array.from({ length: n }, (_, i) => ({ name: `Camera room ${i + 1}`,
+      settings: i % 2 ? { model: 1, channelMode: 1 } : {} }));
+    const page = await openPage(linkTo(quoteDoc(recorders, { customer: 'Harbour Storage Ltd', date: '2026-12-15', targetDays: 30 })));
+    await page.evaluate(() => { window.print = () => {}; });
+    await page.getByRole('button', { name: 'Print quote' }).click();
+    const pdf = join(dir, `quote-${n}.pdf`);
+    await page.pdf({ path: pdf, format: 'A4' });
+    counts[n] = pdfPages(pdf);
+    const text = pdfText(pdf);
+    for (const words of ['Harbour Storage Ltd', 'Assumptions:', `Recorder ${n} of ${n}: Camera room ${n}`,
+      'Project totals', 'Recommended disk', 'Installer:']) {
+      assert.ok(text.includes(words), `${n} recorders: ${words}`);
+    }
+    assert.ok(!text.includes('CALCULATE'), 'the form is not printed with the quote');
+    await page.context().close();
+  }
+  assert.ok(counts[1] >= 1 && counts[1] < counts[5] && counts[5] < counts[20], JSON.stringify(counts));
+});
