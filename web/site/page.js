@@ -138,10 +138,14 @@ async function start() {
 
   // The page shows the fresh form as built unless a change came first.
   let fresh = !self.mevroltChanged;
-  const open = () => {
+  // A fresh start of the form: nothing written where the page already shows it.
+  const restart = () => {
     mevrolt._mv_start(fresh);
     fresh = false;
     markStale(false);
+  };
+  const open = () => {
+    restart();
     const fragment = location.hash.slice(1);
     if (fragment) {
       const link = decodeFragment(fragment);
@@ -157,7 +161,7 @@ async function start() {
     ? mevrolt[`_${name}`]() : withText(argument, mevrolt[`_${name}`]));
   // The project bar opens the address (a project link, a v1 link through
   // open(), or the kept project) and follows its changes.
-  startQuote({ mevrolt, text, read, status, open });
+  startQuote({ mevrolt, text, read, status, open, restart });
 
   // CALCULATE, as the button does it; answers whether the form showed
   // figures (it refuses with its own message otherwise).

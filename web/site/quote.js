@@ -90,7 +90,7 @@ function commit(candidate = project) {
 // Shows recorder `index` in the form, as the module opens a share link.
 function pick(index) {
   current = Math.max(0, Math.min(index, project.recorders.length - 1));
-  host.mevrolt._mv_start(false);
+  host.restart();
   const problem = host.text('mv_open', JSON.stringify(project.recorders[current].settings));
   if (problem) host.status(problem);
   commit();
@@ -141,7 +141,7 @@ function openAddress() {
   const stored = localStorage.getItem(STORE);
   if (stored === null) {
     // A first visit: the form as the window starts, nothing calculated yet.
-    host.mevrolt._mv_start(false);
+    host.restart();
     project = newProject();
     current = 0;
     return commit();

@@ -101,7 +101,7 @@ test('copy report, copy link and print calculate first, and stop where the form 
   assert.equal(await staleNote(page).isVisible(), false);
 
   await combo(page, 'ALL FPS').selectOption('30');
-  await page.getByRole('button', { name: 'Print' }).click();
+  await page.getByRole('button', { name: 'Print', exact: true }).click();
   assert.equal(await page.evaluate(() => window.printedTotal), WORKED_EXAMPLE[0]);
 
   await combo(page, 'ALL FPS').selectOption('15');
@@ -118,7 +118,7 @@ test('copy report, copy link and print calculate first, and stop where the form 
   await page.getByRole('button', { name: 'Copy report' }).click();
   assert.match(await dismissDialog(page), /^It exceeded the maximum recording performance/);
   await page.evaluate(() => { window.printedTotal = 'never'; });
-  await page.getByRole('button', { name: 'Print' }).click();
+  await page.getByRole('button', { name: 'Print', exact: true }).click();
   await dismissDialog(page);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before');
   assert.equal(await page.evaluate(() => window.printedTotal), 'never');

@@ -203,7 +203,7 @@ test('prints one A4 page: the disk size in use, the date and the link, nothing c
     const page = await openPage('', { context: { colorScheme: 'dark' } });
     await c.setup(page);
     await page.evaluate(() => { window.print = () => {}; });
-    await page.getByRole('button', { name: 'Print' }).click();  // calculates, fills the footer
+    await page.getByRole('button', { name: 'Print', exact: true }).click();  // calculates, fills the footer
     await page.emulateMedia({ media: 'print' });
     assert.equal(await page.getByRole('button', { name: 'Copy report' }).isVisible(), false);
     assert.equal(await page.getByRole('combobox', { name: 'CAM 16 audio' }).isVisible(), true);

@@ -157,7 +157,7 @@ test('names and notes from people stay text in the bar, in print and in the file
   assert.equal((await barRows(page))[0][0], hostile);
   assert.equal(await projectField(page, 'Customer').inputValue(), hostile);
   assert.match(await page.locator('#quote-print').textContent(), /<img src=x onerror="window.injected=1">/);
-  assert.equal(await page.locator('img, script:not([src])').count(), 0);
+  assert.equal(await page.locator('body img, body script:not([src])').count(), 0);  // the head's own script starts the module
   assert.equal(await page.evaluate(() => window.injected), undefined);
   assert.deepEqual(projectOf(page.url()), { ...document, recorders: document.recorders });
   assert.deepEqual(page.errors, []);
