@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "session/input_error.h"
+#include "session/json_text.h"
 
 namespace mevrolt::session {
 namespace {
@@ -111,15 +112,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
         throw InputError("the quote document is " + std::to_string(text.size()) + " bytes; at most " +
                          std::to_string(kMaxDocumentBytes));
     }
-    Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        std::string what = e.what();
-        if (what.starts_with("[json.exception.")) what.erase(0, what.find("] ") + 2);
-        throw InputError("malformed JSON: " + what);
-    }
-    if (!doc.is_object()) throw InputError("the quote document must be a JSON object");
+    const Json doc = ParseJsonObject<Json>(text, "quote document");
 
     const auto format = doc.find("format");
     if (format == doc.end()) throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"");

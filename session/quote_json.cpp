@@ -4,19 +4,12 @@
 #include <cmath>
 
 #include "mevrolt_version.h"
+#include "session/json_text.h"
 #include "session/quote.h"
 #include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {
-
-// As the result document writes a number that JSON cannot hold.
-template <typename Json>
-Json Number(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    return v;
-}
 
 template <typename Json, typename T>
 Json OrNull(const std::optional<T>& value) {
@@ -58,12 +51,12 @@ Json RecorderJson(const RecorderQuote& r, bool withResult) {
     for (const CameraRow& row : r.cameras) cameras.push_back(CameraJson<Json>(row));
     out["cameras"] = std::move(cameras);
     out["camerasRecording"] = r.camerasRecording;
-    out["targetDays"] = r.targetDays ? Number<Json>(*r.targetDays) : Json(nullptr);
+    out["targetDays"] = r.targetDays ? JsonNumber<Json>(*r.targetDays) : Json(nullptr);
     out["ownTarget"] = r.ownTarget;
     if (r.diskForTarget) {
-        out["diskForTarget"] = {{"days", Number<Json>(*r.targetDays)},
-                                {"gigabytes", Number<Json>(r.diskForTarget->gigabytes)},
-                                {"terabytes", Number<Json>(r.diskForTarget->terabytes)}};
+        out["diskForTarget"] = {{"days", JsonNumber<Json>(*r.targetDays)},
+                                {"gigabytes", JsonNumber<Json>(r.diskForTarget->gigabytes)},
+                                {"terabytes", JsonNumber<Json>(r.diskForTarget->terabytes)}};
     } else {
         out["diskForTarget"] = nullptr;
     }
@@ -79,18 +72,18 @@ Json RecorderJson(const RecorderQuote& r, bool withResult) {
     for (const SoldDisk& d : r.disksAsSold) {
         disks.push_back({{"soldTB", d.soldTB},
                          {"customSizeGb", d.customSizeText},
-                         {"capacityGB", Number<Json>(d.capacityGB)},
+                         {"capacityGB", JsonNumber<Json>(d.capacityGB)},
                          {"capacityGBText", d.capacityText},
-                         {"fullRecordHours", Number<Json>(d.fullRecordHours)},
-                         {"fullRecordDays", Number<Json>(d.fullRecordDays)},
+                         {"fullRecordHours", JsonNumber<Json>(d.fullRecordHours)},
+                         {"fullRecordDays", JsonNumber<Json>(d.fullRecordDays)},
                          {"fullRecordHoursText", d.fullRecordHoursText},
                          {"fullRecordDaysText", d.fullRecordDaysText}});
     }
     out["disksAsSold"] = std::move(disks);
     out["recommendedSoldTB"] = OrNull<Json>(r.recommendedSoldTB);
-    out["hoursPerDay"] = Number<Json>(r.hoursPerDay);
+    out["hoursPerDay"] = JsonNumber<Json>(r.hoursPerDay);
     if (r.daysAtSchedule) {
-        out["daysAtSchedule"] = Number<Json>(*r.daysAtSchedule);
+        out["daysAtSchedule"] = JsonNumber<Json>(*r.daysAtSchedule);
         out["daysAtScheduleText"] = r.daysAtScheduleText;
         out["hoursPerDayText"] = DaysText(r.hoursPerDay);
     }
@@ -110,7 +103,7 @@ Json QuoteJsonAs(const Quote& quote, bool withResult) {
     out["preparedBy"] = d.preparedBy;
     out["date"] = d.date;
     out["notes"] = d.notes;
-    out["targetDays"] = d.targetDays ? Number<Json>(*d.targetDays) : Json(nullptr);
+    out["targetDays"] = d.targetDays ? JsonNumber<Json>(*d.targetDays) : Json(nullptr);
     if (d.targetDays) out["targetDaysText"] = DaysText(*d.targetDays);
     out["assumptions"] = AssumptionsText(0);
     Json recorders = Json::array();
@@ -121,13 +114,13 @@ Json QuoteJsonAs(const Quote& quote, bool withResult) {
     out["totals"] = {{"recorders", t.recorders},
                      {"calculated", t.recorders - t.refused},
                      {"camerasRecording", t.camerasRecording},
-                     {"megabytesPerHour", Number<Json>(t.megabytesPerHour)},
-                     {"gigabytesPerDay", Number<Json>(t.gigabytesPerDay)},
+                     {"megabytesPerHour", JsonNumber<Json>(t.megabytesPerHour)},
+                     {"gigabytesPerDay", JsonNumber<Json>(t.gigabytesPerDay)},
                      {"megabytesPerHourText", t.megabytesPerHourText},
                      {"gigabytesPerDayText", t.gigabytesPerDayText},
                      {"withTarget", t.withTarget},
-                     {"diskForTargetGB", Number<Json>(t.diskForTargetGB)},
-                     {"diskForTargetTB", Number<Json>(t.diskForTargetTB)},
+                     {"diskForTargetGB", JsonNumber<Json>(t.diskForTargetGB)},
+                     {"diskForTargetTB", JsonNumber<Json>(t.diskForTargetTB)},
                      {"diskForTargetGBText", t.diskForTargetGBText},
                      {"diskForTargetTBText", t.diskForTargetTBText},
                      {"targetMet", t.meetTarget},

@@ -4,22 +4,17 @@
 
 #include "engine/disk_sizing.h"
 #include "session/settings_fields.h"
+#include "session/json_text.h"
 #include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {
 
-template <typename Json>
-Json Number(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    return v;  // written in the shortest form that reads back as the same double
-}
 
 template <typename Json, std::size_t N>
 Json Numbers(const std::array<double, N>& values) {
     Json list = Json::array();
-    for (double v : values) list.push_back(Number<Json>(v));
+    for (double v : values) list.push_back(JsonNumber<Json>(v));
     return list;
 }
 
@@ -42,7 +37,7 @@ Json SettingsJson(const RecordingSettings& s) {
     }
     out["cameras"] = cameras;
     for (const auto& f : kTailFields) out[f.key] = s.*f.member;
-    out["customSizeGb"] = Number<Json>(s.customSizeGb);
+    out["customSizeGb"] = JsonNumber<Json>(s.customSizeGb);
     return out;
 }
 
@@ -58,11 +53,11 @@ Json ResultDocumentAs(const FormState& state, const CalculationOutcome& outcome,
     Json estimate;
     estimate["bytesPerHour"] = Numbers<Json>(e.bytesPerHour);
     estimate["bytesPerDay"] = Numbers<Json>(e.bytesPerDay);
-    estimate["hddCapacityBytes"] = Number<Json>(e.hddCapacityBytes);
-    estimate["totalBytesPerHour"] = Number<Json>(e.totalBytesPerHour);
-    estimate["totalBytesPerDay"] = Number<Json>(e.totalBytesPerDay);
-    estimate["fullRecordHours"] = Number<Json>(e.fullRecordHours);
-    estimate["fullRecordDays"] = Number<Json>(e.fullRecordDays);
+    estimate["hddCapacityBytes"] = JsonNumber<Json>(e.hddCapacityBytes);
+    estimate["totalBytesPerHour"] = JsonNumber<Json>(e.totalBytesPerHour);
+    estimate["totalBytesPerDay"] = JsonNumber<Json>(e.totalBytesPerDay);
+    estimate["fullRecordHours"] = JsonNumber<Json>(e.fullRecordHours);
+    estimate["fullRecordDays"] = JsonNumber<Json>(e.fullRecordDays);
     out["estimate"] = estimate;
 
     const ReportTexts& t = state.texts;
@@ -79,9 +74,9 @@ Json ResultDocumentAs(const FormState& state, const CalculationOutcome& outcome,
 
     if (days) {
         const DiskNeed need = DiskNeededForDays(e, *days);
-        out["diskForDays"] = {{"days", Number<Json>(*days)},
-                              {"gigabytes", Number<Json>(need.gigabytes)},
-                              {"terabytes", Number<Json>(need.terabytes)}};
+        out["diskForDays"] = {{"days", JsonNumber<Json>(*days)},
+                              {"gigabytes", JsonNumber<Json>(need.gigabytes)},
+                              {"terabytes", JsonNumber<Json>(need.terabytes)}};
     }
 
     out["settings"] = SettingsJson<Json>(state.settings);

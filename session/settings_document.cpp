@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "session/input_error.h"
+#include "session/json_text.h"
 #include "session/utf8.h"
 #include "session/settings_fields.h"
 
@@ -65,17 +66,7 @@ void ReadCameras(const Json& value, RecordingSettings& settings) {
 }  // namespace
 
 SettingsDocument ParseSettingsDocument(std::string_view text) {
-    Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        // Besides syntax errors, a number beyond the range of a double
-        // (1e400). The reader's own words, without its internal error id.
-        std::string what = e.what();
-        if (what.starts_with("[json.exception.")) what.erase(0, what.find("] ") + 2);
-        throw InputError("malformed JSON: " + what);
-    }
-    if (!doc.is_object()) throw InputError("the settings document must be a JSON object");
+    const Json doc = ParseJsonObject<Json>(text, "settings document");
 
     SettingsDocument result;
     for (const auto& [key, value] : doc.items()) {
