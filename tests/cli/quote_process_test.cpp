@@ -195,9 +195,9 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
          "recorders[0].name: at most 200 characters, not 201"},
         {QuoteDoc({{{"name", "two\nlines"}, {"settings", Json::object()}}}).dump(),
          "recorders[0].name: one line of text"},
-        {[&] { Json q = QuoteDoc({fine}); q["notes"] = longNotes; return q.dump(); }(),
+        {[&] { Json q = QuoteDoc(Json::array({fine})); q["notes"] = longNotes; return q.dump(); }(),
          "notes: at most 10000 characters, not 10001"},
-        {[&] { Json q = QuoteDoc({fine}); q["customer"] = std::string(200, 'c') + "\xc3\xa9"; return q.dump(); }(),
+        {[&] { Json q = QuoteDoc(Json::array({fine})); q["customer"] = std::string(200, 'c') + "\xc3\xa9"; return q.dump(); }(),
          "customer: at most 200 characters, not 201"},
         {QuoteDoc({fine, fine, fine, {{"settings", {{"model", 7}}}}}).dump(),
          "recorders[3].settings.model 7: allowed: 0 to 3"},
@@ -209,7 +209,7 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
         {QuoteDoc({{{"settings", Json::object()}, {"hoursPerDay", 0}}}).dump(), "recorders[0].hoursPerDay: must be a number of hours from 1 to 24"},
         {QuoteDoc({{{"settings", Json::object()}, {"hoursPerDay", 25}}}).dump(), "recorders[0].hoursPerDay: must be"},
         {QuoteDoc({{{"settings", Json::object()}, {"targetDays", "30"}}}).dump(), "recorders[0].targetDays: must be a finite"},
-        {QuoteDoc({fine}, -1).dump(), "targetDays: must be a finite number of days greater than 0"},
+        {QuoteDoc(Json::array({fine}), -1).dump(), "targetDays: must be a finite number of days greater than 0"},
         {R"({"format": "mevrolt-quote/1", "recorders": [], "budget": 5})", "budget: unknown key; allowed: format,"},
     };
     for (const auto& [document, line] : cases) {
