@@ -51,6 +51,7 @@ expect_eq "pipe: the message's UTF-8 bytes" "$("$WINE" mevrolt-calc.exe --custom
 # batch file, which takes a line as it is typed; Wine's command line would
 # quote it once more).
 printf '{"model": 1, "channelMode": 1}' >settings.json
+printf '{"format": "mevrolt-quote/1", "targetDays": 30, "recorders": [{"name": "Gate", "settings": {}}]}' >site.json
 examples=$("$WINE" mevrolt-calc.exe --help </dev/null | tr -d '\r' |
   sed -n '/^Examples (Command Prompt):$/,/^$/{/^  /s/^  //p}')
 expect_true "help has Command Prompt examples" test "$(wc -l <<<"$examples")" -ge 6
@@ -60,7 +61,8 @@ while IFS= read -r example; do
   expect_eq "cmd.exe: $example" "$status" 0
 done <<<"$examples"
 expect_has "cmd.exe: the CSV file" "$(head -1 cameras.csv)" "camera,camera_text,record"
-rm -f settings.json cameras.csv example.bat
+expect_has "cmd.exe: the quote's CSV file" "$(head -1 quote.csv)" "recorder"
+rm -f settings.json site.json cameras.csv quote.csv example.bat
 
 expect_window_calculates "Mevrolt.exe from the unpacked folder" Mevrolt.exe
 finish
