@@ -105,6 +105,12 @@ for entry in "${list[@]}"; do
   linux=0 win=0
   "$native" "${args[@]}" <"$input" >linux.out 2>linux.err || linux=$?
   "$WINE" "$windows" "${args[@]}" <"$input" >win.out 2>win.err || win=$?
+  # Wine's own loader now and then fails an assertion as the process ends
+  # (exit 127 with ld.so's message, nothing of ours): run that case again.
+  if [ "$win" = 127 ] && grep -q '^Inconsistency detected by ld.so' win.err; then
+    win=0
+    "$WINE" "$windows" "${args[@]}" <"$input" >win.out 2>win.err || win=$?
+  fi
   statuses[$linux]=1
   if [ "$linux" = "$win" ] && cmp -s linux.out win.out && cmp -s linux.err win.err; then
     [[ $name == corpus* ]] || pass "$name"
