@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "session/report_rows.h"
-#include "session/utf8.h"
 #include "engine/disk_sizing.h"
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
+#include "session/csv_record.h"
+#include "session/report_rows.h"
+#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {
@@ -68,23 +69,6 @@ constexpr std::array<Column, 5> kDiskNeedColumns = {{
     {"disk_for_days_tb", [](const Record& r) { return Plain(r.need.terabytes); }},
 }};
 
-// RFC 4180: a field with a comma, a quote or a line end is quoted, its
-// quotes doubled.
-std::string Field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-void PrintLine(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) out << (i == 0 ? "" : ",") << Field(fields[i]);
-    out << "\r\n";
-}
-
 }  // namespace
 
 void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstimate& estimate,
@@ -94,14 +78,14 @@ void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstima
 
     std::vector<std::string> fields;
     for (const Column& column : columns) fields.emplace_back(column.header);
-    PrintLine(out, fields);
+    PrintCsvRecord(out, fields);
 
     const DiskNeed need = days ? DiskNeededForDays(estimate, *days) : DiskNeed{};
     for (const CameraRow& row : ShownCameraRows(view)) {
         const Record record{row, view, estimate, days.value_or(0.0), need};
         fields.clear();
         for (const Column& column : columns) fields.push_back(column.cell(record));
-        PrintLine(out, fields);
+        PrintCsvRecord(out, fields);
     }
 }
 

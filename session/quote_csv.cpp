@@ -8,10 +8,12 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
+#include "session/csv_record.h"
 #include "session/quote.h"
 #include "session/utf8.h"
 
@@ -78,22 +80,10 @@ std::string Neutral(std::string text) {
     return text;
 }
 
-// RFC 4180: a field with a comma, a quote or a line end is quoted, its
-// quotes doubled.
-std::string Field(const std::string& raw) {
-    const std::string text = Neutral(raw);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-void PrintRecord(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) out << (i == 0 ? "" : ",") << Field(fields[i]);
-    out << "\r\n";
+// The record with every cell made safe for a spreadsheet.
+void PrintRecord(std::ostream& out, std::vector<std::string> fields) {
+    for (std::string& field : fields) field = Neutral(std::move(field));
+    PrintCsvRecord(out, fields);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// One CSV record as RFC 4180 writes it (UTF-8, CRLF): a field with a comma,
+// a quote or a line end is quoted, its quotes doubled. The camera table and
+// the quote write their records with it.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mevrolt::session {
+
+void PrintCsvRecord(std::ostream& out, const std::vector<std::string>& fields);
+
+}  // namespace mevrolt::session
