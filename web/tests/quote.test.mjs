@@ -123,6 +123,8 @@ test('a reload, a new tab, a saved file and a link all give the same project bac
   // A file that is no quote is refused with the module's line; the project stays.
   writeFileSync(file, JSON.stringify(quoteDoc([{ settings: { model: 3, channelMode: 0 } }])));
   await fresh.locator('#project input[type="file"]').setInputFiles(file);
+  // The file is read asynchronously: wait for its answer, not the last one.
+  await fresh.locator('#status', { hasText: 'The file could not be opened' }).waitFor();
   assert.equal(await status(fresh),
     'The file could not be opened: recorders[0].settings.channelMode 0: Travik16 offers 8CH or 16CH');
   assert.deepEqual(projectOf(fresh.url()), project);
