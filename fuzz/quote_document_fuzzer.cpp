@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(quote.recorders.size() == document.recorders.size());
         std::ostringstream csv;
         PrintQuoteCsv(csv, quote);
-        const std::string shown = QuoteText(quote) + QuoteJson(quote).dump();
+        const std::string shown = QuoteText(quote) + QuoteJson(quote);
         FUZZ_REQUIRE(!shown.empty());
     } catch (const InputError& e) {
         FUZZ_REQUIRE(std::string_view(e.what()).starts_with("recorders["));
