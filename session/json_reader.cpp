@@ -118,7 +118,8 @@ private:
 
     bool Deeper() {
         if (++depth_ <= kMaxJsonDepth) return true;
-        return Fail(stream_.Tell() - 1,
+        // The reader tells before it takes the bracket.
+        return Fail(stream_.Tell(),
                     "More than " + std::to_string(kMaxJsonDepth) + " arrays and objects nest here.");
     }
 
@@ -141,7 +142,8 @@ private:
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
                                  rapidjson::kParseNumbersAsStringsFlag;
 
-// People count characters from 1, and a character is a code point.
+// People count characters from 1, and a character is a code point (a byte
+// order mark, which editors do not show, is none).
 std::size_t CharacterAt(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
     return 1 + std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -245,7 +247,7 @@ rapidjson::Document ParseJsonObject(std::string_view text, const char* documentN
     };
     document.Populate(parse);
     if (failure) {
-        throw InputError("malformed JSON at character " + std::to_string(CharacterAt(text, skipped + failure->offset)) +
+        throw InputError("malformed JSON at character " + std::to_string(CharacterAt(text.substr(skipped), failure->offset)) +
                          ": " + failure->words);
     }
     if (!document.IsObject()) throw InputError(std::string("the ") + documentName + " must be a JSON object");
