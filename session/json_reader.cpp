@@ -186,7 +186,7 @@ void RefuseDuplicateKeys(const JsonValue& value, std::string& path, const char* 
     }
     for (auto m = value.MemberBegin(); m != value.MemberEnd(); ++m) {
         if (!path.empty()) path += '.';
-        path += JsonText(m->name);
+        path += KeyText(JsonText(m->name));
         RefuseDuplicateKeys(m->value, path, documentName);
         path.resize(length);
     }
@@ -254,6 +254,16 @@ rapidjson::Document ParseJsonObject(std::string_view text, const char* documentN
     std::string path;
     RefuseDuplicateKeys(document, path, documentName);
     return document;
+}
+
+std::string KeyText(std::string_view key) {
+    const bool plain = std::none_of(key.begin(), key.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    if (plain) return std::string(key);
+    std::string text;
+    AppendJsonString(text, key);
+    return text;
 }
 
 std::string JsonDump(const JsonValue& value) {

@@ -32,6 +32,10 @@ class JsonWriter;
 // the order read, numbers as json_text.h lays them out.
 void WriteJson(JsonWriter& out, const JsonValue& value);
 
+// A key as a message names it: as it is, or as a JSON string where it holds
+// a control character, which would break the message's one line.
+std::string KeyText(std::string_view key);
+
 // A value as compact JSON, for a message that says what was given.
 std::string JsonDump(const JsonValue& value);
 

@@ -69,7 +69,7 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where) {
     for (const auto& member : value.GetObject()) {
         const std::string_view key = JsonText(member.name);
         const JsonValue& field = member.value;
-        const std::string place = where + "." + std::string(key);
+        const std::string place = where + "." + KeyText(key);
         if (key == "name") {
             recorder.name = ReadText(field, place, kMaxFieldChars, false);
         } else if (key == "settings") {
@@ -148,7 +148,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
                 quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]"));
             }
         } else {
-            throw InputError(std::string(key) + ": unknown key; allowed: " + KnownKeys());
+            throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys());
         }
     }
     return quote;

@@ -50,7 +50,7 @@ void ReadCameras(const JsonValue& value, RecordingSettings& settings) {
         for (const auto& member : value[i].GetObject()) {
             const std::string_view key = JsonText(member.name);
             if (!ReadField(kCameraFields, key, member.value, settings.cameras[i], prefix)) {
-                throw InputError("unknown key " + prefix + std::string(key) +
+                throw InputError("unknown key " + prefix + KeyText(key) +
                                  "; allowed: enabled, resolution, quality, motion, frameRate, audio");
             }
         }
@@ -88,7 +88,7 @@ SettingsDocument ReadSettingsDocument(const JsonValue& doc) {
             }
             result.days = value.GetDouble();
         } else {
-            throw InputError("unknown key " + std::string(key) + "; allowed: " + KnownKeys());
+            throw InputError("unknown key " + KeyText(key) + "; allowed: " + KnownKeys());
         }
     }
     return result;

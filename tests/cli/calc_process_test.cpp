@@ -151,6 +151,7 @@ TEST(MevroltCalc, BadInputGetsOneLineAndStatusTwo) {
         {{"--format", "json", "--custom-gb", "lots"}, "", "such as 750"},
         {{"--json"}, "{\"model\": ", "malformed JSON"},
         {{"--json"}, "{\"modle\": 1}", "unknown key modle"},
+        {{"--json"}, "{\"mod\\nle\": 1}", "unknown key \"mod\\nle\""},  // still one line
         {{"--json"}, "{\"model\": \"one\"}", "model must be a whole number"},
         {{"--json", "--model", "1"}, "{}", "--model"},
     };

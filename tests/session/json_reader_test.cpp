@@ -52,6 +52,7 @@ TEST(ParseJsonObject, RefusesWithThePlaceAndTheWords) {
         {R"({"a": 1, "b": {"c": 1, "c": 2}, "a": 3})", "duplicate key \"a\" in the document"},
         {R"({"b": [{}, {"c": 1, "d": 2, "c": 3}]})", "duplicate key \"c\" in b[1]"},
         {R"({"\n": 1, "\u000a": 2})", "duplicate key \"\\n\" in the document"},
+        {R"({"a\nb": {"c": 1, "c": 2}})", "duplicate key \"c\" in \"a\\nb\""},
     };
     for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.text;
     EXPECT_EQ(Refusal(Nested(16)), "(read)");
