@@ -104,9 +104,15 @@ public:
     }
 
     bool StartObject() { return Deeper() && document_.StartObject(); }
-    bool EndObject(SizeType members) { return --depth_, document_.EndObject(members); }
+    bool EndObject(SizeType members) {
+        --depth_;
+        return document_.EndObject(members);
+    }
     bool StartArray() { return Deeper() && document_.StartArray(); }
-    bool EndArray(SizeType elements) { return --depth_, document_.EndArray(elements); }
+    bool EndArray(SizeType elements) {
+        --depth_;
+        return document_.EndArray(elements);
+    }
 
     const std::optional<ParseFailure>& failure() const { return failure_; }
 

@@ -60,7 +60,7 @@ TEST(ParseJsonObject, RefusesWithThePlaceAndTheWords) {
 
 TEST(ParseJsonObject, ReadsNumbersAsWrittenAndTinyOnesAsZero) {
     const rapidjson::Document doc = ParseJsonObject(
-        R"({"zero": -0, "big": 9223372036854775808, "huge": 18446744073709551616, "hundred": 1e2,
+        R"({"zero": -0, "big": 9223372036854775808, "huge": 18446744073709551616, "hundred": 1E2,
             "tiny": 1e-400, "minusTiny": -1e-400, "least": 5e-324, "tenth": 0.1})",
         "document");
     EXPECT_TRUE(doc["zero"].IsInt());
@@ -69,6 +69,7 @@ TEST(ParseJsonObject, ReadsNumbersAsWrittenAndTinyOnesAsZero) {
     EXPECT_TRUE(doc["huge"].IsDouble());
     EXPECT_EQ(doc["huge"].GetDouble(), 18446744073709551616.0);
     EXPECT_TRUE(doc["hundred"].IsDouble() && !doc["hundred"].IsInt());
+    EXPECT_EQ(doc["hundred"].GetDouble(), 100.0);
     EXPECT_EQ(BitCast<std::uint64_t>(doc["tiny"].GetDouble()), BitCast<std::uint64_t>(0.0));
     EXPECT_EQ(BitCast<std::uint64_t>(doc["minusTiny"].GetDouble()), BitCast<std::uint64_t>(-0.0));
     EXPECT_EQ(doc["least"].GetDouble(), 5e-324);
