@@ -1,6 +1,8 @@
 #include "session/quote.h"
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
+#include "form/custom_size_figures.h"
 #include "form/exchange.h"
 #include "session/form_session.h"
 #include "session/input_error.h"
@@ -35,24 +38,26 @@ std::string RecordTimeText(double value, const char* unit) {
 
 std::string Figure(double value) { return ToUtf8(FormatFigure(value)); }
 
-SoldDisk MeasureSoldDisk(FormSession& session, int tb) {
+// The custom size typed, CALCULATE pressed, with the settings the form has
+// just accepted: its very checks and figures, without a pull and push of the
+// whole form for each of the sizes.
+SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb) {
     const std::wstring size = SoldSizeText(tb);
-    session.TypeCustomSize(size);
-    const CalculationOutcome outcome = session.Calculate();
-    if (!outcome.computed) {
+    const std::optional<CustomSizeFigures> figures = FiguresForCustomSize(settings, size);
+    if (!figures) {
         // A size of at least 931 GB is always one the form takes; a form
         // that refuses it has changed beyond what this table assumes.
         throw std::logic_error("the form refused the custom size " + ToUtf8(size));
     }
-    const FormState& s = session.state();
+    const RecordingEstimate& e = figures->estimate;
     return SoldDisk{tb,
                     ToUtf8(size),
-                    InGigabytes(s.estimate.hddCapacityBytes),
-                    Figure(InGigabytes(s.estimate.hddCapacityBytes)),
-                    s.estimate.fullRecordHours,
-                    s.estimate.fullRecordDays,
-                    ToUtf8(s.texts.fullRecordHoursText),
-                    ToUtf8(s.texts.fullRecordDaysText)};
+                    InGigabytes(e.hddCapacityBytes),
+                    Figure(InGigabytes(e.hddCapacityBytes)),
+                    e.fullRecordHours,
+                    e.fullRecordDays,
+                    ToUtf8(figures->fullRecordHoursText),
+                    ToUtf8(figures->fullRecordDaysText)};
 }
 
 RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> projectTarget,
@@ -86,9 +91,10 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
         q.daysAtSchedule = q.estimate().fullRecordHours / q.hoursPerDay;
         q.daysAtScheduleText = RecordTimeText(*q.daysAtSchedule, "Day");
     }
-    // The same session, as a user goes on: custom size, the disk's size, CALCULATE.
+    // As a user goes on from there: custom size, the disk's size, CALCULATE.
+    q.disksAsSold.reserve(std::size(kSoldSizesTB));
     for (const int tb : kSoldSizesTB) {
-        q.disksAsSold.push_back(MeasureSoldDisk(session, tb));
+        q.disksAsSold.push_back(MeasureSoldDisk(q.state.settings, tb));
         if (q.targetDays && !q.recommendedSoldTB && q.disksAsSold.back().fullRecordDays >= *q.targetDays) {
             q.recommendedSoldTB = tb;
         }
