@@ -154,11 +154,13 @@ std::string OneLine(const std::wstring& message) {
 
 namespace {
 
-// A recorder of the previous quote computed from the very same choices.
-const RecorderQuote* Computed(const Quote* previous, const QuoteRecorder& recorder, std::optional<double> target) {
-    if (previous == nullptr) return nullptr;
+// A recorder computed from the very same choices, among `recorders`: its
+// figures are those a new computation would give (the form is the same for
+// the same steps), so a site of many alike recorders computes each kind once.
+const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const QuoteRecorder& recorder,
+                              std::optional<double> target) {
     const std::optional<double> wanted = recorder.targetDays ? recorder.targetDays : target;
-    for (const RecorderQuote& r : previous->recorders) {
+    for (const RecorderQuote& r : recorders) {
         if (r.settingsJson == recorder.settingsJson && r.hoursPerDay == recorder.hoursPerDay &&
             r.ownTarget == recorder.targetDays.has_value() && r.targetDays == wanted) {
             return &r;
@@ -174,7 +176,10 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
     quote.recorders.reserve(document.recorders.size());
     for (std::size_t i = 0; i < document.recorders.size(); ++i) {
         const QuoteRecorder& recorder = document.recorders[i];
-        if (const RecorderQuote* same = Computed(previous, recorder, document.targetDays)) {
+        // (No reallocation: the reserve above holds every recorder.)
+        const RecorderQuote* same = Computed(quote.recorders, recorder, document.targetDays);
+        if (same == nullptr && previous != nullptr) same = Computed(previous->recorders, recorder, document.targetDays);
+        if (same != nullptr) {
             quote.recorders.push_back(*same);
             quote.recorders.back().name = recorder.name;
             continue;
