@@ -96,7 +96,9 @@ try {
   const kinds = [{}, { model: 1, channelMode: 1 }, { model: 2, channelMode: 0 },
     { channelMode: 1, cameras: [{ resolution: 1 }, { enabled: 0 }] }];
   const project = { format: 'mevrolt-quote/1', targetDays: 30,
-    recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`, settings: kinds[i % 4] })) };
+    recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`,
+      // No two alike (a quote computes alike recorders once): each its own custom disk.
+      settings: { ...kinds[i % 4], hddSizeMode: 1, customSizeGb: 1000 + i } })) };
   const quoteContext = await browser.newContext();
   const quoteTab = await quoteContext.newPage();
   await quoteTab.goto(`${url}#v2.${Buffer.from(JSON.stringify(project)).toString('base64url')}`);
