@@ -60,8 +60,9 @@ SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb) {
                     ToUtf8(figures->fullRecordDaysText)};
 }
 
-RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> projectTarget,
-                            const std::string& place) {
+// `session` is a fresh form's.
+RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std::optional<double> projectTarget,
+                       const std::string& place) {
     RecorderQuote q;
     q.name = recorder.name;
     q.hoursPerDay = recorder.hoursPerDay;
@@ -69,7 +70,6 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
     q.ownTarget = recorder.targetDays.has_value();
     q.targetDays = recorder.targetDays ? recorder.targetDays : projectTarget;
 
-    FormSession session;
     try {
         session.Apply(recorder.settings);
     } catch (const InputError& e) {
@@ -172,6 +172,11 @@ const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const
 }  // namespace
 
 Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
+    struct Forms {
+        FormSession fresh;
+        FormSession work;
+    };
+    std::optional<Forms> forms;
     Quote quote;
     quote.recorders.reserve(document.recorders.size());
     for (std::size_t i = 0; i < document.recorders.size(); ++i) {
@@ -184,7 +189,13 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
             quote.recorders.back().name = recorder.name;
             continue;
         }
-        quote.recorders.push_back(QuoteOne(recorder, document.targetDays, "recorders[" + std::to_string(i) + "]"));
+        // One form for every recorder, set back to a fresh form's state
+        // before each: starting a form fills every list, which costs more
+        // than all the calculations of a recorder together.
+        if (!forms) forms.emplace();
+        forms->work.ResetTo(forms->fresh);
+        quote.recorders.push_back(
+            QuoteOne(forms->work, recorder, document.targetDays, "recorders[" + std::to_string(i) + "]"));
     }
     quote.totals = AddUp(quote.recorders);
     quote.document = std::move(document);
