@@ -13,14 +13,18 @@
 namespace mevrolt::bench {
 namespace {
 
-// Four kinds of recorder in turn, as a site mixes them.
-std::string HundredRecorders() {
-    const char* settings[] = {R"({})", R"({"model":1,"channelMode":1})", R"({"model":2,"channelMode":0})",
-                              R"({"channelMode":1,"cameras":[{"resolution":1},{"enabled":0}]})"};
+// Four kinds of recorder in turn, as a site mixes them. A quote computes
+// alike recorders once; `distinct` gives each its own custom disk size, so
+// that all 100 are computed, as for a site where no two recorders are alike.
+std::string HundredRecorders(bool distinct = true) {
+    const char* settings[] = {R"({)", R"({"model":1,"channelMode":1)", R"({"model":2,"channelMode":0)",
+                              R"({"channelMode":1,"cameras":[{"resolution":1},{"enabled":0}])"};
     std::string doc = R"({"format":"mevrolt-quote/1","targetDays":30,"recorders":[)";
     for (int i = 0; i < 100; ++i) {
+        std::string own = settings[i % 4];
+        if (distinct) own += (i % 4 ? "," : "") + std::string(R"("hddSizeMode":1,"customSizeGb":)") + std::to_string(1000 + i);
         doc += (i ? "," : "") + std::string(R"({"name":"Recorder )") + std::to_string(i + 1) + R"(","settings":)" +
-               settings[i % 4] + "}";
+               own + "}}";
     }
     return doc + "]}";
 }
@@ -33,6 +37,16 @@ void BM_ComputeQuote100(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeQuote100)->Unit(benchmark::kMillisecond);
+
+// The same site with four kinds of recorder, 25 alike of each.
+void BM_ComputeQuote100FourKinds(benchmark::State& state) {
+    const std::string document = HundredRecorders(false);
+    for (auto _ : state) {
+        session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(document));
+        benchmark::DoNotOptimize(quote);
+    }
+}
+BENCHMARK(BM_ComputeQuote100FourKinds)->Unit(benchmark::kMillisecond);
 
 // One recorder's share besides its calculations: a form session started (every
 // list filled) and a document applied along the user's steps.

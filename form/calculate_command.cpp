@@ -14,6 +14,7 @@
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
+#include "form/custom_size_figures.h"
 #include "form/exchange.h"
 #include "form/main_form.h"
 
@@ -45,6 +46,13 @@ private:
     std::uint64_t lastValue_ = 0;
 };
 
+bool HoldsSomething(double customSizeGb) {
+    const double capacity = CustomCapacityBytes(customSizeGb);
+    return std::isfinite(capacity) && capacity > 0.0;
+}
+
+}  // namespace
+
 // With no camera counted the division has no meaningful answer (infinity,
 // or NaN for an empty disk too); a dash says so without a platform's spelling.
 void ShowRecordTime(std::wstring& text, double value, std::wstring_view unit) {
@@ -57,12 +65,21 @@ void ShowRecordTime(std::wstring& text, double value, std::wstring_view unit) {
     text += unit;
 }
 
-bool HoldsSomething(double customSizeGb) {
-    const double capacity = CustomCapacityBytes(customSizeGb);
-    return std::isfinite(capacity) && capacity > 0.0;
+std::optional<CustomSizeFigures> FiguresForCustomSize(RecordingSettings settings, std::wstring_view sizeText) {
+    // The checks of OnCalculate in its order: the field's number, the
+    // model's limit, a size that holds something.
+    const std::optional<double> size = ParseLeadingDecimal(sizeText);
+    if (!size) return std::nullopt;
+    settings.hddSizeMode = kCustomMode;
+    settings.customSizeGb = *size;
+    if (CheckRecordingLimit(settings) != -1 || !HoldsSomething(settings.customSizeGb)) return std::nullopt;
+    CustomSizeFigures figures;
+    figures.sizeGb = *size;
+    ComputeEstimate(settings, figures.estimate);
+    ShowRecordTime(figures.fullRecordHoursText, figures.estimate.fullRecordHours, L"Hour");
+    ShowRecordTime(figures.fullRecordDaysText, figures.estimate.fullRecordDays, L"Day");
+    return figures;
 }
-
-}  // namespace
 
 void MainForm::OnCalculate() {
     RecordingSettings& settings = state_.settings;

@@ -86,6 +86,14 @@ InMemoryView::InMemoryView(std::wstring caption) : caption_(std::move(caption)) 
     }
 }
 
+void InMemoryView::AssignState(const InMemoryView& other) {
+    controls_ = other.controls_;
+    caption_ = other.caption_;
+    messages_ = other.messages_;
+    focus_ = other.focus_;
+    focusTextSelected_ = other.focusTextSelected_;
+}
+
 void InMemoryView::Connect(MainForm& form) {
     SetEventSink([&form](UserEvent event, int control) { RouteUserEvent(form, event, control); });
 }

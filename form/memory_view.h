@@ -43,6 +43,12 @@ public:
     // captions set, the lists holding the template's items, none selected.
     explicit InMemoryView(std::wstring caption = L"Mevrolt");
 
+    // Takes every control's state, the messages and the focus from `other`,
+    // keeping this view's event sink and, where they are large enough, its
+    // buffers: a view reset to a fresh form's state without the thousand
+    // allocations of building one.
+    void AssignState(const InMemoryView& other);
+
     // Where the user helpers send their events.
     void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
     // Routes every event to the form's handler; the form must outlive the view's use.

@@ -17,7 +17,7 @@ package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites;
 # python3 draws the app icons; poppler-utils reads the printed pages in the
 # tests (pdftoppm, pdfinfo, pdftotext).
-web=(emscripten chromium fonts-dejavu-core googletest libcli11-dev rapidjson-dev python3 poppler-utils)
+web=(emscripten esbuild chromium fonts-dejavu-core googletest libcli11-dev rapidjson-dev python3 poppler-utils)
 # The window's pictures in docs/ (scripts/win-screenshot.sh), besides windows;
 # not part of all, which is what the tests need.
 docs=(imagemagick)

@@ -77,6 +77,11 @@ void FormSession::Start() {
     form_->Start();
 }
 
+void FormSession::ResetTo(const FormSession& fresh) {
+    view_.AssignState(fresh.view_);
+    form_->state() = fresh.state();
+}
+
 std::string FormSession::ItemNames(int list) const {
     std::string out;
     for (const std::wstring& item : view_.Control(list).items) {

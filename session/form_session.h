@@ -21,6 +21,10 @@ public:
     // the view must outlive the session.
     explicit FormSession(InMemoryView& view);
 
+    // Returns the session to the state of `fresh`, a session no step has
+    // touched yet: as a new session, at a fraction of the cost of one.
+    void ResetTo(const FormSession& fresh);
+
     // The steps a user takes. Each refuses what the form does not offer at
     // that point with an InputError that begins with `asked` (the key or
     // flag and its value) and says what is offered instead.

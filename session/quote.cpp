@@ -1,6 +1,8 @@
 #include "session/quote.h"
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
+#include "form/custom_size_figures.h"
 #include "form/exchange.h"
 #include "session/form_session.h"
 #include "session/input_error.h"
@@ -35,28 +38,31 @@ std::string RecordTimeText(double value, const char* unit) {
 
 std::string Figure(double value) { return ToUtf8(FormatFigure(value)); }
 
-SoldDisk MeasureSoldDisk(FormSession& session, int tb) {
+// The custom size typed, CALCULATE pressed, with the settings the form has
+// just accepted: its very checks and figures, without a pull and push of the
+// whole form for each of the sizes.
+SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb) {
     const std::wstring size = SoldSizeText(tb);
-    session.TypeCustomSize(size);
-    const CalculationOutcome outcome = session.Calculate();
-    if (!outcome.computed) {
+    const std::optional<CustomSizeFigures> figures = FiguresForCustomSize(settings, size);
+    if (!figures) {
         // A size of at least 931 GB is always one the form takes; a form
         // that refuses it has changed beyond what this table assumes.
         throw std::logic_error("the form refused the custom size " + ToUtf8(size));
     }
-    const FormState& s = session.state();
+    const RecordingEstimate& e = figures->estimate;
     return SoldDisk{tb,
                     ToUtf8(size),
-                    InGigabytes(s.estimate.hddCapacityBytes),
-                    Figure(InGigabytes(s.estimate.hddCapacityBytes)),
-                    s.estimate.fullRecordHours,
-                    s.estimate.fullRecordDays,
-                    ToUtf8(s.texts.fullRecordHoursText),
-                    ToUtf8(s.texts.fullRecordDaysText)};
+                    InGigabytes(e.hddCapacityBytes),
+                    Figure(InGigabytes(e.hddCapacityBytes)),
+                    e.fullRecordHours,
+                    e.fullRecordDays,
+                    ToUtf8(figures->fullRecordHoursText),
+                    ToUtf8(figures->fullRecordDaysText)};
 }
 
-RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> projectTarget,
-                            const std::string& place) {
+// `session` is a fresh form's.
+RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std::optional<double> projectTarget,
+                       const std::string& place) {
     RecorderQuote q;
     q.name = recorder.name;
     q.hoursPerDay = recorder.hoursPerDay;
@@ -64,7 +70,6 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
     q.ownTarget = recorder.targetDays.has_value();
     q.targetDays = recorder.targetDays ? recorder.targetDays : projectTarget;
 
-    FormSession session;
     try {
         session.Apply(recorder.settings);
     } catch (const InputError& e) {
@@ -86,9 +91,10 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
         q.daysAtSchedule = q.estimate().fullRecordHours / q.hoursPerDay;
         q.daysAtScheduleText = RecordTimeText(*q.daysAtSchedule, "Day");
     }
-    // The same session, as a user goes on: custom size, the disk's size, CALCULATE.
+    // As a user goes on from there: custom size, the disk's size, CALCULATE.
+    q.disksAsSold.reserve(std::size(kSoldSizesTB));
     for (const int tb : kSoldSizesTB) {
-        q.disksAsSold.push_back(MeasureSoldDisk(session, tb));
+        q.disksAsSold.push_back(MeasureSoldDisk(q.state.settings, tb));
         if (q.targetDays && !q.recommendedSoldTB && q.disksAsSold.back().fullRecordDays >= *q.targetDays) {
             q.recommendedSoldTB = tb;
         }
@@ -148,11 +154,13 @@ std::string OneLine(const std::wstring& message) {
 
 namespace {
 
-// A recorder of the previous quote computed from the very same choices.
-const RecorderQuote* Computed(const Quote* previous, const QuoteRecorder& recorder, std::optional<double> target) {
-    if (previous == nullptr) return nullptr;
+// A recorder computed from the very same choices, among `recorders`: its
+// figures are those a new computation would give (the form is the same for
+// the same steps), so a site of many alike recorders computes each kind once.
+const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const QuoteRecorder& recorder,
+                              std::optional<double> target) {
     const std::optional<double> wanted = recorder.targetDays ? recorder.targetDays : target;
-    for (const RecorderQuote& r : previous->recorders) {
+    for (const RecorderQuote& r : recorders) {
         if (r.settingsJson == recorder.settingsJson && r.hoursPerDay == recorder.hoursPerDay &&
             r.ownTarget == recorder.targetDays.has_value() && r.targetDays == wanted) {
             return &r;
@@ -164,16 +172,30 @@ const RecorderQuote* Computed(const Quote* previous, const QuoteRecorder& record
 }  // namespace
 
 Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
+    struct Forms {
+        FormSession fresh;
+        FormSession work;
+    };
+    std::optional<Forms> forms;
     Quote quote;
     quote.recorders.reserve(document.recorders.size());
     for (std::size_t i = 0; i < document.recorders.size(); ++i) {
         const QuoteRecorder& recorder = document.recorders[i];
-        if (const RecorderQuote* same = Computed(previous, recorder, document.targetDays)) {
+        // (No reallocation: the reserve above holds every recorder.)
+        const RecorderQuote* same = Computed(quote.recorders, recorder, document.targetDays);
+        if (same == nullptr && previous != nullptr) same = Computed(previous->recorders, recorder, document.targetDays);
+        if (same != nullptr) {
             quote.recorders.push_back(*same);
             quote.recorders.back().name = recorder.name;
             continue;
         }
-        quote.recorders.push_back(QuoteOne(recorder, document.targetDays, "recorders[" + std::to_string(i) + "]"));
+        // One form for every recorder, set back to a fresh form's state
+        // before each: starting a form fills every list, which costs more
+        // than all the calculations of a recorder together.
+        if (!forms) forms.emplace();
+        forms->work.ResetTo(forms->fresh);
+        quote.recorders.push_back(
+            QuoteOne(forms->work, recorder, document.targetDays, "recorders[" + std::to_string(i) + "]"));
     }
     quote.totals = AddUp(quote.recorders);
     quote.document = std::move(document);

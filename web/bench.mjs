@@ -21,6 +21,7 @@ import { CHROMIUM, CHROMIUM_FLAGS } from './tests/flags.mjs';
 const sites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web/site'];
 const LOADS = 20;
 const CLICKS = 200;
+const QUOTES = 20;
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const median = (values) => {
@@ -95,7 +96,9 @@ try {
   const kinds = [{}, { model: 1, channelMode: 1 }, { model: 2, channelMode: 0 },
     { channelMode: 1, cameras: [{ resolution: 1 }, { enabled: 0 }] }];
   const project = { format: 'mevrolt-quote/1', targetDays: 30,
-    recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`, settings: kinds[i % 4] })) };
+    recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`,
+      // No two alike (a quote computes alike recorders once): each its own custom disk.
+      settings: { ...kinds[i % 4], hddSizeMode: 1, customSizeGb: 1000 + i } })) };
   const quoteContext = await browser.newContext();
   const quoteTab = await quoteContext.newPage();
   await quoteTab.goto(`${url}#v2.${Buffer.from(JSON.stringify(project)).toString('base64url')}`);
@@ -105,13 +108,22 @@ try {
     await siteField.fill(`Site ${i}`);
     await siteField.dispatchEvent('change');
   }
-  // The first entry is the project opened from the link, all 100 recorders
-  // computed; after it each change finds every recorder's figures in the
-  // module's previous quote.
+  // A new target changes every recorder's: all 100 are computed again.
+  const targetField = quoteTab.locator('#project').getByLabel('Target (days)', { exact: true });
+  for (let i = 0; i < QUOTES; i++) {
+    await targetField.fill(String(31 + i));
+    await targetField.dispatchEvent('change');
+  }
+  // The first entry is the project opened from the link (its recorders
+  // computed when the link was read); then the site changes, where every
+  // recorder's figures are found in the module's previous quote, then the
+  // targets, where all are computed again.
   const quotes = await quoteTab.evaluate(() => performance.getEntriesByName('mevrolt-quote').map((e) => e.duration));
-  const changes = quotes.slice(-QUOTES);
-  console.log(`100-recorder quote in the module (mv_quote, JSON in and out): opened ${ms(quotes[0])} (goal 10 ms); ` +
-    `after a project field changes median ${ms(median(changes))} of ${changes.length}`);
+  const fields = quotes.slice(-2 * QUOTES, -QUOTES);
+  const targets = quotes.slice(-QUOTES);
+  console.log(`100-recorder quote in the module (mv_quote, JSON in and out; goal 10 ms): opened ${ms(quotes[0])}; ` +
+    `after a project field changes median ${ms(median(fields))} of ${fields.length}; ` +
+    `after the target changes (every recorder computed) median ${ms(median(targets))} of ${targets.length}`);
   await quoteContext.close();
 } finally {
   await browser.close();

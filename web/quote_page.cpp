@@ -17,7 +17,7 @@ namespace {
 
 using namespace mevrolt::session;
 
-std::optional<Quote> last;  // the quote the last mv_quote computed
+std::optional<Quote> last;  // the quote computed last, by mv_quote or mv_quote_read
 std::string answer;         // the text the last call returned, alive until the next
 
 const char* Answer(std::string text) {
@@ -41,7 +41,11 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
     try {
         QuoteDocument document = ParseQuoteDocument(json);
         std::string written = WriteQuoteDocument(document);  // for the script, which parses it
-        ComputeQuote(std::move(document));
+        // A document the form refuses is refused here. The script takes a
+        // document it has read and asks for its quote next: keeping this one
+        // makes that call find every recorder computed.
+        Quote next = ComputeQuote(std::move(document), last ? &*last : nullptr);
+        last = std::move(next);
         return Answer(std::move(written));
     } catch (const InputError& e) {
         return Refusal(e);

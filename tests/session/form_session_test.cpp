@@ -8,6 +8,7 @@
 #include "session/form_session.h"
 #include "session/input_error.h"
 #include "session/settings_document.h"
+#include "session/text_report.h"
 #include "session/utf8.h"
 
 namespace mevrolt::session {
@@ -92,6 +93,49 @@ TEST(ApplySettingsDocument, CompactDocumentReadsBackAsTheSameSettings) {
     ASSERT_TRUE(reader.Calculate().computed);
     EXPECT_EQ(reader.state().settings, user.state().settings);
     EXPECT_EQ(reader.state().texts, user.state().texts);
+}
+
+TEST(FormSession, ASessionSetBackToAFreshFormActsAsANewOne) {
+    // Each document after another in one session, set back before each; a
+    // refused one and a limit message leave state behind that must not last.
+    const char* const documents[] = {
+        R"({"model":3,"channelMode":1,"cameras":[{"resolution":2},{"enabled":0}]})",
+        R"({"model":1,"channelMode":2,"allFrameRate":3})",
+        R"({"model":2,"channelMode":5})",
+        R"({"model":3,"channelMode":1,"allResolution":2,"allFrameRate":0})",
+        R"({"hddSizeMode":1,"customSizeGb":"x"})",
+        R"({})",
+        R"({"channelMode":0,"hddSizeMode":1,"customSizeGb":750})",
+    };
+    const FormSession fresh;
+    FormSession work;
+    for (const char* json : documents) {
+        SCOPED_TRACE(json);
+        const SettingsDocument document = ParseSettingsDocument(json);
+        FormSession alone;
+        std::string aloneRefusal;
+        try {
+            alone.Apply(document);
+        } catch (const InputError& e) {
+            aloneRefusal = e.what();
+        }
+        work.ResetTo(fresh);
+        std::string workRefusal;
+        try {
+            work.Apply(document);
+        } catch (const InputError& e) {
+            workRefusal = e.what();
+        }
+        EXPECT_EQ(workRefusal, aloneRefusal);
+        const CalculationOutcome a = alone.Calculate();
+        const CalculationOutcome w = work.Calculate();
+        EXPECT_EQ(w.computed, a.computed);
+        EXPECT_EQ(w.messages, a.messages);
+        EXPECT_EQ(work.state().settings, alone.state().settings);
+        EXPECT_EQ(work.state().texts, alone.state().texts);
+        EXPECT_EQ(ReportText(work.view()), ReportText(alone.view()));
+        EXPECT_EQ(work.view().FocusedControl(), alone.view().FocusedControl());
+    }
 }
 
 }  // namespace

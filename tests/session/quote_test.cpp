@@ -1,6 +1,9 @@
-// A quote computed again after a change takes the unchanged recorders from
-// the previous quote: it must equal the quote computed from nothing.
+// A quote takes a recorder computed before from the very same choices, from
+// the previous quote or from an alike recorder of its own: its figures must be
+// those the recorder gets computed alone.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "session/quote.h"
 #include "session/quote_document.h"
@@ -31,6 +34,31 @@ TEST(Quote, AQuoteComputedAgainEqualsOneComputedFromNothing) {
         EXPECT_EQ(QuoteJson(ComputeQuote(ParseQuoteDocument(change), &previous)),
                   QuoteJson(ComputeQuote(ParseQuoteDocument(change))))
             << change;
+    }
+}
+
+TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
+    // Alike settings under other names, schedules and targets.
+    const char* const recorders[] = {
+        R"({"name":"A","settings":{"model":1,"channelMode":1}})",
+        R"({"name":"B","settings":{"model":1,"channelMode":1}})",
+        R"({"name":"C","settings":{"model":1,"channelMode":1},"hoursPerDay":8})",
+        R"({"name":"D","settings":{"model":1,"channelMode":1},"targetDays":90})",
+        R"({"name":"E","settings":{"model":1,"channelMode":1},"targetDays":30})",
+        R"({"name":"F","settings":{"model":1,"channelMode":1}})",
+    };
+    const auto document = [](const std::string& list) {
+        return R"({"format":"mevrolt-quote/1","targetDays":30,"recorders":[)" + list + "]}";
+    };
+    std::string all;
+    for (const char* r : recorders) {
+        if (!all.empty()) all += ',';
+        all += r;
+    }
+    const auto together = QuoteJson(ComputeQuote(ParseQuoteDocument(document(all))));
+    for (std::size_t i = 0; i < std::size(recorders); ++i) {
+        const auto alone = QuoteJson(ComputeQuote(ParseQuoteDocument(document(recorders[i]))));
+        EXPECT_EQ(together["recorders"][i], alone["recorders"][0]) << recorders[i];
     }
 }
 
