@@ -75,7 +75,7 @@ BENCHMARK(BM_RecomputeQuote100OneChanged)->Unit(benchmark::kMillisecond);
 // What the page's module hands over: the texts of each result only.
 void BM_QuoteJson100(benchmark::State& state) {
     const session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(HundredRecorders()));
-    for (auto _ : state) benchmark::DoNotOptimize(session::QuoteJsonAs<nlohmann::json>(quote, false).dump());
+    for (auto _ : state) benchmark::DoNotOptimize(session::QuoteJson(quote, false));
 }
 BENCHMARK(BM_QuoteJson100)->Unit(benchmark::kMillisecond);
 

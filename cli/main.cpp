@@ -58,7 +58,7 @@ void RefuseTypedSize(const CalculationOutcome& outcome, const std::string& asked
 
 // The result document, refused requests included: their message is in it.
 int WriteResultDocument(const FormSession& session, const CalculationOutcome& outcome, std::optional<double> days) {
-    std::cout << ResultDocument(session.state(), outcome, days).dump(2) << '\n';
+    std::cout << ResultDocument(session.state(), outcome, days) << '\n';
     return outcome.limitResult == -1 ? kExitOk : kExitRefused;
 }
 
@@ -110,7 +110,7 @@ int RunQuote(const Request& request) {
     switch (request.format) {
         case OutputFormat::Text: out << QuoteText(quote); break;
         case OutputFormat::Csv: PrintQuoteCsv(out, quote); break;
-        case OutputFormat::Json: out << QuoteJson(quote).dump(2) << '\n'; break;
+        case OutputFormat::Json: out << QuoteJson(quote, true, 2) << '\n'; break;
     }
     std::cout << out.str();
     return kExitOk;

@@ -32,7 +32,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 find_program(MEVROLT_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${MEVROLT_NODE} --no-experimental-fetch)
 
-# nlohmann-json, which the page's settings document needs, comes in through
+# RapidJSON, which the page's documents need, comes in through
 # cmake/header_only_libraries.cmake (session/), as for every cross build.
 
 if(BUILD_TESTING)

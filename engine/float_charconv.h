@@ -26,6 +26,9 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 // The fewest significant digits that read back as the value, and of those
 // the closest, in fixed or exponent notation, whichever is shorter.
 char* ToCharsShortest(char* first, char* last, double value);
+// The same digits, always in exponent notation ("2.313885498046875e+17",
+// where the fixed notation would write the whole number's exact digits).
+char* ToCharsShortestScientific(char* first, char* last, double value);
 }  // namespace portable
 
 #if defined(__cpp_lib_to_chars)
@@ -46,6 +49,10 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
 
 inline char* ToCharsShortest(char* first, char* last, double value) { return std::to_chars(first, last, value).ptr; }
 
+inline char* ToCharsShortestScientific(char* first, char* last, double value) {
+    return std::to_chars(first, last, value, std::chars_format::scientific).ptr;
+}
+
 }  // namespace standard
 #endif
 
@@ -54,11 +61,13 @@ using portable::FromChars;
 using portable::ToCharsFixed;
 using portable::ToCharsGeneral;
 using portable::ToCharsShortest;
+using portable::ToCharsShortestScientific;
 #else
 using standard::FromChars;
 using standard::ToCharsFixed;
 using standard::ToCharsGeneral;
 using standard::ToCharsShortest;
+using standard::ToCharsShortestScientific;
 #endif
 
 }  // namespace mevrolt::float_charconv

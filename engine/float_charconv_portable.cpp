@@ -131,19 +131,13 @@ Decimal NextUp(Decimal d) {
     return d;
 }
 
-}  // namespace
-
-// The fewest significant digits that read back as the value, and of those
-// the closest, written in fixed or exponent notation, whichever is shorter,
-// fixed on a tie. The correctly rounded digits are the closest; only at a
-// power of two, whose interval of values reading back is narrower below,
-// may they fall outside it while the next digits up still read back.
-char* ToCharsShortest(char* first, char* last, double value) {
-    if (std::string special = NonFinite(value); !special.empty()) return CopyOut(special, first, last);
-    const bool negative = Negative(value);
-    const double magnitude = negative ? -value : value;
-    const Decimal exact = ExactDecimal(value);
-    if (exact.digits.empty()) return CopyOut(negative ? "-0" : "0", first, last);
+// The fewest significant digits that read back as a finite, nonzero value,
+// and of those the closest, without trailing zeros. The correctly rounded
+// digits are the closest; only at a power of two, whose interval of values
+// reading back is narrower below, may they fall outside it while the next
+// digits up still read back.
+Decimal ShortestDigits(double value, const Decimal& exact) {
+    const double magnitude = Negative(value) ? -value : value;
     // Fifteen digits name one double and come back from it unchanged (where
     // the double is normal, with its full 53 bits), so when the value rounded
     // to fifteen digits reads back, its digits without trailing zeros are the
@@ -161,6 +155,18 @@ char* ToCharsShortest(char* first, char* last, double value) {
         }
     }
     d.digits = StripTrailingZeros(d.digits);
+    return d;
+}
+
+}  // namespace
+
+// Written in fixed or exponent notation, whichever is shorter, fixed on a tie.
+char* ToCharsShortest(char* first, char* last, double value) {
+    if (std::string special = NonFinite(value); !special.empty()) return CopyOut(special, first, last);
+    const bool negative = Negative(value);
+    const Decimal exact = ExactDecimal(value);
+    if (exact.digits.empty()) return CopyOut(negative ? "-0" : "0", first, last);
+    const Decimal d = ShortestDigits(value, exact);
     const std::string scientific = ScientificText(negative, d);
     const std::size_t width = d.digits.size();
     std::string fixed = negative ? "-" : "";
@@ -176,6 +182,14 @@ char* ToCharsShortest(char* first, char* last, double value) {
                  d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
     }
     return CopyOut(fixed.size() <= scientific.size() ? fixed : scientific, first, last);
+}
+
+char* ToCharsShortestScientific(char* first, char* last, double value) {
+    if (std::string special = NonFinite(value); !special.empty()) return CopyOut(special, first, last);
+    const bool negative = Negative(value);
+    const Decimal exact = ExactDecimal(value);
+    if (exact.digits.empty()) return CopyOut(negative ? "-0e+00" : "0e+00", first, last);
+    return CopyOut(ScientificText(negative, ShortestDigits(value, exact)), first, last);
 }
 
 }  // namespace mevrolt::float_charconv::portable

@@ -12,6 +12,7 @@
 
 #include "fuzz/require.h"
 #include "session/input_error.h"
+#include "session/json_reader.h"
 #include "session/quote.h"
 #include "session/quote_document.h"
 
@@ -51,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(quote.recorders.size() == document.recorders.size());
         std::ostringstream csv;
         PrintQuoteCsv(csv, quote);
-        const std::string shown = QuoteText(quote) + QuoteJson(quote).dump();
-        FUZZ_REQUIRE(!shown.empty());
+        const std::string json = QuoteJson(quote);
+        FUZZ_REQUIRE(!QuoteText(quote).empty());
+        // Whatever the names and fields hold, the JSON written reads back
+        // (a refusal here would fail the requirement below).
+        FUZZ_REQUIRE(ParseJsonObject(json, "quote").IsObject());
     } catch (const InputError& e) {
         FUZZ_REQUIRE(std::string_view(e.what()).starts_with("recorders["));
     }

@@ -31,7 +31,7 @@ for entry in "${tools[@]}"; do
     exit 1
   fi
 done
-for header in CLI/CLI.hpp:libcli11-dev nlohmann/json.hpp:nlohmann-json3-dev; do
+for header in CLI/CLI.hpp:libcli11-dev rapidjson/rapidjson.h:rapidjson-dev; do
   if [ ! -f "/usr/include/${header%%:*}" ]; then
     echo "package.sh: /usr/include/${header%%:*} is missing; install the Debian package ${header#*:}" >&2
     exit 1

@@ -6,17 +6,18 @@
 # (web/package-lock.json) for the machine's node, which must be 20 or later.
 set -euo pipefail
 
-native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-        clang libclang-rt-14-dev)
-# mevrolt-calc.exe takes the header-only CLI11 and nlohmann-json from the host.
+# nlohmann-json3-dev: the native tests' own reader of what the program writes.
+native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev rapidjson-dev
+        nlohmann-json3-dev clang libclang-rt-14-dev)
+# mevrolt-calc.exe takes the header-only CLI11 and RapidJSON from the host.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-         binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum libcli11-dev nlohmann-json3-dev)
+         binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum libcli11-dev rapidjson-dev)
 # The downloads (scripts/package.sh) and their tests, besides the above.
 package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites;
 # python3 draws the app icons; poppler-utils reads the printed pages in the
 # tests (pdftoppm, pdfinfo, pdftotext).
-web=(emscripten esbuild chromium fonts-dejavu-core googletest libcli11-dev nlohmann-json3-dev python3 poppler-utils)
+web=(emscripten esbuild chromium fonts-dejavu-core googletest libcli11-dev rapidjson-dev python3 poppler-utils)
 # The window's pictures in docs/ (scripts/win-screenshot.sh), besides windows;
 # not part of all, which is what the tests need.
 docs=(imagemagick)

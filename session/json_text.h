@@ -1,40 +1,28 @@
-// What every document of the session reads and writes alike: a JSON object
-// read with the reader's own words for what is wrong, and numbers JSON cannot
-// hold written as the texts to_chars gives them.
+// The texts the session's JSON is written with: numbers and strings laid out
+// as the documents have always shown them, so that a document written today
+// is the same bytes as one written before.
 #pragma once
 
-#include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "session/input_error.h"
-
 namespace mevrolt::session {
 
-// Parses `text` as one JSON object of type Json; throws InputError for
-// malformed JSON (a number beyond a double, 1e400, included) or another value.
-template <typename Json>
-Json ParseJsonObject(std::string_view text, const char* documentName) {
-    Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end());
-    } catch (const typename Json::exception& e) {
-        // The reader's own words, without its internal error id.
-        std::string what = e.what();
-        if (what.starts_with("[json.exception.")) what.erase(0, what.find("] ") + 2);
-        throw InputError("malformed JSON: " + what);
-    }
-    if (!doc.is_object()) throw InputError(std::string("the ") + documentName + " must be a JSON object");
-    return doc;
-}
+// Enough for any double's JsonDoubleText: a sign, 17 digits, a point and a
+// zero or an exponent, or up to 15 digits before and 4 zeros after "0.".
+inline constexpr std::size_t kJsonDoubleChars = 32;
 
-// A finite number in the shortest form that reads back as the same double;
-// "nan", "inf" or "-inf" for the others.
-template <typename Json>
-Json JsonNumber(double v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    return v;
-}
+// A finite double as a JSON number, with the fewest significant digits that
+// read back as it: fixed for values from 1e-5 up to below 1e15 ("1024.0" for
+// whole ones, "0.0001"), else with an exponent of at least two digits
+// ("1e+16", "2.5e-05"). Answers the end of the text written into `out`,
+// which holds kJsonDoubleChars.
+char* JsonDoubleText(char* out, double value);
+
+// `text` (UTF-8) as a quoted JSON string appended to `out`: the quote and
+// the backslash escaped, the control characters as \b \f \n \r \t or
+// \u00xx, everything else as it is.
+void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace mevrolt::session

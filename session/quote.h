@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -98,13 +97,11 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous = nullptr);
 // The writers, each a whole quote.
 std::string QuoteText(const Quote& quote);
 void PrintQuoteCsv(std::ostream& out, const Quote& quote);
-// Json as for ResultDocumentAs: ordered for mevrolt-calc, the plain type in
-// the page. Each recorder's "result" is the very document --json writes.
-// The page lays out the texts only: without `withResult` a recorder's
-// "result" holds just its "texts", which keeps a large quote quick to hand over.
-template <typename Json>
-Json QuoteJsonAs(const Quote& quote, bool withResult = true);
-inline nlohmann::ordered_json QuoteJson(const Quote& quote) { return QuoteJsonAs<nlohmann::ordered_json>(quote); }
+// The quote as JSON, compact or indented by `indent` blanks. Each
+// recorder's "result" is the very document --json writes. The page lays out
+// the texts only: without `withResult` a recorder's "result" holds just its
+// "texts", which keeps a large quote quick to hand over.
+std::string QuoteJson(const Quote& quote, bool withResult = true, int indent = -1);
 
 // The quote's words for its figures: "30" days (as %.15g), "6,941.66 GB
 // (6.78 TB)", "8 TB" or that no disk as sold holds the target.

@@ -2,15 +2,13 @@
 
 #include <array>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "session/input_error.h"
-#include "session/json_text.h"
+#include "session/json_reader.h"
+#include "session/json_writer.h"
 
 namespace mevrolt::session {
 namespace {
-
-using Json = nlohmann::json;
 
 // Ten times what a hundred recorders with every setting given take: a file
 // beyond it is no quote, and the reader's work stays bounded.
@@ -31,7 +29,7 @@ constexpr std::array<TextField, 5> kTextFields = {{
 
 // Characters as people count them: code points of the UTF-8 text, which the
 // JSON reader has already found well formed.
-std::size_t Characters(const std::string& text) {
+std::size_t Characters(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return count;
@@ -39,9 +37,9 @@ std::size_t Characters(const std::string& text) {
 
 // A name or a field is one line of text: a control character in it could
 // move what follows it in a printed or copied quote. Notes may break lines.
-std::string ReadText(const Json& value, const std::string& where, std::size_t maxChars, bool multiline) {
-    if (!value.is_string()) throw InputError(where + ": must be a string, not " + value.dump());
-    std::string text = value.get<std::string>();
+std::string ReadText(const JsonValue& value, const std::string& where, std::size_t maxChars, bool multiline) {
+    if (!value.IsString()) throw InputError(where + ": must be a string, not " + JsonDump(value));
+    std::string text(JsonText(value));
     if (Characters(text) > maxChars) {
         throw InputError(where + ": at most " + std::to_string(maxChars) + " characters, not " +
                          std::to_string(Characters(text)));
@@ -57,29 +55,31 @@ std::string ReadText(const Json& value, const std::string& where, std::size_t ma
     return text;
 }
 
-double ReadDays(const Json& value, const std::string& where) {
-    if (!value.is_number() || !IsDayCount(value.get<double>())) {
-        throw InputError(where + ": must be " + kDayCountAllowed + ", not " + value.dump());
+double ReadDays(const JsonValue& value, const std::string& where) {
+    if (!value.IsNumber() || !IsDayCount(value.GetDouble())) {
+        throw InputError(where + ": must be " + kDayCountAllowed + ", not " + JsonDump(value));
     }
-    return value.get<double>();
+    return value.GetDouble();
 }
 
-QuoteRecorder ReadRecorder(const Json& value, const std::string& where) {
-    if (!value.is_object()) throw InputError(where + ": must be an object");
+QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where) {
+    if (!value.IsObject()) throw InputError(where + ": must be an object");
     QuoteRecorder recorder;
     bool hasSettings = false;
-    for (const auto& [key, field] : value.items()) {
-        const std::string place = where + "." + key;
+    for (const auto& member : value.GetObject()) {
+        const std::string_view key = JsonText(member.name);
+        const JsonValue& field = member.value;
+        const std::string place = where + "." + KeyText(key);
         if (key == "name") {
             recorder.name = ReadText(field, place, kMaxFieldChars, false);
         } else if (key == "settings") {
-            if (!field.is_object()) throw InputError(place + ": must be a settings document (a JSON object)");
-            if (field.contains("days")) {
+            if (!field.IsObject()) throw InputError(place + ": must be a settings document (a JSON object)");
+            if (field.HasMember("days")) {
                 throw InputError(place + ".days: a quote gives the days as targetDays");
             }
-            recorder.settingsJson = field.dump();
+            recorder.settingsJson = JsonDump(field);
             try {
-                recorder.settings = ParseSettingsDocument(recorder.settingsJson);
+                recorder.settings = ReadSettingsDocument(field);
             } catch (const InputError& e) {
                 throw InputError(place + ": " + e.what());
             }
@@ -87,10 +87,10 @@ QuoteRecorder ReadRecorder(const Json& value, const std::string& where) {
         } else if (key == "targetDays") {
             recorder.targetDays = ReadDays(field, place);
         } else if (key == "hoursPerDay") {
-            const bool inRange = field.is_number() && field.get<double>() >= kMinHoursPerDay &&
-                                 field.get<double>() <= kMaxHoursPerDay;
-            if (!inRange) throw InputError(place + ": must be a number of hours from 1 to 24, not " + field.dump());
-            recorder.hoursPerDay = field.get<double>();
+            const bool inRange = field.IsNumber() && field.GetDouble() >= kMinHoursPerDay &&
+                                 field.GetDouble() <= kMaxHoursPerDay;
+            if (!inRange) throw InputError(place + ": must be a number of hours from 1 to 24, not " + JsonDump(field));
+            recorder.hoursPerDay = field.GetDouble();
         } else {
             throw InputError(place + ": unknown key; allowed: name, settings, targetDays, hoursPerDay");
         }
@@ -112,66 +112,70 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
         throw InputError("the quote document is " + std::to_string(text.size()) + " bytes; at most " +
                          std::to_string(kMaxDocumentBytes));
     }
-    const Json doc = ParseJsonObject<Json>(text, "quote document");
+    const rapidjson::Document doc = ParseJsonObject(text, "quote document");
 
-    const auto format = doc.find("format");
-    if (format == doc.end()) throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"");
-    if (!format->is_string() || format->get<std::string>() != kQuoteFormat) {
-        const bool newer = format->is_string() && format->get<std::string>().starts_with("mevrolt-quote/");
-        throw InputError("format: " + format->dump() +
+    const auto format = doc.FindMember("format");
+    if (format == doc.MemberEnd()) throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"");
+    if (!format->value.IsString() || JsonText(format->value) != kQuoteFormat) {
+        const bool newer = format->value.IsString() && JsonText(format->value).starts_with("mevrolt-quote/");
+        throw InputError("format: " + JsonDump(format->value) +
                          (newer ? " comes from a newer Mevrolt; this one reads " : " is no quote; expected ") +
                          "\"" + kQuoteFormat + "\"");
     }
 
     QuoteDocument quote;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& member : doc.GetObject()) {
+        const std::string_view key = JsonText(member.name);
+        const JsonValue& value = member.value;
         if (key == "format") continue;
         bool known = false;
         for (const TextField& f : kTextFields) {
             if (key == f.key) {
-                quote.*f.member = ReadText(value, key, f.maxChars, f.maxChars == kMaxNotesChars);
+                quote.*f.member = ReadText(value, f.key, f.maxChars, f.maxChars == kMaxNotesChars);
                 known = true;
             }
         }
         if (known) continue;
         if (key == "targetDays") {
-            quote.targetDays = ReadDays(value, key);
+            quote.targetDays = ReadDays(value, "targetDays");
         } else if (key == "recorders") {
-            if (!value.is_array()) throw InputError("recorders: must be an array");
-            if (value.size() > kMaxRecorders) {
+            if (!value.IsArray()) throw InputError("recorders: must be an array");
+            if (value.Size() > kMaxRecorders) {
                 throw InputError("recorders: at most " + std::to_string(kMaxRecorders) + " recorders, not " +
-                                 std::to_string(value.size()));
+                                 std::to_string(value.Size()));
             }
-            for (std::size_t i = 0; i < value.size(); ++i) {
+            for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
                 quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]"));
             }
         } else {
-            throw InputError(key + ": unknown key; allowed: " + KnownKeys());
+            throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys());
         }
     }
     return quote;
 }
 
 std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
-    // The reader's own type (keys sorted), which spares the page a second one.
-    Json out;
-    out["format"] = kQuoteFormat;
+    JsonWriter out(indent);
+    out.StartObject();
+    out.Key("format").String(kQuoteFormat);
     for (const TextField& f : kTextFields) {
-        if (!(quote.*f.member).empty()) out[f.key] = quote.*f.member;
+        if (!(quote.*f.member).empty()) out.Key(f.key).String(quote.*f.member);
     }
-    if (quote.targetDays) out["targetDays"] = *quote.targetDays;
-    out["recorders"] = Json::array();
+    if (quote.targetDays) out.Key("targetDays").Number(*quote.targetDays);
+    out.Key("recorders").StartArray();
     for (const QuoteRecorder& r : quote.recorders) {
-        Json recorder;
-        recorder["name"] = r.name;
-        // Read as the reader reads, through the one parser the page's module holds.
-        const std::string_view settings = r.settingsJson.empty() ? std::string_view("{}") : r.settingsJson;
-        recorder["settings"] = Json::parse(settings.begin(), settings.end());
-        if (r.targetDays) recorder["targetDays"] = *r.targetDays;
-        if (r.hoursPerDay != kMaxHoursPerDay) recorder["hoursPerDay"] = r.hoursPerDay;
-        out["recorders"].push_back(std::move(recorder));
+        out.StartObject();
+        out.Key("name").String(r.name);
+        // The settings as they were read, laid out as the rest of the document.
+        out.Key("settings");
+        WriteJson(out, ParseJsonObject(r.settingsJson.empty() ? "{}" : r.settingsJson, "settings document"));
+        if (r.targetDays) out.Key("targetDays").Number(*r.targetDays);
+        if (r.hoursPerDay != kMaxHoursPerDay) out.Key("hoursPerDay").Number(r.hoursPerDay);
+        out.EndObject();
     }
-    return out.dump(indent);
+    out.EndArray();
+    out.EndObject();
+    return out.Text();
 }
 
 }  // namespace mevrolt::session

@@ -4,133 +4,146 @@
 #include <cmath>
 
 #include "mevrolt_version.h"
-#include "session/json_text.h"
+#include "session/json_writer.h"
 #include "session/quote.h"
 #include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {
 
-template <typename Json, typename T>
-Json OrNull(const std::optional<T>& value) {
-    return value ? Json(*value) : Json(nullptr);
+void WriteCamera(JsonWriter& out, const CameraRow& row) {
+    out.StartObject();
+    out.Key("camera").Int(row.camera);
+    out.Key("name").String(row.name);
+    out.Key("record").String(row.record);
+    out.Key("columns").StartArray();
+    for (const std::string& column : row.columns) out.String(column);
+    out.EndArray();
+    out.Key("hourText").String(row.hourText);
+    out.Key("dayText").String(row.dayText);
+    out.EndObject();
 }
 
-template <typename Json>
-Json CameraJson(const CameraRow& row) {
-    Json c;
-    c["camera"] = row.camera;
-    c["name"] = row.name;
-    c["record"] = row.record;
-    Json columns = Json::array();
-    for (const std::string& column : row.columns) columns.push_back(column);
-    c["columns"] = std::move(columns);
-    c["hourText"] = row.hourText;
-    c["dayText"] = row.dayText;
-    return c;
+void WriteDiskNeed(JsonWriter& out, double days, const DiskNeed& need) {
+    out.StartObject();
+    out.Key("days").Number(days);
+    out.Key("gigabytes").Number(need.gigabytes);
+    out.Key("terabytes").Number(need.terabytes);
+    out.EndObject();
 }
 
-template <typename Json>
-Json RecorderJson(const RecorderQuote& r, bool withResult) {
-    Json out;
-    out["name"] = r.name;
-    out["model"] = r.model;
-    out["calculated"] = r.computed();
+void WriteSoldDisk(JsonWriter& out, const SoldDisk& d) {
+    out.StartObject();
+    out.Key("soldTB").Int(d.soldTB);
+    out.Key("customSizeGb").String(d.customSizeText);
+    out.Key("capacityGB").Number(d.capacityGB);
+    out.Key("capacityGBText").String(d.capacityText);
+    out.Key("fullRecordHours").Number(d.fullRecordHours);
+    out.Key("fullRecordDays").Number(d.fullRecordDays);
+    out.Key("fullRecordHoursText").String(d.fullRecordHoursText);
+    out.Key("fullRecordDaysText").String(d.fullRecordDaysText);
+    out.EndObject();
+}
+
+void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool withResult) {
+    out.StartObject();
+    out.Key("name").String(r.name);
+    out.Key("model").String(r.model);
+    out.Key("calculated").Bool(r.computed());
+    out.Key("result");
     if (withResult) {
-        out["result"] = ResultDocumentAs<Json>(r.state, r.outcome);
+        WriteResultJson(out, r.state, r.outcome);
     } else {
-        Json texts;
-        texts["totalHourText"] = ToUtf8(r.state.texts.totalHourText);
-        texts["totalDayText"] = ToUtf8(r.state.texts.totalDayText);
-        texts["hddSizeText"] = ToUtf8(r.state.texts.hddSizeText);
-        texts["fullRecordHoursText"] = ToUtf8(r.state.texts.fullRecordHoursText);
-        texts["fullRecordDaysText"] = ToUtf8(r.state.texts.fullRecordDaysText);
-        out["result"]["texts"] = std::move(texts);
+        const ReportTexts& t = r.state.texts;
+        out.StartObject().Key("texts").StartObject();
+        out.Key("totalHourText").String(ToUtf8(t.totalHourText));
+        out.Key("totalDayText").String(ToUtf8(t.totalDayText));
+        out.Key("hddSizeText").String(ToUtf8(t.hddSizeText));
+        out.Key("fullRecordHoursText").String(ToUtf8(t.fullRecordHoursText));
+        out.Key("fullRecordDaysText").String(ToUtf8(t.fullRecordDaysText));
+        out.EndObject().EndObject();
     }
-    Json cameras = Json::array();
-    for (const CameraRow& row : r.cameras) cameras.push_back(CameraJson<Json>(row));
-    out["cameras"] = std::move(cameras);
-    out["camerasRecording"] = r.camerasRecording;
-    out["targetDays"] = r.targetDays ? JsonNumber<Json>(*r.targetDays) : Json(nullptr);
-    out["ownTarget"] = r.ownTarget;
+    out.Key("cameras").StartArray();
+    for (const CameraRow& row : r.cameras) WriteCamera(out, row);
+    out.EndArray();
+    out.Key("camerasRecording").Int(r.camerasRecording);
+    out.Key("targetDays").Optional(r.targetDays);
+    out.Key("ownTarget").Bool(r.ownTarget);
+    out.Key("diskForTarget");
     if (r.diskForTarget) {
-        out["diskForTarget"] = {{"days", JsonNumber<Json>(*r.targetDays)},
-                                {"gigabytes", JsonNumber<Json>(r.diskForTarget->gigabytes)},
-                                {"terabytes", JsonNumber<Json>(r.diskForTarget->terabytes)}};
+        WriteDiskNeed(out, *r.targetDays, *r.diskForTarget);
     } else {
-        out["diskForTarget"] = nullptr;
+        out.Null();
     }
-    out["targetMet"] = OrNull<Json>(r.meetsTarget);
+    out.Key("targetMet").Optional(r.meetsTarget);
     // The words the quote's text uses, for a page that lays them out.
-    out["message"] = r.outcome.messages.empty() ? Json(nullptr) : Json(OneLine(r.outcome.messages.back()));
+    out.Key("message");
+    if (r.outcome.messages.empty()) {
+        out.Null();
+    } else {
+        out.String(OneLine(r.outcome.messages.back()));
+    }
     if (r.targetDays) {
-        out["targetDaysText"] = DaysText(*r.targetDays);
-        out["diskForTargetText"] = r.diskForTarget ? DiskNeedText(*r.diskForTarget) : "";
-        out["recommendedText"] = r.computed() ? RecommendationText(r) : "";
+        out.Key("targetDaysText").String(DaysText(*r.targetDays));
+        out.Key("diskForTargetText").String(r.diskForTarget ? DiskNeedText(*r.diskForTarget) : "");
+        out.Key("recommendedText").String(r.computed() ? RecommendationText(r) : "");
     }
-    Json disks = Json::array();
-    for (const SoldDisk& d : r.disksAsSold) {
-        disks.push_back({{"soldTB", d.soldTB},
-                         {"customSizeGb", d.customSizeText},
-                         {"capacityGB", JsonNumber<Json>(d.capacityGB)},
-                         {"capacityGBText", d.capacityText},
-                         {"fullRecordHours", JsonNumber<Json>(d.fullRecordHours)},
-                         {"fullRecordDays", JsonNumber<Json>(d.fullRecordDays)},
-                         {"fullRecordHoursText", d.fullRecordHoursText},
-                         {"fullRecordDaysText", d.fullRecordDaysText}});
-    }
-    out["disksAsSold"] = std::move(disks);
-    out["recommendedSoldTB"] = OrNull<Json>(r.recommendedSoldTB);
-    out["hoursPerDay"] = JsonNumber<Json>(r.hoursPerDay);
+    out.Key("disksAsSold").StartArray();
+    for (const SoldDisk& d : r.disksAsSold) WriteSoldDisk(out, d);
+    out.EndArray();
+    out.Key("recommendedSoldTB").Optional(r.recommendedSoldTB);
+    out.Key("hoursPerDay").Number(r.hoursPerDay);
     if (r.daysAtSchedule) {
-        out["daysAtSchedule"] = JsonNumber<Json>(*r.daysAtSchedule);
-        out["daysAtScheduleText"] = r.daysAtScheduleText;
-        out["hoursPerDayText"] = DaysText(r.hoursPerDay);
+        out.Key("daysAtSchedule").Number(*r.daysAtSchedule);
+        out.Key("daysAtScheduleText").String(r.daysAtScheduleText);
+        out.Key("hoursPerDayText").String(DaysText(r.hoursPerDay));
     }
-    return out;
+    out.EndObject();
+}
+
+void WriteTotals(JsonWriter& out, const QuoteTotals& t) {
+    out.StartObject();
+    out.Key("recorders").Int(t.recorders);
+    out.Key("calculated").Int(t.recorders - t.refused);
+    out.Key("camerasRecording").Int(t.camerasRecording);
+    out.Key("megabytesPerHour").Number(t.megabytesPerHour);
+    out.Key("gigabytesPerDay").Number(t.gigabytesPerDay);
+    out.Key("megabytesPerHourText").String(t.megabytesPerHourText);
+    out.Key("gigabytesPerDayText").String(t.gigabytesPerDayText);
+    out.Key("withTarget").Int(t.withTarget);
+    out.Key("diskForTargetGB").Number(t.diskForTargetGB);
+    out.Key("diskForTargetTB").Number(t.diskForTargetTB);
+    out.Key("diskForTargetGBText").String(t.diskForTargetGBText);
+    out.Key("diskForTargetTBText").String(t.diskForTargetTBText);
+    out.Key("targetMet").Int(t.meetTarget);
+    out.Key("targetNotMet").Int(t.missTarget);
+    out.Key("withoutRecommendation").Int(t.withoutRecommendation);
+    out.Key("diskForTargetText").String(t.diskForTargetGBText + " GB (" + t.diskForTargetTBText + " TB)");
+    out.EndObject();
 }
 
 }  // namespace
 
-template <typename Json>
-Json QuoteJsonAs(const Quote& quote, bool withResult) {
+std::string QuoteJson(const Quote& quote, bool withResult, int indent) {
     const QuoteDocument& d = quote.document;
-    Json out;
-    out["format"] = kQuoteFormat;
-    out["version"] = MEVROLT_VERSION;
-    out["customer"] = d.customer;
-    out["site"] = d.site;
-    out["preparedBy"] = d.preparedBy;
-    out["date"] = d.date;
-    out["notes"] = d.notes;
-    out["targetDays"] = d.targetDays ? JsonNumber<Json>(*d.targetDays) : Json(nullptr);
-    if (d.targetDays) out["targetDaysText"] = DaysText(*d.targetDays);
-    out["assumptions"] = AssumptionsText(0);
-    Json recorders = Json::array();
-    for (const RecorderQuote& r : quote.recorders) recorders.push_back(RecorderJson<Json>(r, withResult));
-    out["recorders"] = std::move(recorders);
-
-    const QuoteTotals& t = quote.totals;
-    out["totals"] = {{"recorders", t.recorders},
-                     {"calculated", t.recorders - t.refused},
-                     {"camerasRecording", t.camerasRecording},
-                     {"megabytesPerHour", JsonNumber<Json>(t.megabytesPerHour)},
-                     {"gigabytesPerDay", JsonNumber<Json>(t.gigabytesPerDay)},
-                     {"megabytesPerHourText", t.megabytesPerHourText},
-                     {"gigabytesPerDayText", t.gigabytesPerDayText},
-                     {"withTarget", t.withTarget},
-                     {"diskForTargetGB", JsonNumber<Json>(t.diskForTargetGB)},
-                     {"diskForTargetTB", JsonNumber<Json>(t.diskForTargetTB)},
-                     {"diskForTargetGBText", t.diskForTargetGBText},
-                     {"diskForTargetTBText", t.diskForTargetTBText},
-                     {"targetMet", t.meetTarget},
-                     {"targetNotMet", t.missTarget},
-                     {"withoutRecommendation", t.withoutRecommendation},
-                     {"diskForTargetText", t.diskForTargetGBText + " GB (" + t.diskForTargetTBText + " TB)"}};
-    return out;
+    JsonWriter out(indent);
+    out.StartObject();
+    out.Key("format").String(kQuoteFormat);
+    out.Key("version").String(MEVROLT_VERSION);
+    out.Key("customer").String(d.customer);
+    out.Key("site").String(d.site);
+    out.Key("preparedBy").String(d.preparedBy);
+    out.Key("date").String(d.date);
+    out.Key("notes").String(d.notes);
+    out.Key("targetDays").Optional(d.targetDays);
+    if (d.targetDays) out.Key("targetDaysText").String(DaysText(*d.targetDays));
+    out.Key("assumptions").String(AssumptionsText(0));
+    out.Key("recorders").StartArray();
+    for (const RecorderQuote& r : quote.recorders) WriteRecorder(out, r, withResult);
+    out.EndArray();
+    WriteTotals(out.Key("totals"), quote.totals);
+    out.EndObject();
+    return out.Text();
 }
-
-template nlohmann::ordered_json QuoteJsonAs(const Quote&, bool);
-template nlohmann::json QuoteJsonAs(const Quote&, bool);
 
 }  // namespace mevrolt::session

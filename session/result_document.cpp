@@ -4,86 +4,100 @@
 
 #include "engine/disk_sizing.h"
 #include "session/settings_fields.h"
-#include "session/json_text.h"
+#include "session/json_writer.h"
 #include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {
 
-
-template <typename Json, std::size_t N>
-Json Numbers(const std::array<double, N>& values) {
-    Json list = Json::array();
-    for (double v : values) list.push_back(JsonNumber<Json>(v));
-    return list;
+template <std::size_t N>
+void Numbers(JsonWriter& out, const std::array<double, N>& values) {
+    out.StartArray();
+    for (double v : values) out.Number(v);
+    out.EndArray();
 }
 
-template <typename Json, std::size_t N>
-Json Texts(const std::array<std::wstring, N>& values) {
-    Json list = Json::array();
-    for (const std::wstring& v : values) list.push_back(ToUtf8(v));
-    return list;
+template <std::size_t N>
+void Texts(JsonWriter& out, const std::array<std::wstring, N>& values) {
+    out.StartArray();
+    for (const std::wstring& v : values) out.String(ToUtf8(v));
+    out.EndArray();
 }
 
-template <typename Json>
-Json SettingsJson(const RecordingSettings& s) {
-    Json out;
-    for (const auto& f : kHeadFields) out[f.key] = s.*f.member;
-    Json cameras = Json::array();
+template <typename Fields, typename Record>
+void Positions(JsonWriter& out, const Fields& fields, const Record& record) {
+    for (const auto& f : fields) out.Key(f.key).Int(record.*f.member);
+}
+
+void WriteSettings(JsonWriter& out, const RecordingSettings& s) {
+    out.StartObject();
+    Positions(out, kHeadFields, s);
+    out.Key("cameras").StartArray();
     for (const CameraSettings& cam : s.cameras) {
-        Json c;
-        for (const auto& f : kCameraFields) c[f.key] = cam.*f.member;
-        cameras.push_back(c);
+        out.StartObject();
+        Positions(out, kCameraFields, cam);
+        out.EndObject();
     }
-    out["cameras"] = cameras;
-    for (const auto& f : kTailFields) out[f.key] = s.*f.member;
-    out["customSizeGb"] = JsonNumber<Json>(s.customSizeGb);
-    return out;
+    out.EndArray();
+    Positions(out, kTailFields, s);
+    out.Key("customSizeGb").Number(s.customSizeGb);
+    out.EndObject();
 }
 
 }  // namespace
 
-template <typename Json>
-Json ResultDocumentAs(const FormState& state, const CalculationOutcome& outcome, std::optional<double> days) {
-    Json out;
-    out["limitResult"] = outcome.limitResult;
-    out["message"] = outcome.messages.empty() ? Json(nullptr) : Json(ToUtf8(outcome.messages.back()));
+void WriteResultJson(JsonWriter& out, const FormState& state, const CalculationOutcome& outcome,
+                     std::optional<double> days) {
+    out.StartObject();
+    out.Key("limitResult").Int(outcome.limitResult);
+    out.Key("message");
+    if (outcome.messages.empty()) {
+        out.Null();
+    } else {
+        out.String(ToUtf8(outcome.messages.back()));
+    }
 
     const RecordingEstimate& e = state.estimate;
-    Json estimate;
-    estimate["bytesPerHour"] = Numbers<Json>(e.bytesPerHour);
-    estimate["bytesPerDay"] = Numbers<Json>(e.bytesPerDay);
-    estimate["hddCapacityBytes"] = JsonNumber<Json>(e.hddCapacityBytes);
-    estimate["totalBytesPerHour"] = JsonNumber<Json>(e.totalBytesPerHour);
-    estimate["totalBytesPerDay"] = JsonNumber<Json>(e.totalBytesPerDay);
-    estimate["fullRecordHours"] = JsonNumber<Json>(e.fullRecordHours);
-    estimate["fullRecordDays"] = JsonNumber<Json>(e.fullRecordDays);
-    out["estimate"] = estimate;
+    out.Key("estimate").StartObject();
+    Numbers(out.Key("bytesPerHour"), e.bytesPerHour);
+    Numbers(out.Key("bytesPerDay"), e.bytesPerDay);
+    out.Key("hddCapacityBytes").Number(e.hddCapacityBytes);
+    out.Key("totalBytesPerHour").Number(e.totalBytesPerHour);
+    out.Key("totalBytesPerDay").Number(e.totalBytesPerDay);
+    out.Key("fullRecordHours").Number(e.fullRecordHours);
+    out.Key("fullRecordDays").Number(e.fullRecordDays);
+    out.EndObject();
 
     const ReportTexts& t = state.texts;
-    Json texts;
-    texts["hourTexts"] = Texts<Json>(t.hourTexts);
-    texts["dayTexts"] = Texts<Json>(t.dayTexts);
-    texts["totalHourText"] = ToUtf8(t.totalHourText);
-    texts["totalDayText"] = ToUtf8(t.totalDayText);
-    texts["hddSizeText"] = ToUtf8(t.hddSizeText);
-    texts["fullRecordHoursText"] = ToUtf8(t.fullRecordHoursText);
-    texts["fullRecordDaysText"] = ToUtf8(t.fullRecordDaysText);
-    texts["legendTexts"] = Texts<Json>(t.legendTexts);
-    out["texts"] = texts;
+    out.Key("texts").StartObject();
+    Texts(out.Key("hourTexts"), t.hourTexts);
+    Texts(out.Key("dayTexts"), t.dayTexts);
+    out.Key("totalHourText").String(ToUtf8(t.totalHourText));
+    out.Key("totalDayText").String(ToUtf8(t.totalDayText));
+    out.Key("hddSizeText").String(ToUtf8(t.hddSizeText));
+    out.Key("fullRecordHoursText").String(ToUtf8(t.fullRecordHoursText));
+    out.Key("fullRecordDaysText").String(ToUtf8(t.fullRecordDaysText));
+    Texts(out.Key("legendTexts"), t.legendTexts);
+    out.EndObject();
 
     if (days) {
         const DiskNeed need = DiskNeededForDays(e, *days);
-        out["diskForDays"] = {{"days", JsonNumber<Json>(*days)},
-                              {"gigabytes", JsonNumber<Json>(need.gigabytes)},
-                              {"terabytes", JsonNumber<Json>(need.terabytes)}};
+        out.Key("diskForDays").StartObject();
+        out.Key("days").Number(*days);
+        out.Key("gigabytes").Number(need.gigabytes);
+        out.Key("terabytes").Number(need.terabytes);
+        out.EndObject();
     }
 
-    out["settings"] = SettingsJson<Json>(state.settings);
-    return out;
+    WriteSettings(out.Key("settings"), state.settings);
+    out.EndObject();
 }
 
-template nlohmann::ordered_json ResultDocumentAs(const FormState&, const CalculationOutcome&, std::optional<double>);
-template nlohmann::json ResultDocumentAs(const FormState&, const CalculationOutcome&, std::optional<double>);
+std::string ResultDocument(const FormState& state, const CalculationOutcome& outcome, std::optional<double> days,
+                           int indent) {
+    JsonWriter out(indent);
+    WriteResultJson(out, state, outcome, days);
+    return out.Text();
+}
 
 }  // namespace mevrolt::session

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,18 +18,17 @@ struct CalculationOutcome {
     std::vector<std::wstring> messages;  // every message box shown, in order
 };
 
-// With a number of days, a "diskForDays" object follows the texts: the days,
-// and the disk they fill in GB and TB, as the text report's --days line.
-// Json is nlohmann::ordered_json (keys in the order written, as mevrolt-calc
-// writes them) or nlohmann::json (keys sorted: the page's module holds one
-// JSON type only, which keeps it some 20 KB smaller).
-template <typename Json>
-Json ResultDocumentAs(const FormState& state, const CalculationOutcome& outcome,
-                      std::optional<double> days = std::nullopt);
+class JsonWriter;
 
-inline nlohmann::ordered_json ResultDocument(const FormState& state, const CalculationOutcome& outcome,
-                                             std::optional<double> days = std::nullopt) {
-    return ResultDocumentAs<nlohmann::ordered_json>(state, outcome, days);
-}
+// The document as one object value: limitResult, message, estimate, texts,
+// then with a number of days a "diskForDays" object (the days, and the disk
+// they fill in GB and TB, as the text report's --days line), then the settings.
+void WriteResultJson(JsonWriter& out, const FormState& state, const CalculationOutcome& outcome,
+                     std::optional<double> days = std::nullopt);
+
+// The whole document, indented by `indent` blanks (as mevrolt-calc writes
+// it) or compact for indent < 0.
+std::string ResultDocument(const FormState& state, const CalculationOutcome& outcome,
+                           std::optional<double> days = std::nullopt, int indent = 2);
 
 }  // namespace mevrolt::session

@@ -4,35 +4,28 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "session/input_error.h"
-#include "session/json_text.h"
+#include "session/json_reader.h"
+#include "session/json_writer.h"
 #include "session/utf8.h"
 #include "session/settings_fields.h"
 
 namespace mevrolt::session {
 namespace {
 
-using Json = nlohmann::json;
-
-std::int32_t ReadPosition(const Json& value, const std::string& where) {
-    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(v);
-        }
-    }
-    throw InputError(where + " must be a whole number (a list position, -1 for none), not " + value.dump());
+std::int32_t ReadPosition(const JsonValue& value, const std::string& where) {
+    if (value.IsBool()) return value.GetBool() ? 1 : 0;
+    if (value.IsInt()) return value.GetInt();  // an integer within 32 bits
+    throw InputError(where + " must be a whole number (a list position, -1 for none), not " + JsonDump(value));
 }
 
 template <typename Fields, typename Record>
-bool ReadField(const Fields& fields, const std::string& key, const Json& value, Record& record,
+bool ReadField(const Fields& fields, std::string_view key, const JsonValue& value, Record& record,
                const std::string& prefix) {
     for (const auto& f : fields) {
         if (key == f.key) {
-            record.*f.member = ReadPosition(value, prefix + key);
+            record.*f.member = ReadPosition(value, prefix + std::string(key));
             return true;
         }
     }
@@ -47,16 +40,17 @@ std::string KnownKeys() {
     return keys + "customSizeGb, days";
 }
 
-void ReadCameras(const Json& value, RecordingSettings& settings) {
-    if (!value.is_array() || value.size() > settings.cameras.size()) {
+void ReadCameras(const JsonValue& value, RecordingSettings& settings) {
+    if (!value.IsArray() || value.Size() > settings.cameras.size()) {
         throw InputError("cameras must be an array of at most 16 objects");
     }
-    for (std::size_t i = 0; i < value.size(); ++i) {
+    for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
         const std::string prefix = "cameras[" + std::to_string(i) + "].";
-        if (!value[i].is_object()) throw InputError("cameras[" + std::to_string(i) + "] must be an object");
-        for (const auto& [key, field] : value[i].items()) {
-            if (!ReadField(kCameraFields, key, field, settings.cameras[i], prefix)) {
-                throw InputError("unknown key " + prefix + key +
+        if (!value[i].IsObject()) throw InputError("cameras[" + std::to_string(i) + "] must be an object");
+        for (const auto& member : value[i].GetObject()) {
+            const std::string_view key = JsonText(member.name);
+            if (!ReadField(kCameraFields, key, member.value, settings.cameras[i], prefix)) {
+                throw InputError("unknown key " + prefix + KeyText(key) +
                                  "; allowed: enabled, resolution, quality, motion, frameRate, audio");
             }
         }
@@ -66,10 +60,14 @@ void ReadCameras(const Json& value, RecordingSettings& settings) {
 }  // namespace
 
 SettingsDocument ParseSettingsDocument(std::string_view text) {
-    const Json doc = ParseJsonObject<Json>(text, "settings document");
+    return ReadSettingsDocument(ParseJsonObject(text, "settings document"));
+}
 
+SettingsDocument ReadSettingsDocument(const JsonValue& doc) {
     SettingsDocument result;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& member : doc.GetObject()) {
+        const std::string_view key = JsonText(member.name);
+        const JsonValue& value = member.value;
         if (ReadField(kHeadFields, key, value, result.settings, "") ||
             ReadField(kTailFields, key, value, result.settings, "")) {
             continue;
@@ -77,51 +75,56 @@ SettingsDocument ParseSettingsDocument(std::string_view text) {
         if (key == "cameras") {
             ReadCameras(value, result.settings);
         } else if (key == "customSizeGb") {
-            if (value.is_number()) {
-                result.settings.customSizeGb = value.get<double>();
-            } else if (value.is_string()) {
-                result.customText = FromUtf8(value.get<std::string>());
+            if (value.IsNumber()) {
+                result.settings.customSizeGb = value.GetDouble();
+            } else if (value.IsString()) {
+                result.customText = FromUtf8(JsonText(value));
             } else {
-                throw InputError("customSizeGb must be a number or a string, not " + value.dump());
+                throw InputError("customSizeGb must be a number or a string, not " + JsonDump(value));
             }
         } else if (key == "days") {
-            if (!value.is_number() || !IsDayCount(value.get<double>())) {
-                throw InputError(std::string("days must be ") + kDayCountAllowed + ", not " + value.dump());
+            if (!value.IsNumber() || !IsDayCount(value.GetDouble())) {
+                throw InputError(std::string("days must be ") + kDayCountAllowed + ", not " + JsonDump(value));
             }
-            result.days = value.get<double>();
+            result.days = value.GetDouble();
         } else {
-            throw InputError("unknown key " + key + "; allowed: " + KnownKeys());
+            throw InputError("unknown key " + KeyText(key) + "; allowed: " + KnownKeys());
         }
     }
     return result;
 }
 
 std::string CompactSettingsDocument(const RecordingSettings& s, const std::optional<std::wstring>& customText) {
-    // Key order does not matter to the reader; the unordered document type is
-    // the one the reader already uses, which spares the page a second one.
     const RecordingSettings defaults;
-    Json out = Json::object();
-    auto changed = [](Json& into, const auto& fields, const auto& record, const auto& fresh) {
+    JsonWriter out;
+    auto changed = [&out](const auto& fields, const auto& record, const auto& fresh) {
         for (const auto& f : fields) {
-            if (record.*f.member != fresh.*f.member) into[f.key] = record.*f.member;
+            if (record.*f.member != fresh.*f.member) out.Key(f.key).Int(record.*f.member);
         }
     };
-    changed(out, kHeadFields, s, defaults);
+    out.StartObject();
+    changed(kHeadFields, s, defaults);
     // Cameras up to the last one that differs; the rest keep their defaults.
     std::size_t count = s.cameras.size();
     while (count > 0 && s.cameras[count - 1] == defaults.cameras[count - 1]) --count;
-    for (std::size_t i = 0; i < count; ++i) {
-        changed(out["cameras"][i], kCameraFields, s.cameras[i], defaults.cameras[i]);
-        if (out["cameras"][i].is_null()) out["cameras"][i] = Json::object();
+    if (count > 0) {
+        out.Key("cameras").StartArray();
+        for (std::size_t i = 0; i < count; ++i) {
+            out.StartObject();
+            changed(kCameraFields, s.cameras[i], defaults.cameras[i]);
+            out.EndObject();
+        }
+        out.EndArray();
     }
-    changed(out, kTailFields, s, defaults);
+    changed(kTailFields, s, defaults);
     const double size = s.customSizeGb;
     if (customText) {
-        out["customSizeGb"] = ToUtf8(*customText);
+        out.Key("customSizeGb").String(ToUtf8(*customText));
     } else if (std::memcmp(&size, &defaults.customSizeGb, sizeof size) != 0) {
-        out["customSizeGb"] = size;  // finite: the form reads no other
+        out.Key("customSizeGb").Number(size);  // finite: the form reads no other
     }
-    return out.dump();
+    out.EndObject();
+    return out.Text();
 }
 
 }  // namespace mevrolt::session

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "form/form_state.h"
+#include "session/json_reader.h"
 
 namespace mevrolt::session {
 
@@ -24,6 +25,8 @@ struct SettingsDocument {
 
 // Throws InputError for malformed JSON, an unknown key or a value of the wrong type.
 SettingsDocument ParseSettingsDocument(std::string_view json);
+// The same for a document already parsed (an object), such as a quote's recorder's.
+SettingsDocument ReadSettingsDocument(const JsonValue& document);
 
 // A document that ParseSettingsDocument reads back as these settings: compact,
 // with only the keys whose values differ from a fresh form's ("{}" for the

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "session/input_error.h"
+#include "session/json_writer.h"
 #include "session/quote.h"
 #include "session/quote_document.h"
 
@@ -24,7 +25,11 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
-const char* Refusal(const InputError& e) { return Answer(nlohmann::json{{"error", e.what()}}.dump()); }
+const char* Refusal(const InputError& e) {
+    JsonWriter out;
+    out.StartObject().Key("error").String(e.what()).EndObject();
+    return Answer(out.Text());
+}
 
 }  // namespace
 
@@ -54,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
         // Only the recorders whose choices changed since the last quote are computed again.
         Quote next = ComputeQuote(ParseQuoteDocument(json), last ? &*last : nullptr);
         last = std::move(next);
-        return Answer(QuoteJsonAs<nlohmann::json>(*last, false).dump());
+        return Answer(QuoteJson(*last, false));
     } catch (const InputError& e) {
         last.reset();
         return Refusal(e);

@@ -146,10 +146,12 @@ TEST(MevroltCalc, BadInputGetsOneLineAndStatusTwo) {
         {{"--json"}, "{\"days\": 0}", "days must be a finite number of days greater than 0"},
         {{"--json"}, "{\"days\": -2.5}", "days must be a finite number of days greater than 0"},
         {{"--json"}, "{\"days\": \"30\"}", "days must be a finite number of days greater than 0"},
-        {{"--json"}, "{\"days\": 1e400}", "malformed JSON"},
+        {{"--json"}, "{\"days\": 1e400}", "malformed JSON at character 10: Number too big to be stored in double."},
+        {{"--json"}, "{\"days\": 7, \"days\": 1}", "duplicate key \"days\" in the settings document"},
         {{"--format", "json", "--custom-gb", "lots"}, "", "such as 750"},
         {{"--json"}, "{\"model\": ", "malformed JSON"},
         {{"--json"}, "{\"modle\": 1}", "unknown key modle"},
+        {{"--json"}, "{\"mod\\nle\": 1}", "unknown key \"mod\\nle\""},  // still one line
         {{"--json"}, "{\"model\": \"one\"}", "model must be a whole number"},
         {{"--json", "--model", "1"}, "{}", "--model"},
     };

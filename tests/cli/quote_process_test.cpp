@@ -186,7 +186,9 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
     for (int i = 0; i < 101; ++i) many["recorders"].push_back({{"settings", Json::object()}});
     const Json fine = {{"settings", Json::object()}};
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"{", "malformed JSON: "},
+        {"{", "malformed JSON at character 2: Missing a name for object member."},
+        {R"({"format": "mevrolt-quote/1", "recorders": [{"settings": {"model": 1, "model": 2}}]})",
+         "duplicate key \"model\" in recorders[0].settings"},
         {"[]", "the quote document must be a JSON object"},
         {R"({"recorders": []})", "format: missing"},
         {R"({"format": "mevrolt-quote/2", "recorders": []})", "format: \"mevrolt-quote/2\" comes from a newer Mevrolt"},

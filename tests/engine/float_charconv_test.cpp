@@ -60,11 +60,14 @@ TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
         const Written a = fixed(standard::ToCharsFixed), b = fixed(portable::ToCharsFixed);
         const Written c = general(standard::ToCharsGeneral), d = general(portable::ToCharsGeneral);
         const Written e = shortest(standard::ToCharsShortest), f = shortest(portable::ToCharsShortest);
-        if (a.Text() != b.Text() || c.Text() != d.Text() || e.Text() != f.Text()) {
+        const Written g = shortest(standard::ToCharsShortestScientific),
+                      h = shortest(portable::ToCharsShortestScientific);
+        if (a.Text() != b.Text() || c.Text() != d.Text() || e.Text() != f.Text() || g.Text() != h.Text()) {
             ++failures;
             ADD_FAILURE() << std::hexfloat << value << ": fixed " << decimals << " " << a.Text()
                           << " / " << b.Text() << ", general " << precision << " " << c.Text()
-                          << " / " << d.Text() << ", shortest " << e.Text() << " / " << f.Text();
+                          << " / " << d.Text() << ", shortest " << e.Text() << " / " << f.Text()
+                          << ", scientific " << g.Text() << " / " << h.Text();
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "session/json_reader.h"
 #include "session/quote.h"
 #include "session/quote_document.h"
 
@@ -55,10 +56,12 @@ TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
         if (!all.empty()) all += ',';
         all += r;
     }
-    const auto together = QuoteJson(ComputeQuote(ParseQuoteDocument(document(all))));
-    for (std::size_t i = 0; i < std::size(recorders); ++i) {
-        const auto alone = QuoteJson(ComputeQuote(ParseQuoteDocument(document(recorders[i]))));
-        EXPECT_EQ(together["recorders"][i], alone["recorders"][0]) << recorders[i];
+    const rapidjson::Document together =
+        ParseJsonObject(QuoteJson(ComputeQuote(ParseQuoteDocument(document(all)))), "quote");
+    for (rapidjson::SizeType i = 0; i < std::size(recorders); ++i) {
+        const rapidjson::Document alone =
+            ParseJsonObject(QuoteJson(ComputeQuote(ParseQuoteDocument(document(recorders[i])))), "quote");
+        EXPECT_EQ(JsonDump(together["recorders"][i]), JsonDump(alone["recorders"][0])) << recorders[i];
     }
 }
 

@@ -61,8 +61,8 @@ TEST(CompactSettingsDocument, HoldsOnlyWhatDiffersAndReadsBackTheSame) {
         {lastCamera, std::nullopt,
          R"({"cameras":[{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{"audio":1}]})"},
         {many, std::nullopt,
-         R"({"allResolution":2,"cameras":[{"enabled":0},{},{"frameRate":9}],"channelMode":0,)"
-         R"("customSizeGb":0.1,"hddPreset":-1,"hddSizeMode":1,"model":1})"},
+         R"({"model":1,"channelMode":0,"allResolution":2,"cameras":[{"enabled":0},{},{"frameRate":9}],)"
+         R"("hddSizeMode":1,"hddPreset":-1,"customSizeGb":0.1})"},
         {RecordingSettings{}, L"칠백 <b>", R"({"customSizeGb":"칠백 <b>"})"},
     };
     for (const auto& c : cases) {

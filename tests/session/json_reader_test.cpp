@@ -1,0 +1,86 @@
+// The reader of every document: what it refuses and with which words, and
+// what it reads numbers as.
+#include "session/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/bit_cast.h"
+#include "session/input_error.h"
+
+namespace mevrolt::session {
+namespace {
+
+std::string Refusal(const std::string& text) {
+    try {
+        ParseJsonObject(text, "document");
+    } catch (const InputError& e) {
+        return e.what();
+    }
+    return "(read)";
+}
+
+std::string Nested(int depth) {  // {"a": [[...]]} with `depth` arrays and objects
+    return "{\"a\": " + std::string(static_cast<std::size_t>(depth - 1), '[') +
+           std::string(static_cast<std::size_t>(depth - 1), ']') + "}";
+}
+
+TEST(ParseJsonObject, RefusesWithThePlaceAndTheWords) {
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"", "malformed JSON at character 1: The document is empty."},
+        {"{", "malformed JSON at character 2: Missing a name for object member."},
+        {R"({"model": x})", "malformed JSON at character 11: Invalid value."},
+        // Characters, not bytes, and a byte order mark is none.
+        {"\xEF\xBB\xBF{\"\xC3\xA9\": \"\xE2\x98\x83\", \"b\": x}",
+         "malformed JSON at character 17: Invalid value."},
+        {"{} {}", "malformed JSON at character 4: The document root must not be followed by other values."},
+        {std::string("{}\0{}", 5), "malformed JSON at character 3: The document root must not be followed by other values."},
+        {"{\"a\": \"\xFF\"}", "malformed JSON at character 8: Invalid encoding in string."},
+        {R"({"a": "\ud800"})", "malformed JSON at character 8: The surrogate pair in string is invalid."},
+        {R"({"a": "\udc00"})", "malformed JSON at character 14: The surrogate pair in string is invalid."},
+        {R"({"a": 1e400})", "malformed JSON at character 7: Number too big to be stored in double."},
+        {R"({"a": -10e308})", "malformed JSON at character 7: Number too big to be stored in double."},
+        {R"({"a": NaN})", "malformed JSON at character 7: Invalid value."},
+        {R"({"a": 1,})", "malformed JSON at character 9: Missing a name for object member."},
+        {Nested(17), "malformed JSON at character 22: More than 16 arrays and objects nest here."},
+        {"[1]", "the document must be a JSON object"},
+        {R"({"a": 1, "b": {"c": 1, "c": 2}, "a": 3})", "duplicate key \"a\" in the document"},
+        {R"({"b": [{}, {"c": 1, "d": 2, "c": 3}]})", "duplicate key \"c\" in b[1]"},
+        {R"({"\n": 1, "\u000a": 2})", "duplicate key \"\\n\" in the document"},
+        {R"({"a\nb": {"c": 1, "c": 2}})", "duplicate key \"c\" in \"a\\nb\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.text;
+    EXPECT_EQ(Refusal(Nested(16)), "(read)");
+}
+
+TEST(ParseJsonObject, ReadsNumbersAsWrittenAndTinyOnesAsZero) {
+    const rapidjson::Document doc = ParseJsonObject(
+        R"({"zero": -0, "big": 9223372036854775808, "huge": 18446744073709551616, "hundred": 1E2,
+            "tiny": 1e-400, "minusTiny": -1e-400, "least": 5e-324, "tenth": 0.1})",
+        "document");
+    EXPECT_TRUE(doc["zero"].IsInt());
+    EXPECT_EQ(doc["zero"].GetInt(), 0);
+    EXPECT_TRUE(doc["big"].IsUint64() && !doc["big"].IsInt64());
+    EXPECT_TRUE(doc["huge"].IsDouble());
+    EXPECT_EQ(doc["huge"].GetDouble(), 18446744073709551616.0);
+    EXPECT_TRUE(doc["hundred"].IsDouble() && !doc["hundred"].IsInt());
+    EXPECT_EQ(doc["hundred"].GetDouble(), 100.0);
+    EXPECT_EQ(BitCast<std::uint64_t>(doc["tiny"].GetDouble()), BitCast<std::uint64_t>(0.0));
+    EXPECT_EQ(BitCast<std::uint64_t>(doc["minusTiny"].GetDouble()), BitCast<std::uint64_t>(-0.0));
+    EXPECT_EQ(doc["least"].GetDouble(), 5e-324);
+    EXPECT_EQ(doc["tenth"].GetDouble(), 0.1);
+}
+
+TEST(JsonDump, WritesAValueCompactlyInTheOrderRead) {
+    const rapidjson::Document doc = ParseJsonObject(
+        R"({"b": [1, -0, 1.0, 1e2, 0.1e-3, 1e16, "x\u001F\"", true, null, {"z": 2, "a": {}}], "a": []})", "document");
+    EXPECT_EQ(JsonDump(doc), R"({"b":[1,0,1.0,100.0,0.0001,1e+16,"x\u001f\"",true,null,{"z":2,"a":{}}],"a":[]})");
+}
+
+}  // namespace
+}  // namespace mevrolt::session
