@@ -4,7 +4,9 @@
 // requires. Always compiled, so that the native tests compare them with the
 // standard library case by case.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -38,10 +40,42 @@ std::string StripTrailingZeros(std::string fraction) {
     return fraction;
 }
 
-std::string FixedText(double value, int decimals) {
-    if (std::string special = NonFinite(value); !special.empty()) return special;
+// The digits of the whole number |value| x 10^decimals, rounded half to
+// even, from 128-bit integer arithmetic where the product and the shift fit:
+// a double is m x 2^e with m below 2^53, so the figures a report writes (a
+// few decimals, magnitudes a recorder reaches) need no big integers. Empty
+// otherwise.
+std::string FixedDigitsFast(double value, int decimals) {
+    __extension__ using Wide = unsigned __int128;
+    constexpr int kMaxDecimals = 17;  // 10^17 < 2^57: m x 10^d < 2^110
+    if (decimals < 0 || decimals > kMaxDecimals) return {};
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);      // [0.5, 1) x 2^exponent
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact: 53 bits at most
+    const int e = exponent - 53;                                          // |value| = m x 2^e
+    Wide scaled = m;
+    for (int i = 0; i < decimals; ++i) scaled *= 10u;
+    Wide whole = 0;
+    if (e >= 0) {
+        if (e > 16) return {};  // the product could pass 2^127
+        whole = scaled << e;
+    } else {
+        if (-e > 120) return {};
+        const int shift = -e;
+        whole = scaled >> shift;
+        const Wide rest = scaled & ((Wide{1} << shift) - 1);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1u) != 0)) ++whole;
+    }
+    if ((whole >> 64) != 0) return {};
+    char buffer[24];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(whole)).ptr;
+    return std::string(static_cast<const char*>(buffer), end);
+}
+
+// The same digits from the exact decimal expansion, for any double.
+std::string FixedDigitsExact(double value, int decimals) {
     const Decimal exact = ExactDecimal(value);
-    // The digits of the whole number |value| x 10^decimals, correctly rounded.
     std::string whole;
     if (!exact.digits.empty()) {
         const Decimal r = RoundToDigits(exact, exact.exponent + 1 + decimals);
@@ -51,6 +85,13 @@ std::string FixedText(double value, int decimals) {
             whole.resize(static_cast<std::size_t>(length), '0');
         }
     }
+    return whole;
+}
+
+std::string FixedText(double value, int decimals) {
+    if (std::string special = NonFinite(value); !special.empty()) return special;
+    std::string whole = FixedDigitsFast(value, decimals);
+    if (whole.empty()) whole = FixedDigitsExact(value, decimals);
     const std::size_t places = static_cast<std::size_t>(decimals);
     if (whole.size() <= places) whole.insert(0, places + 1 - whole.size(), '0');
     if (places > 0) whole.insert(whole.end() - static_cast<std::ptrdiff_t>(places), '.');

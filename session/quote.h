@@ -98,10 +98,13 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous = nullptr);
 std::string QuoteText(const Quote& quote);
 void PrintQuoteCsv(std::ostream& out, const Quote& quote);
 // The quote as JSON, compact or indented by `indent` blanks. Each
-// recorder's "result" is the very document --json writes. The page lays out
-// the texts only: without `withResult` a recorder's "result" holds just its
-// "texts", which keeps a large quote quick to hand over.
-std::string QuoteJson(const Quote& quote, bool withResult = true, int indent = -1);
+// recorder's "result" is the very document --json writes, and every figure
+// is there as a number beside its text. The page lays out the texts only:
+// without `full` a recorder's "result" holds just its "texts" and the
+// figures are left out where a text says them, which keeps a large quote
+// quick to hand over (a number's shortest digits cost more to find than
+// everything else the writer does).
+std::string QuoteJson(const Quote& quote, bool full = true, int indent = -1);
 
 // The quote's words for its figures: "30" days (as %.15g), "6,941.66 GB
 // (6.78 TB)", "8 TB" or that no disk as sold holds the target.

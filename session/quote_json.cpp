@@ -32,26 +32,28 @@ void WriteDiskNeed(JsonWriter& out, double days, const DiskNeed& need) {
     out.EndObject();
 }
 
-void WriteSoldDisk(JsonWriter& out, const SoldDisk& d) {
+void WriteSoldDisk(JsonWriter& out, const SoldDisk& d, bool full) {
     out.StartObject();
     out.Key("soldTB").Int(d.soldTB);
     out.Key("customSizeGb").String(d.customSizeText);
-    out.Key("capacityGB").Number(d.capacityGB);
+    if (full) out.Key("capacityGB").Number(d.capacityGB);
     out.Key("capacityGBText").String(d.capacityText);
-    out.Key("fullRecordHours").Number(d.fullRecordHours);
-    out.Key("fullRecordDays").Number(d.fullRecordDays);
+    if (full) {
+        out.Key("fullRecordHours").Number(d.fullRecordHours);
+        out.Key("fullRecordDays").Number(d.fullRecordDays);
+    }
     out.Key("fullRecordHoursText").String(d.fullRecordHoursText);
     out.Key("fullRecordDaysText").String(d.fullRecordDaysText);
     out.EndObject();
 }
 
-void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool withResult) {
+void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool full) {
     out.StartObject();
     out.Key("name").String(r.name);
     out.Key("model").String(r.model);
     out.Key("calculated").Bool(r.computed());
     out.Key("result");
-    if (withResult) {
+    if (full) {
         WriteResultJson(out, r.state, r.outcome);
     } else {
         const ReportTexts& t = r.state.texts;
@@ -69,11 +71,13 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool withResult) {
     out.Key("camerasRecording").Int(r.camerasRecording);
     out.Key("targetDays").Optional(r.targetDays);
     out.Key("ownTarget").Bool(r.ownTarget);
-    out.Key("diskForTarget");
-    if (r.diskForTarget) {
-        WriteDiskNeed(out, *r.targetDays, *r.diskForTarget);
-    } else {
-        out.Null();
+    if (full) {
+        out.Key("diskForTarget");
+        if (r.diskForTarget) {
+            WriteDiskNeed(out, *r.targetDays, *r.diskForTarget);
+        } else {
+            out.Null();
+        }
     }
     out.Key("targetMet").Optional(r.meetsTarget);
     // The words the quote's text uses, for a page that lays them out.
@@ -89,12 +93,12 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool withResult) {
         out.Key("recommendedText").String(r.computed() ? RecommendationText(r) : "");
     }
     out.Key("disksAsSold").StartArray();
-    for (const SoldDisk& d : r.disksAsSold) WriteSoldDisk(out, d);
+    for (const SoldDisk& d : r.disksAsSold) WriteSoldDisk(out, d, full);
     out.EndArray();
     out.Key("recommendedSoldTB").Optional(r.recommendedSoldTB);
     out.Key("hoursPerDay").Number(r.hoursPerDay);
     if (r.daysAtSchedule) {
-        out.Key("daysAtSchedule").Number(*r.daysAtSchedule);
+        if (full) out.Key("daysAtSchedule").Number(*r.daysAtSchedule);
         out.Key("daysAtScheduleText").String(r.daysAtScheduleText);
         out.Key("hoursPerDayText").String(DaysText(r.hoursPerDay));
     }
@@ -124,7 +128,7 @@ void WriteTotals(JsonWriter& out, const QuoteTotals& t) {
 
 }  // namespace
 
-std::string QuoteJson(const Quote& quote, bool withResult, int indent) {
+std::string QuoteJson(const Quote& quote, bool full, int indent) {
     const QuoteDocument& d = quote.document;
     JsonWriter out(indent);
     out.StartObject();
@@ -139,7 +143,7 @@ std::string QuoteJson(const Quote& quote, bool withResult, int indent) {
     if (d.targetDays) out.Key("targetDaysText").String(DaysText(*d.targetDays));
     out.Key("assumptions").String(AssumptionsText(0));
     out.Key("recorders").StartArray();
-    for (const RecorderQuote& r : quote.recorders) WriteRecorder(out, r, withResult);
+    for (const RecorderQuote& r : quote.recorders) WriteRecorder(out, r, full);
     out.EndArray();
     WriteTotals(out.Key("totals"), quote.totals);
     out.EndObject();

@@ -72,6 +72,29 @@ TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
     }
 }
 
+// Binary fractions put many fixed texts exactly halfway between two
+// roundings (0.125 to two places), where half to even decides; the corpus
+// meets few of them. Both signs, and the magnitudes of a report's figures.
+TEST(FloatCharconv, FixedTiesAsTheStandardLibrary) {
+    int failures = 0;
+    for (int k = 0; k < 400000 && failures < 10; ++k) {
+        for (const double scale : {1.0 / 8, 1.0 / 1024, 1.0 / 65536, 1e9 / 4096}) {
+            const double value = (k % 2 ? -k : k) * scale;
+            for (int decimals = 0; decimals <= 4; ++decimals) {
+                const auto write = [&](auto to_chars) {
+                    return WriteWith([&](char* f, char* l) { return to_chars(f, l, value, decimals); });
+                };
+                const Written a = write(standard::ToCharsFixed), b = write(portable::ToCharsFixed);
+                if (a.Text() != b.Text()) {
+                    ++failures;
+                    ADD_FAILURE() << std::hexfloat << value << " to " << decimals << ": " << a.Text() << " / "
+                                  << b.Text();
+                }
+            }
+        }
+    }
+}
+
 TEST(FloatCharconv, ReadsAsTheStandardLibraryOnTheCorpus) {
     number_corpus::Corpus corpus(11);
     int failures = 0;
