@@ -161,8 +161,9 @@ const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const
                               std::optional<double> target) {
     const std::optional<double> wanted = recorder.targetDays ? recorder.targetDays : target;
     for (const RecorderQuote& r : recorders) {
-        if (r.settingsJson == recorder.settingsJson && r.hoursPerDay == recorder.hoursPerDay &&
-            r.ownTarget == recorder.targetDays.has_value() && r.targetDays == wanted) {
+        // The settings' text last: the cheap comparisons settle most.
+        if (r.hoursPerDay == recorder.hoursPerDay && r.ownTarget == recorder.targetDays.has_value() &&
+            r.targetDays == wanted && r.settingsJson == recorder.settingsJson) {
             return &r;
         }
     }
