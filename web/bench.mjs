@@ -8,7 +8,9 @@
 // machine, with the first contentful paint of each load; and, for the first
 // folder, the time from a CALCULATE click to its texts in the page over 200
 // clicks and the time the module takes to compute and hand over a
-// 100-recorder quote over 20 changes. docs/performance.md has the figures.
+// 100-recorder quote: opened from a link, then 20 changes of a project
+// field (every recorder taken from the previous quote) and 20 of the target
+// (every recorder computed again). docs/performance.md has the figures.
 // Usage: node web/bench.mjs [site folder ...]   (default build/web/site)
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
