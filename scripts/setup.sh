@@ -15,7 +15,8 @@ windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-
 # The downloads (scripts/package.sh) and their tests, besides the above.
 package=(nsis lintian unzip file man-db)
 # googletest: its sources, built to WebAssembly for the engine and form suites;
-# python3 draws the app icons; poppler-utils reads the printed pages in the
+# esbuild minifies the page's scripts; python3 draws the app icons;
+# poppler-utils reads the printed pages in the
 # tests (pdftoppm, pdfinfo, pdftotext).
 web=(emscripten esbuild chromium fonts-dejavu-core googletest libcli11-dev rapidjson-dev python3 poppler-utils)
 # The window's pictures in docs/ (scripts/win-screenshot.sh), besides windows;
