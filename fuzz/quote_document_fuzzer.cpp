@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         document = ParseQuoteDocument(text);
     } catch (const InputError& e) {
-        FUZZ_REQUIRE(std::string_view(e.what()).find('\n') == std::string_view::npos);
+        FUZZ_REQUIRE(IsOneLine(e));
         return 0;
     }
 

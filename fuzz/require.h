@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <string_view>
 
 #define FUZZ_REQUIRE(condition)                                                            \
     do {                                                                                   \
@@ -12,3 +14,9 @@
             std::abort();                                                                  \
         }                                                                                  \
     } while (false)
+
+// Every refusal is one line: the command line prints it as it is, and the
+// page shows it in its status line.
+inline bool IsOneLine(const std::exception& e) {
+    return std::string_view(e.what()).find('\n') == std::string_view::npos;
+}

@@ -22,8 +22,6 @@ namespace {
 using namespace mevrolt;
 using namespace mevrolt::session;
 
-bool OneLine(const InputError& e) { return std::string_view(e.what()).find('\n') == std::string_view::npos; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         document = ParseSettingsDocument(text);
     } catch (const InputError& e) {
-        FUZZ_REQUIRE(OneLine(e));
+        FUZZ_REQUIRE(IsOneLine(e));
         return 0;
     }
     FormSession first;
     try {
         first.Apply(document);
     } catch (const InputError& e) {
-        FUZZ_REQUIRE(OneLine(e));
+        FUZZ_REQUIRE(IsOneLine(e));
         return 0;
     }
     const CalculationOutcome outcome = first.Calculate();

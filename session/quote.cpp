@@ -29,11 +29,11 @@ constexpr double kBytesPerGB = 1024.0 * 1024.0 * 1024.0;
 // after reading the field.)
 std::wstring SoldSizeText(int tb) { return FormatGeneral(tb * kBytesPerSoldTB / kBytesPerGB, kFieldPrecision); }
 
-// A time as the report writes its full-record times: a figure and its unit,
-// a dash where no camera records (the window's own rule).
-std::string RecordTimeText(double value, const char* unit) {
-    if (!std::isfinite(value)) return "-";
-    return ToUtf8(FormatFigure(value)) + " " + unit;
+// A time as the report writes its full-record times.
+std::string RecordTimeText(double value, std::wstring_view unit) {
+    std::wstring text;
+    ShowRecordTime(text, value, unit);
+    return ToUtf8(text);
 }
 
 std::string Figure(double value) { return ToUtf8(FormatFigure(value)); }
@@ -89,7 +89,7 @@ RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std:
     }
     if (q.hoursPerDay < kMaxHoursPerDay) {
         q.daysAtSchedule = q.estimate().fullRecordHours / q.hoursPerDay;
-        q.daysAtScheduleText = RecordTimeText(*q.daysAtSchedule, "Day");
+        q.daysAtScheduleText = RecordTimeText(*q.daysAtSchedule, L"Day");
     }
     // As a user goes on from there: custom size, the disk's size, CALCULATE.
     q.disksAsSold.reserve(std::size(kSoldSizesTB));

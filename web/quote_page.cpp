@@ -31,6 +31,14 @@ const char* Refusal(const InputError& e) {
     return Answer(out.Text());
 }
 
+// The document's quote becomes the last one; only the recorders whose
+// choices changed since the last quote are computed again. Throws as
+// ComputeQuote does, leaving the last quote as it was.
+void Compute(QuoteDocument document) {
+    Quote next = ComputeQuote(std::move(document), last ? &*last : nullptr);
+    last = std::move(next);
+}
+
 }  // namespace
 
 extern "C" {
@@ -44,8 +52,7 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
         // A document the form refuses is refused here. The script takes a
         // document it has read and asks for its quote next: keeping this one
         // makes that call find every recorder computed.
-        Quote next = ComputeQuote(std::move(document), last ? &*last : nullptr);
-        last = std::move(next);
+        Compute(std::move(document));
         return Answer(std::move(written));
     } catch (const InputError& e) {
         return Refusal(e);
@@ -56,9 +63,7 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
 // {"error": line}.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
     try {
-        // Only the recorders whose choices changed since the last quote are computed again.
-        Quote next = ComputeQuote(ParseQuoteDocument(json), last ? &*last : nullptr);
-        last = std::move(next);
+        Compute(ParseQuoteDocument(json));
         return Answer(QuoteJson(*last, false));
     } catch (const InputError& e) {
         last.reset();
