@@ -206,6 +206,7 @@ test('prints one A4 page: the disk size in use, the date and the link, nothing c
     await page.getByRole('button', { name: 'Print', exact: true }).click();  // calculates, fills the footer
     await page.emulateMedia({ media: 'print' });
     assert.equal(await page.getByRole('button', { name: 'Copy report' }).isVisible(), false);
+    assert.equal(await page.locator('#project').isVisible(), false, 'the project bar is for the screen');
     assert.equal(await page.getByRole('combobox', { name: 'CAM 16 audio' }).isVisible(), true);
     const pdf = await page.pdf({ format: 'A4', preferCSSPageSize: true });
     assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g)?.length, 1);
