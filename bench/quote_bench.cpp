@@ -19,7 +19,7 @@ namespace {
 std::string HundredRecorders(bool distinct = true) {
     const char* settings[] = {R"({)", R"({"model":1,"channelMode":1)", R"({"model":2,"channelMode":0)",
                               R"({"channelMode":1,"cameras":[{"resolution":1},{"enabled":0}])"};
-    std::string doc = R"({"format":"mevrolt-quote/1","targetDays":30,"recorders":[)";
+    std::string doc = R"({"format":"mevrolt-quote/2","targetDays":30,"recorders":[)";
     for (int i = 0; i < 100; ++i) {
         std::string own = settings[i % 4];
         if (distinct) own += (i % 4 ? "," : "") + std::string(R"("hddSizeMode":1,"customSizeGb":)") + std::to_string(1000 + i);

@@ -58,7 +58,11 @@ each record stands alone in a spreadsheet. A figure has two columns: NAME_text
 as the window shows it, and NAME as the plain number (empty where the text is
 "-").
 
-A quote (--quote) reads a quote document: {"format": "mevrolt-quote/1",
+A settings document (--json) is the user's steps in the window's order (model,
+channel count, ALL row, each camera, disk): a key left out keeps what the steps
+before it left, as the options do.
+
+A quote (--quote) reads a quote document: {"format": "mevrolt-quote/2",
 "targetDays": 30, "recorders": [{"name": "Gate", "settings": {...}}]} with each
 recorder's settings as --json reads them, and writes every recorder's figures,
 the disks as sold (1 TB = 10^12 bytes), the recommended disk and the totals.

@@ -15,6 +15,7 @@
 #include "fuzz/require.h"
 #include "session/form_session.h"
 #include "session/input_error.h"
+#include "session/compact_settings.h"
 #include "session/settings_document.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "session/form_session.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -156,57 +157,68 @@ std::string Asked(const std::string& key, std::int32_t value) { return key + " "
 
 void FormSession::Apply(const SettingsDocument& document) {
     const RecordingSettings& s = document.settings;
-    const RecordingSettings fresh;
+    const GivenKeys& given = document.given;
 
-    if (s.model != view_.GetCurSel(ids::kModelList)) ChooseModel(s.model, Asked("model", s.model));
-    ChooseChannelMode(s.channelMode, Asked("channelMode", s.channelMode));
-    if (s.videoStandard != CheckedPosition(view_, ids::kStandardRadios)) {
-        const bool known = s.videoStandard >= 0 && s.videoStandard < static_cast<int>(ids::kStandardRadios.size());
-        if (!known || !view_.Click(ids::kStandardRadios[static_cast<std::size_t>(s.videoStandard)])) {
-            throw InputError(Asked("videoStandard", s.videoStandard) + ": the form offers " +
-                             Offered(view_, ids::kStandardRadios) + "; it records NTSC (0)");
-        }
+    if (given.head[kModelKey]) ChooseModel(s.model, Asked("model", s.model));
+    if (given.head[kChannelModeKey]) ChooseChannelMode(s.channelMode, Asked("channelMode", s.channelMode));
+    // Checked, never clicked: the radios are hidden, and a click on NTSC
+    // would empty every frame-rate list.
+    if (given.head[kVideoStandardKey] && s.videoStandard != CheckedPosition(view_, ids::kStandardRadios)) {
+        throw InputError(Asked("videoStandard", s.videoStandard) + ": the form offers " +
+                         Offered(view_, ids::kStandardRadios) + "; it records NTSC (0)");
     }
 
     const std::array<std::int32_t, ids::kColumnCount> all = {s.allResolution, s.allQuality, s.allMotion,
                                                              s.allFrameRate, s.allAudio};
-    for (int c = 0; c < ids::kColumnCount; ++c) {
-        const std::int32_t position = all[static_cast<std::size_t>(c)];
-        ChooseItem(ids::AllList(c), position, Asked(kAllKeys[static_cast<std::size_t>(c)], position));
+    for (std::size_t c = 0; c < all.size(); ++c) {
+        if (!given.head[kFirstAllKey + c]) continue;
+        ChooseItem(ids::AllList(static_cast<int>(c)), all[c], Asked(kAllKeys[c], all[c]));
     }
 
-    for (int i = 0; i < kCameraCount; ++i) {
-        const CameraSettings& cam = s.cameras[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < s.cameras.size(); ++i) {
+        const CameraSettings& cam = s.cameras[i];
+        const auto& keys = given.cameras[i];
         const std::string prefix = "cameras[" + std::to_string(i) + "].";
         const std::array<std::int32_t, ids::kColumnCount> columns = {cam.resolution, cam.quality, cam.motion,
                                                                      cam.frameRate, cam.audio};
-        for (int c = 0; c < ids::kColumnCount; ++c) {
-            const std::int32_t position = columns[static_cast<std::size_t>(c)];
-            ChooseItem(ids::CameraList(c, i), position,
-                       Asked(prefix + kCameraColumnKeys[static_cast<std::size_t>(c)], position));
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (!keys[kFirstCameraColumnKey + c]) continue;
+            ChooseItem(ids::CameraList(static_cast<int>(c), static_cast<int>(i)), columns[c],
+                       Asked(prefix + kCameraColumnKeys[c], columns[c]));
         }
+        if (!keys[kCameraEnabledKey]) continue;
         if (cam.enabled != 0 && cam.enabled != 1) {
             throw InputError(Asked(prefix + "enabled", cam.enabled) + ": allowed: 0 (off) or 1 (on)");
         }
-        SetRecording(i, cam.enabled == 1, Asked(prefix + "enabled", cam.enabled));
+        SetRecording(static_cast<int>(i), cam.enabled == 1, Asked(prefix + "enabled", cam.enabled));
     }
 
     // The preset is chosen while its list is usable, the size typed while
-    // its field is; then the mode the document names.
-    if (s.hddSizeMode != 0 && s.hddSizeMode != kCustomMode) {
+    // its field is (which leaves the custom radio on, as for a user); then
+    // the mode the document names.
+    const bool modeGiven = given.tail[kHddSizeModeKey];
+    if (modeGiven && s.hddSizeMode != 0 && s.hddSizeMode != kCustomMode) {
         ChooseDiskMode(s.hddSizeMode, Asked("hddSizeMode", s.hddSizeMode));
     }
-    if (s.hddPreset != view_.GetCurSel(ids::kPresetList)) {
+    if (given.tail[kHddPresetKey] && s.hddPreset != view_.GetCurSel(ids::kPresetList)) {
         ChooseDiskMode(0, "hddSizeMode 0");
         ChooseItem(ids::kPresetList, s.hddPreset, Asked("hddPreset", s.hddPreset));
     }
     if (document.customText) {
         TypeCustomSize(*document.customText);
-    } else if (s.customSizeGb != fresh.customSizeGb || std::signbit(s.customSizeGb)) {
+    } else if (given.customSizeGb) {
         // What the field shows for the number, as the form's own push writes it.
         TypeCustomSize(FormatGeneral(s.customSizeGb, kFieldPrecision));
     }
-    ChooseDiskMode(s.hddSizeMode, Asked("hddSizeMode", s.hddSizeMode));
+    if (modeGiven) ChooseDiskMode(s.hddSizeMode, Asked("hddSizeMode", s.hddSizeMode));
+}
+
+RecordingSettings FormSession::ShownSettings() {
+    FormState scratch;
+    view_.BindState(scratch);
+    view_.UpdateData(true);
+    view_.BindState(form_->state());
+    return scratch.settings;
 }
 
 CalculationOutcome FormSession::Calculate() {

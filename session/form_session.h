@@ -35,13 +35,20 @@ public:
     void ChooseDiskMode(int mode, const std::string& asked);
     void TypeCustomSize(std::wstring_view text);
 
-    // Applies a document along the same path, in the order a user works
-    // through the window: model (its rules run), channel count, video
-    // standard, ALL row, every camera, disk. Rows the channel count hides
-    // still take the document's positions, as the window's own record holds
-    // all sixteen. Throws InputError naming the first key whose value the
-    // form does not offer.
+    // Applies a document along the same path, each key given one step, in
+    // the order a user works through the window: model (its rules run),
+    // channel count, ALL row, each camera, disk. A key left out is no step.
+    // The video standard is only checked: the form shows no choice of it.
+    // Rows the channel count hides still take the document's positions, as
+    // the window's own record holds all sixteen. Throws InputError naming the
+    // first key whose value the form does not offer.
     void Apply(const SettingsDocument& document);
+
+    // The choices the controls show now, read as CALCULATE reads them, with
+    // the session's own state left as it was. A custom size that is no
+    // number is met as CALCULATE meets it (the number request), and the
+    // size read is then a fresh form's.
+    RecordingSettings ShownSettings();
 
     // Clicks "CALCULATE" and reports what the form showed.
     CalculationOutcome Calculate();

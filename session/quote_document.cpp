@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "session/compact_settings.h"
+#include "session/form_session.h"
 #include "session/input_error.h"
 #include "session/json_reader.h"
 #include "session/json_writer.h"
@@ -62,7 +64,23 @@ double ReadDays(const JsonValue& value, const std::string& where) {
     return value.GetDouble();
 }
 
-QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where) {
+// A format-1 recorder's settings in today's meaning. Such a document named
+// every key, a fresh form's value where it left one out, so the form ends
+// on exactly the positions it holds: the compact document of them, once the
+// form has shown that it offers them.
+std::string InTodaysMeaning(const SettingsDocument& old, const std::string& where) {
+    thread_local FormSession fresh;
+    thread_local FormSession work;
+    work.ResetTo(fresh);
+    try {
+        work.Apply(old);
+    } catch (const InputError& e) {
+        throw InputError(where + "." + e.what());
+    }
+    return CompactSettingsDocument(old.settings, old.customText);
+}
+
+QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, LeftOutKeys leftOut) {
     if (!value.IsObject()) throw InputError(where + ": must be an object");
     QuoteRecorder recorder;
     bool hasSettings = false;
@@ -77,11 +95,16 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where) {
             if (field.HasMember("days")) {
                 throw InputError(place + ".days: a quote gives the days as targetDays");
             }
-            recorder.settingsJson = JsonDump(field);
             try {
-                recorder.settings = ReadSettingsDocument(field);
+                recorder.settings = ReadSettingsDocument(field, leftOut);
             } catch (const InputError& e) {
                 throw InputError(place + ": " + e.what());
+            }
+            if (leftOut == LeftOutKeys::FreshForm) {
+                recorder.settingsJson = InTodaysMeaning(recorder.settings, place);
+                recorder.settings = ParseSettingsDocument(recorder.settingsJson);
+            } else {
+                recorder.settingsJson = JsonDump(field);
             }
             hasSettings = true;
         } else if (key == "targetDays") {
@@ -116,12 +139,16 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
 
     const auto format = doc.FindMember("format");
     if (format == doc.MemberEnd()) throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"");
-    if (!format->value.IsString() || JsonText(format->value) != kQuoteFormat) {
+    const bool readable = format->value.IsString() &&
+                       (JsonText(format->value) == kQuoteFormat || JsonText(format->value) == kQuoteFormat1);
+    if (!readable) {
         const bool newer = format->value.IsString() && JsonText(format->value).starts_with("mevrolt-quote/");
         throw InputError("format: " + JsonDump(format->value) +
-                         (newer ? " comes from a newer Mevrolt; this one reads " : " is no quote; expected ") +
+                         (newer ? " comes from a newer Mevrolt; this one reads up to " : " is no quote; expected ") +
                          "\"" + kQuoteFormat + "\"");
     }
+    const LeftOutKeys leftOut =
+        JsonText(format->value) == kQuoteFormat1 ? LeftOutKeys::FreshForm : LeftOutKeys::KeepTheForm;
 
     QuoteDocument quote;
     for (const auto& member : doc.GetObject()) {
@@ -145,7 +172,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
                                  std::to_string(value.Size()));
             }
             for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
-                quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]"));
+                quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]", leftOut));
             }
         } else {
             throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys());

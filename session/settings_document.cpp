@@ -7,7 +7,6 @@
 
 #include "session/input_error.h"
 #include "session/json_reader.h"
-#include "session/json_writer.h"
 #include "session/utf8.h"
 #include "session/settings_fields.h"
 
@@ -20,16 +19,17 @@ std::int32_t ReadPosition(const JsonValue& value, const std::string& where) {
     throw InputError(where + " must be a whole number (a list position, -1 for none), not " + JsonDump(value));
 }
 
+// The field's place in its table when `key` names one, after reading its value into the record.
 template <typename Fields, typename Record>
-bool ReadField(const Fields& fields, std::string_view key, const JsonValue& value, Record& record,
-               const std::string& prefix) {
-    for (const auto& f : fields) {
-        if (key == f.key) {
-            record.*f.member = ReadPosition(value, prefix + std::string(key));
-            return true;
+std::optional<std::size_t> ReadField(const Fields& fields, std::string_view key, const JsonValue& value,
+                                     Record& record, const std::string& prefix) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (key == fields[k].key) {
+            record.*fields[k].member = ReadPosition(value, prefix + std::string(key));
+            return k;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 std::string KnownKeys() {
@@ -40,7 +40,7 @@ std::string KnownKeys() {
     return keys + "customSizeGb, days";
 }
 
-void ReadCameras(const JsonValue& value, RecordingSettings& settings) {
+void ReadCameras(const JsonValue& value, RecordingSettings& settings, GivenKeys& given) {
     if (!value.IsArray() || value.Size() > settings.cameras.size()) {
         throw InputError("cameras must be an array of at most 16 objects");
     }
@@ -49,7 +49,10 @@ void ReadCameras(const JsonValue& value, RecordingSettings& settings) {
         if (!value[i].IsObject()) throw InputError("cameras[" + std::to_string(i) + "] must be an object");
         for (const auto& member : value[i].GetObject()) {
             const std::string_view key = JsonText(member.name);
-            if (!ReadField(kCameraFields, key, member.value, settings.cameras[i], prefix)) {
+            const auto field = ReadField(kCameraFields, key, member.value, settings.cameras[i], prefix);
+            if (field) {
+                given.cameras[i][*field] = true;
+            } else {
                 throw InputError("unknown key " + prefix + KeyText(key) +
                                  "; allowed: enabled, resolution, quality, motion, frameRate, audio");
             }
@@ -59,22 +62,24 @@ void ReadCameras(const JsonValue& value, RecordingSettings& settings) {
 
 }  // namespace
 
-SettingsDocument ParseSettingsDocument(std::string_view text) {
-    return ReadSettingsDocument(ParseJsonObject(text, "settings document"));
+SettingsDocument ParseSettingsDocument(std::string_view text, LeftOutKeys leftOut) {
+    return ReadSettingsDocument(ParseJsonObject(text, "settings document"), leftOut);
 }
 
-SettingsDocument ReadSettingsDocument(const JsonValue& doc) {
+SettingsDocument ReadSettingsDocument(const JsonValue& doc, LeftOutKeys leftOut) {
     SettingsDocument result;
+    GivenKeys& given = result.given;
     for (const auto& member : doc.GetObject()) {
         const std::string_view key = JsonText(member.name);
         const JsonValue& value = member.value;
-        if (ReadField(kHeadFields, key, value, result.settings, "") ||
-            ReadField(kTailFields, key, value, result.settings, "")) {
-            continue;
-        }
-        if (key == "cameras") {
-            ReadCameras(value, result.settings);
+        if (const auto head = ReadField(kHeadFields, key, value, result.settings, "")) {
+            given.head[*head] = true;
+        } else if (const auto tail = ReadField(kTailFields, key, value, result.settings, "")) {
+            given.tail[*tail] = true;
+        } else if (key == "cameras") {
+            ReadCameras(value, result.settings, given);
         } else if (key == "customSizeGb") {
+            given.customSizeGb = true;
             if (value.IsNumber()) {
                 result.settings.customSizeGb = value.GetDouble();
             } else if (value.IsString()) {
@@ -91,40 +96,18 @@ SettingsDocument ReadSettingsDocument(const JsonValue& doc) {
             throw InputError("unknown key " + KeyText(key) + "; allowed: " + KnownKeys());
         }
     }
+    if (leftOut == LeftOutKeys::FreshForm) {
+        // Every key a step, a fresh form's value where none is given; a size
+        // is typed only where it differs from the fresh field's, as such a
+        // document was always applied.
+        given.head.fill(true);
+        given.tail.fill(true);
+        for (auto& camera : given.cameras) camera.fill(true);
+        const double size = result.settings.customSizeGb;
+        const double fresh = RecordingSettings{}.customSizeGb;
+        given.customSizeGb = result.customText.has_value() || std::memcmp(&size, &fresh, sizeof size) != 0;
+    }
     return result;
-}
-
-std::string CompactSettingsDocument(const RecordingSettings& s, const std::optional<std::wstring>& customText) {
-    const RecordingSettings defaults;
-    JsonWriter out;
-    auto changed = [&out](const auto& fields, const auto& record, const auto& fresh) {
-        for (const auto& f : fields) {
-            if (record.*f.member != fresh.*f.member) out.Key(f.key).Int(record.*f.member);
-        }
-    };
-    out.StartObject();
-    changed(kHeadFields, s, defaults);
-    // Cameras up to the last one that differs; the rest keep their defaults.
-    std::size_t count = s.cameras.size();
-    while (count > 0 && s.cameras[count - 1] == defaults.cameras[count - 1]) --count;
-    if (count > 0) {
-        out.Key("cameras").StartArray();
-        for (std::size_t i = 0; i < count; ++i) {
-            out.StartObject();
-            changed(kCameraFields, s.cameras[i], defaults.cameras[i]);
-            out.EndObject();
-        }
-        out.EndArray();
-    }
-    changed(kTailFields, s, defaults);
-    const double size = s.customSizeGb;
-    if (customText) {
-        out.Key("customSizeGb").String(ToUtf8(*customText));
-    } else if (std::memcmp(&size, &defaults.customSizeGb, sizeof size) != 0) {
-        out.Key("customSizeGb").Number(size);  // finite: the form reads no other
-    }
-    out.EndObject();
-    return out.Text();
 }
 
 }  // namespace mevrolt::session

@@ -10,6 +10,7 @@
 
 #include "form/form_state.h"
 #include "session/json_reader.h"
+#include "session/settings_fields.h"
 
 namespace mevrolt::session {
 
@@ -17,21 +18,33 @@ namespace mevrolt::session {
 inline bool IsDayCount(double days) { return std::isfinite(days) && days > 0; }
 inline constexpr const char* kDayCountAllowed = "a finite number of days greater than 0, such as 30";
 
+// What a key left out of a document means. A key is a user's step; one left
+// out is a step not taken, so the form keeps what the steps before it left
+// (the model's camera defaults, the ALL row's choices). Links and quote files
+// written before that rule meant a fresh form's value by every key left out,
+// and are still read so.
+enum class LeftOutKeys { KeepTheForm, FreshForm };
+
+// The keys a document names, in the places of the field tables.
+struct GivenKeys {
+    std::array<bool, kHeadFields.size()> head{};
+    std::array<std::array<bool, kCameraFields.size()>, kCameraCount> cameras{};
+    std::array<bool, kTailFields.size()> tail{};
+    bool customSizeGb = false;
+
+    bool operator==(const GivenKeys&) const = default;
+};
+
 struct SettingsDocument {
-    RecordingSettings settings;              // the form's defaults where a key is missing
+    RecordingSettings settings;              // the values of the keys given; a fresh form's elsewhere
+    GivenKeys given;                         // the steps the document asks for
     std::optional<std::wstring> customText;  // customSizeGb given as a string: typed as is
     std::optional<double> days;              // asks for the disk these days of recording fill
 };
 
 // Throws InputError for malformed JSON, an unknown key or a value of the wrong type.
-SettingsDocument ParseSettingsDocument(std::string_view json);
+SettingsDocument ParseSettingsDocument(std::string_view json, LeftOutKeys leftOut = LeftOutKeys::KeepTheForm);
 // The same for a document already parsed (an object), such as a quote's recorder's.
-SettingsDocument ReadSettingsDocument(const JsonValue& document);
-
-// A document that ParseSettingsDocument reads back as these settings: compact,
-// with only the keys whose values differ from a fresh form's ("{}" for the
-// defaults). A custom size text, when given, goes in as typed; a size without
-// one must be finite, as every size the form reads is.
-std::string CompactSettingsDocument(const RecordingSettings& settings, const std::optional<std::wstring>& customText);
+SettingsDocument ReadSettingsDocument(const JsonValue& document, LeftOutKeys leftOut = LeftOutKeys::KeepTheForm);
 
 }  // namespace mevrolt::session

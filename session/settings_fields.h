@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/recording_settings.h"
@@ -40,6 +41,16 @@ inline constexpr std::array<PositionField<CameraSettings>, 6> kCameraFields = {{
     {"frameRate", &CameraSettings::frameRate},
     {"audio", &CameraSettings::audio},
 }};
+
+// Places in the tables above of the keys the form's steps treat apart.
+inline constexpr std::size_t kModelKey = 0;
+inline constexpr std::size_t kChannelModeKey = 1;
+inline constexpr std::size_t kVideoStandardKey = 2;
+inline constexpr std::size_t kFirstAllKey = 3;  // then one a column, in column order
+inline constexpr std::size_t kHddSizeModeKey = 0;
+inline constexpr std::size_t kHddPresetKey = 1;
+inline constexpr std::size_t kCameraEnabledKey = 0;
+inline constexpr std::size_t kFirstCameraColumnKey = 1;  // then one a column, in column order
 
 // The keys of the ALL row and of a camera's lists, in column order.
 inline constexpr std::array<const char*, 5> kAllKeys = {"allResolution", "allQuality", "allMotion", "allFrameRate",

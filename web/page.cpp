@@ -14,6 +14,7 @@
 
 #include "session/form_session.h"
 #include "session/input_error.h"
+#include "session/compact_settings.h"
 #include "session/settings_document.h"
 #include "session/text_report.h"
 #include "session/utf8.h"
@@ -128,13 +129,16 @@ EMSCRIPTEN_KEEPALIVE const char* mv_document() {
 }
 
 // Opens a settings document as mevrolt-calc --json applies it, then presses
-// CALCULATE. A document that cannot be read, or that names a choice the form
-// does not offer, leaves the defaults; the answer is then the one line that
-// says so, and empty otherwise.
-EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json) {
+// CALCULATE; a link of format 1 (`freshForm`) reads a key left out as a fresh
+// form's value, as it was written. A document that cannot be read, or that
+// names a choice the form does not offer, leaves the defaults; the answer is
+// then the one line that says so, and empty otherwise.
+EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, bool freshForm) {
+    using mevrolt::session::LeftOutKeys;
     mevrolt::session::SettingsDocument document;
     try {
-        document = mevrolt::session::ParseSettingsDocument(json);
+        document = mevrolt::session::ParseSettingsDocument(json, freshForm ? LeftOutKeys::FreshForm
+                                                                           : LeftOutKeys::KeepTheForm);
     } catch (const mevrolt::session::InputError&) {
         return Answer("The link could not be read; the page shows the defaults.");
     }

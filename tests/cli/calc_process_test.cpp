@@ -310,7 +310,7 @@ TEST(MevroltCalc, NumberRequestStatusesAgreeAcrossFlagsAndDocuments) {
          R"({"cameras": [{}, {}, {"resolution": 1}], "hddSizeMode": 1, "customSizeGb": "lots"})", 2},
         {"a size that holds nothing", {"--custom-gb", "0"}, R"({"hddSizeMode": 1, "customSizeGb": "0"})", 2},
         {"preset mode with no number typed", {"--custom-gb", "lots", "--disk", "2 TB"},
-         R"({"hddPreset": 1, "customSizeGb": "lots"})", 0},
+         R"({"hddPreset": 1, "customSizeGb": "lots", "hddSizeMode": 0})", 0},
         {"over the limit", {"--camera", "3:resolution=Half D1"}, R"({"cameras": [{}, {}, {"resolution": 1}]})", 3},
     };
     for (const Case& c : cases) {

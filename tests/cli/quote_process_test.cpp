@@ -31,7 +31,7 @@ Json QuoteJson(const Json& document) {
 }
 
 Json QuoteDoc(Json recorders, std::optional<double> target = std::nullopt) {
-    Json q = {{"format", "mevrolt-quote/1"}, {"recorders", std::move(recorders)}};
+    Json q = {{"format", "mevrolt-quote/2"}, {"recorders", std::move(recorders)}};
     if (target) q["targetDays"] = *target;
     return q;
 }
@@ -73,7 +73,7 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
                                                 {"customSizeGb", "1,000"}}}}},
                100000)},
         {"no target; a preset disk beside a custom text that is no number",
-         QuoteDoc({{{"name", "Plain"}, {"settings", {{"customSizeGb", "lots"}}}, {"hoursPerDay", 1}}})},
+         QuoteDoc({{{"name", "Plain"}, {"settings", {{"customSizeGb", "lots"}, {"hddSizeMode", 0}}}, {"hoursPerDay", 1}}})},
     };
     for (const QuoteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,16 +142,16 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
 
 TEST(MevroltCalcQuote, TotalsCountTheCalculatedRecorders) {
     const Json quote = QuoteJson(QuoteDoc({{{"name", "A"}, {"settings", Json::object()}},
-                                        {{"name", "B"}, {"settings", {{"model", 1}, {"channelMode", 1}}}, {"targetDays", 3}},
+                                        {{"name", "B"}, {"settings", {{"model", 1}, {"channelMode", 1}}}, {"targetDays", 2}},
                                         {{"name", "C"}, {"settings", {{"cameras", {{{"resolution", 2}}}}}}}},
                                        5));
     const Json& t = quote["totals"];
     EXPECT_EQ(t["recorders"], 3);
     EXPECT_EQ(t["calculated"], 2);
     EXPECT_EQ(t["camerasRecording"], 16 + 8);
-    EXPECT_EQ(t["megabytesPerHourText"], "14,808.87");  // 9,872.58 + 4,936.29 as one sum of bytes
+    EXPECT_EQ(t["megabytesPerHourText"], "25,575.12");  // 9,872.58 + 15,702.54 as one sum of bytes
     EXPECT_EQ(t["withTarget"], 2);
-    EXPECT_EQ(t["targetMet"], 1);  // B's 8.85 days reach its own 3, A's 4.43 miss 5
+    EXPECT_EQ(t["targetMet"], 1);  // B's 2.78 days reach its own 2, A's 4.43 miss 5
     EXPECT_EQ(t["targetNotMet"], 1);
 }
 
@@ -191,7 +191,7 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
          "duplicate key \"model\" in recorders[0].settings"},
         {"[]", "the quote document must be a JSON object"},
         {R"({"recorders": []})", "format: missing"},
-        {R"({"format": "mevrolt-quote/2", "recorders": []})", "format: \"mevrolt-quote/2\" comes from a newer Mevrolt"},
+        {R"({"format": "mevrolt-quote/3", "recorders": []})", "format: \"mevrolt-quote/3\" comes from a newer Mevrolt"},
         {many.dump(), "recorders: at most 100 recorders, not 101"},
         {QuoteDoc({{{"name", longName}, {"settings", Json::object()}}}).dump(),
          "recorders[0].name: at most 200 characters, not 201"},

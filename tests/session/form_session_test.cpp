@@ -7,6 +7,7 @@
 #include "form/control_ids.h"
 #include "session/form_session.h"
 #include "session/input_error.h"
+#include "session/compact_settings.h"
 #include "session/settings_document.h"
 #include "session/text_report.h"
 #include "session/utf8.h"
@@ -34,6 +35,7 @@ TEST(ApplySettingsDocument, RefusesWhatTheFormDoesNotOffer) {
         {R"({"model": 2, "channelMode": 2})", "channelMode 2: Travik4 offers 4CH"},
         {R"({"channelMode": 7})", "channelMode 7: Corvane offers 4CH, 8CH or 16CH"},
         {R"({"videoStandard": 1})", "videoStandard 1: the form offers nothing; it records NTSC (0)"},
+        {R"({"model": 2, "videoStandard": 1})", "videoStandard 1: the form offers nothing; it records NTSC (0)"},
         {R"({"model": -1})", "model -1: allowed: 0 to 3 (\"SD(CIF/480): Corvane\", \"SD(D1/480): Ilsen\", "
                              "\"HD(1080/60): Travik4\", \"HD(1080/240): Travik16\")"},
         {R"({"model": 4})", "model 4: allowed: 0 to 3"},
@@ -45,6 +47,8 @@ TEST(ApplySettingsDocument, RefusesWhatTheFormDoesNotOffer) {
         {R"({"hddSizeMode": 2})", "hddSizeMode 2: allowed: 0 (preset size) or 1 (custom size)"},
         {R"({"hddPreset": 3})", "hddPreset 3: allowed: 0 to 2 (\"1 TB\", \"2 TB\", \"3 TB\")"},
     };
+    // NTSC is what the form records: saying so changes nothing.
+    EXPECT_EQ(Refusal(R"({"model": 3, "videoStandard": 0})"), "");
     for (const Case& c : cases) {
         const std::string line = Refusal(c.json);
         EXPECT_TRUE(line.starts_with(c.line)) << c.json << "\n  got: " << line;
@@ -63,16 +67,24 @@ TEST(ApplySettingsDocument, OfferedStatesAreTakenAsGiven) {
     session.Apply(doc);
     const CalculationOutcome outcome = session.Calculate();
     EXPECT_TRUE(outcome.computed);
-    RecordingSettings expected = doc.settings;
-    for (CameraSettings& camera : expected.cameras) camera.quality = 2;  // the ALL row sets every camera
+    // The model's D1 and the ALL row's quality on every camera, hidden rows
+    // included; then each camera's own keys over them.
+    RecordingSettings expected;
+    expected.model = 1;
+    expected.channelMode = 0;
+    expected.allResolution = 2;
+    expected.allQuality = 2;
+    for (CameraSettings& camera : expected.cameras) {
+        camera.resolution = 2;
+        camera.quality = 2;
+    }
+    expected.cameras[0].enabled = 0;
+    expected.cameras[8].resolution = 1;
+    expected.cameras[8].enabled = 0;
+    expected.cameras[8].audio = 1;
+    expected.hddPreset = 2;
     expected.customSizeGb = 750;
-    // The document named cameras without a quality key, whose default the
-    // ALL row then overrides; only that difference is expected.
-    EXPECT_EQ(session.state().settings.cameras[8].resolution, 1);
-    EXPECT_EQ(session.state().settings.cameras[8].enabled, 0);
-    EXPECT_EQ(session.state().settings.cameras[8].audio, 1);
-    EXPECT_EQ(session.state().settings.hddPreset, 2);
-    EXPECT_EQ(session.state().settings.hddSizeMode, 0);
+    EXPECT_EQ(session.state().settings, expected);
     EXPECT_EQ(ToUtf8(session.view().GetWindowText(ids::kCustomSize)), "750");
     EXPECT_EQ(ToUtf8(session.state().texts.hddSizeText), "3 TB");
 }

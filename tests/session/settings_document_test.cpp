@@ -2,14 +2,17 @@
 
 #include <optional>
 
+#include "form/control_ids.h"
+#include "session/form_session.h"
 #include "session/input_error.h"
+#include "session/compact_settings.h"
 #include "session/settings_document.h"
 #include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {
 
-TEST(ParseSettingsDocument, MissingKeysKeepTheDefaults) {
+TEST(ParseSettingsDocument, NamesTheKeysGivenAndHoldsAFreshFormsValuesElsewhere) {
     const SettingsDocument doc = ParseSettingsDocument(
         R"({"model": 3, "cameras": [{}, {"enabled": 0, "audio": 1}], "customSizeGb": 2.5, "days": 0.5})");
     RecordingSettings expected;
@@ -18,9 +21,32 @@ TEST(ParseSettingsDocument, MissingKeysKeepTheDefaults) {
     expected.cameras[1].audio = 1;
     expected.customSizeGb = 2.5;
     EXPECT_EQ(doc.settings, expected);
+    GivenKeys given;
+    given.head[kModelKey] = true;
+    given.cameras[1][kCameraEnabledKey] = true;
+    given.cameras[1][kFirstCameraColumnKey + ids::kAudio] = true;
+    given.customSizeGb = true;
+    EXPECT_EQ(doc.given, given);
     EXPECT_FALSE(doc.customText.has_value());
     EXPECT_EQ(doc.days, 0.5);
     EXPECT_FALSE(ParseSettingsDocument("{}").days.has_value());
+    EXPECT_EQ(ParseSettingsDocument("{}").given, GivenKeys{});
+}
+
+// Documents written before a key left out kept the form's choices: every key
+// a step, and a size typed only where it differs from a fresh form's.
+TEST(ParseSettingsDocument, AnOldDocumentGivesEveryKey) {
+    const SettingsDocument typed = ParseSettingsDocument(R"({"model": 1})", LeftOutKeys::FreshForm);
+    EXPECT_EQ(typed.settings.model, 1);
+    EXPECT_EQ(typed.settings.allResolution, 0);
+    for (const bool g : typed.given.head) EXPECT_TRUE(g);
+    for (const bool g : typed.given.tail) EXPECT_TRUE(g);
+    for (const auto& camera : typed.given.cameras) {
+        for (const bool g : camera) EXPECT_TRUE(g);
+    }
+    EXPECT_FALSE(typed.given.customSizeGb);
+    EXPECT_TRUE(ParseSettingsDocument(R"({"customSizeGb": 1024.5})", LeftOutKeys::FreshForm).given.customSizeGb);
+    EXPECT_TRUE(ParseSettingsDocument(R"({"customSizeGb": "1024"})", LeftOutKeys::FreshForm).given.customSizeGb);
 }
 
 TEST(ParseSettingsDocument, CustomSizeAsTextIsKeptAsTyped) {
@@ -40,37 +66,76 @@ TEST(ParseSettingsDocument, RefusesWhatItCannotTake) {
     for (const char* text : bad) EXPECT_THROW(ParseSettingsDocument(text), InputError) << text;
 }
 
+// A compact document holds what differs from what its own earlier keys
+// leave, and a fresh form that reads it shows the very choices written.
 TEST(CompactSettingsDocument, HoldsOnlyWhatDiffersAndReadsBackTheSame) {
     RecordingSettings lastCamera;
     lastCamera.cameras[15].audio = 1;
-    RecordingSettings many;
-    many.model = 1;
-    many.channelMode = 0;
-    many.allResolution = 2;
-    many.cameras[0].enabled = 0;
-    many.cameras[2].frameRate = 9;
-    many.hddSizeMode = 1;
-    many.hddPreset = -1;
-    many.customSizeGb = 0.1;
+    // Ilsen at 4CH: the model's D1 on every camera, hidden rows included.
+    RecordingSettings ilsen;
+    ilsen.model = 1;
+    ilsen.channelMode = 0;
+    ilsen.allResolution = 2;
+    for (CameraSettings& camera : ilsen.cameras) camera.resolution = 2;
+    ilsen.cameras[0].enabled = 0;
+    ilsen.cameras[2].frameRate = 9;
+    ilsen.hddSizeMode = 1;
+    ilsen.customSizeGb = 0.1;
+    // The ALL row chosen, then one camera changed back; the preset and a
+    // size both set, the preset in use.
+    RecordingSettings travik = ilsen;
+    travik.model = 3;
+    travik.channelMode = 1;
+    travik.allResolution = 0;
+    travik.allQuality = 3;
+    travik.allFrameRate = 1;
+    for (CameraSettings& camera : travik.cameras) {
+        camera = CameraSettings{};
+        camera.quality = 3;
+        camera.frameRate = 1;
+    }
+    travik.cameras[9].quality = 0;
+    travik.hddSizeMode = 0;
+    travik.hddPreset = 2;
+    travik.customSizeGb = 750;
+    // Travik4 leaves the hidden rows as the fresh form had them.
+    RecordingSettings travik4;
+    travik4.model = 2;
+    travik4.channelMode = 0;
+    travik4.allResolution = 1;
+    travik4.allFrameRate = 1;
+    for (int i = 0; i < 4; ++i) {
+        travik4.cameras[static_cast<std::size_t>(i)].resolution = 1;
+        travik4.cameras[static_cast<std::size_t>(i)].frameRate = 1;
+    }
+    travik4.cameras[7].audio = 1;
+
     const struct {
         RecordingSettings settings;
         std::optional<std::wstring> customText;
         const char* json;
     } cases[] = {
         {RecordingSettings{}, std::nullopt, "{}"},
-        {lastCamera, std::nullopt,
-         R"({"cameras":[{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{"audio":1}]})"},
-        {many, std::nullopt,
-         R"({"model":1,"channelMode":0,"allResolution":2,"cameras":[{"enabled":0},{},{"frameRate":9}],)"
-         R"("hddSizeMode":1,"hddPreset":-1,"customSizeGb":0.1})"},
-        {RecordingSettings{}, L"칠백 <b>", R"({"customSizeGb":"칠백 <b>"})"},
+        {lastCamera, std::nullopt, R"({"cameras":[{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{"audio":1}]})"},
+        {ilsen, std::nullopt, R"({"model":1,"channelMode":0,"cameras":[{"enabled":0},{},{"frameRate":9}],)"
+                              R"("customSizeGb":0.1})"},
+        {travik, std::nullopt,
+         R"({"model":3,"channelMode":1,"allResolution":0,"allQuality":3,)"
+         R"("cameras":[{},{},{},{},{},{},{},{},{},{"quality":0}],"hddPreset":2,"customSizeGb":750.0,"hddSizeMode":0})"},
+        {travik4, std::nullopt, R"({"model":2,"cameras":[{},{},{},{},{},{},{},{"audio":1}]})"},
+        {RecordingSettings{}, L"칠백 <b>", R"({"customSizeGb":"칠백 <b>","hddSizeMode":0})"},
     };
     for (const auto& c : cases) {
         const std::string json = CompactSettingsDocument(c.settings, c.customText);
         EXPECT_EQ(json, c.json);
         const SettingsDocument back = ParseSettingsDocument(json);
         EXPECT_EQ(back.customText, c.customText) << json;
-        EXPECT_EQ(back.settings, c.settings) << json;
+        FormSession reader;
+        reader.Apply(back);
+        // A text that is no number stays the field's own; the positions come before it.
+        RecordingSettings positions = reader.ShownSettings();
+        if (c.customText) positions.customSizeGb = c.settings.customSizeGb;
+        EXPECT_EQ(positions, c.settings) << json;
     }
 }
 
