@@ -1,8 +1,10 @@
 // A settings document as mevrolt-calc --json and a share link read it. Any
 // text must either be refused with one line, or be applied along the user's
-// steps and calculated; the compact document of the state it reached (the
-// field as CALCULATE left it) must read back as that very state, with the
-// very same figures and texts shown.
+// steps and calculated; the compact document of the state it reached holds
+// the size field as CALCULATE left it, which is what the window carries on
+// with: read back, it must give the very state, figures and texts of that
+// window pressing CALCULATE again. (The two differ only where CALCULATE
+// wrote a size of more digits back in the field's fifteen.)
 //
 // Input: the whole input is the document's text.
 #include <cstddef>
@@ -11,7 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
 #include "form/control_ids.h"
+#include "form/exchange.h"
 #include "fuzz/require.h"
 #include "session/form_session.h"
 #include "session/input_error.h"
@@ -46,6 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::wstring field = first.view().GetWindowText(ids::kCustomSize);
     const std::string compact = CompactSettingsDocument(first.state().settings, field);
+    const RecordingSettings before = first.state().settings;
+    const CalculationOutcome carriedOn = first.Calculate();
+    FUZZ_REQUIRE(carriedOn.computed == outcome.computed);
+    FUZZ_REQUIRE(carriedOn.limitResult == outcome.limitResult);
+    RecordingSettings after = first.state().settings;
+    // Only the size may move, and only within what the field shows.
+    FUZZ_REQUIRE(FormatGeneral(after.customSizeGb, kFieldPrecision) ==
+                 FormatGeneral(before.customSizeGb, kFieldPrecision));
+    after.customSizeGb = before.customSizeGb;
+    FUZZ_REQUIRE(after == before);
+
     FormSession second;
     second.Apply(ParseSettingsDocument(compact));  // throws, and so fails, if the form refuses its own state
     const CalculationOutcome again = second.Calculate();

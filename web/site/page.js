@@ -4,8 +4,8 @@
 // rows and lists included), with each element's control number, is written
 // into index.html at build time; the script takes the numbers from there.
 import createMevrolt from './mevrolt.js';
-import { decodeFragment, encodeFragment } from './share_link.js';
-import { formChanged, startQuote } from './quote.js';
+import { decodeFragment } from './share_link.js';
+import { formChanged, linkSettled, startQuote } from './quote.js';
 
 const $ = (selector) => document.querySelector(selector);
 const form = $('#form');
@@ -128,13 +128,9 @@ async function start() {
     }
   };
 
-  // The address always holds the choices shown, so that it can be
-  // bookmarked or sent as it is.
-  const keepLink = () => {
-    const fragment = encodeFragment(read(mevrolt._mv_document()));
-    history.replaceState(null, '', fragment ? `#${fragment}` : location.pathname + location.search);
-    formChanged();  // the project bar keeps the settings as its picked recorder's, and the address as its own
-  };
+  // The project bar keeps the settings as its picked recorder's, and the
+  // address as its project's link.
+  const keepLink = () => formChanged();
 
   // The page shows the fresh form as built unless a change came first.
   let fresh = !self.mevroltChanged;
@@ -149,7 +145,8 @@ async function start() {
     const fragment = location.hash.slice(1);
     if (fragment) {
       const link = decodeFragment(fragment);
-      const problem = link.error ?? read(withText(link.json, mevrolt._mv_open));
+      // A link of format 1: a key left out meant a fresh form's value.
+      const problem = link.error ?? read(withText(link.json, (json) => mevrolt._mv_open(json, true)));
       status(problem);
       if (problem) keepLink();
       else performance.mark('mevrolt-link-report');  // for the load benchmark
@@ -161,7 +158,7 @@ async function start() {
     ? mevrolt[`_${name}`]() : withText(argument, mevrolt[`_${name}`]));
   // The project bar opens the address (a project link, a v1 link through
   // open(), or the kept project) and follows its changes.
-  startQuote({ mevrolt, text, read, status, open, restart });
+  await startQuote({ mevrolt, text, read, status, open, restart });
 
   // CALCULATE, as the button does it; answers whether the form showed
   // figures (it refuses with its own message otherwise).
@@ -208,8 +205,10 @@ async function start() {
   $('#copy-report').addEventListener('click', () => {
     if (calculate()) copy(read(mevrolt._mv_report()), 'Report copied.');
   });
-  $('#copy-link').addEventListener('click', () => {
-    if (calculate()) copy(location.href, 'Link copied.');
+  $('#copy-link').addEventListener('click', async () => {
+    if (!calculate()) return;
+    await linkSettled();
+    copy(location.href, 'Link copied.');
   });
   let printing = false;
   $('#print').addEventListener('click', () => {

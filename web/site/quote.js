@@ -6,12 +6,11 @@
 // the form below shows; every change to the form goes into its settings.
 //
 // The project is kept in the browser's storage and in the address, as a link
-// of format v2 ("#v2." and the document as UTF-8 in base64url); a link of
-// format v1 (one form's settings) opens as a project of one recorder.
-import { fromBase64url, toBase64url } from './share_link.js';
+// of format 3 (share_link.js); links of format 2 (a project) and format 1
+// (one form's settings, a project of one recorder) still open.
+import { OLD_PROJECT_LINK, PROJECT_LINK, projectFragment, projectJson } from './share_link.js';
 
-const FORMAT = 'mevrolt-quote/1';
-const LINK = 'v2.';
+const FORMAT = 'mevrolt-quote/2';
 const STORE = 'mevrolt-project';
 const STORE_CURRENT = 'mevrolt-project-recorder';
 // A hundred recorders with every setting given, with room to spare.
@@ -58,6 +57,11 @@ function read(json) {
   return answer.error === undefined ? { project: answer } : { error: answer.error };
 }
 
+// The address follows the project once its link is packed, which takes a
+// moment: the newest project's link wins, and <html data-link-pending> says
+// that the address is not yet the project's.
+let linking = 0;
+let linked = Promise.resolve();
 function keep(json) {
   try {
     localStorage.setItem(STORE, json);
@@ -65,8 +69,18 @@ function keep(json) {
   } catch {
     host.status('The browser did not let the page keep the project; save it to a file.');
   }
-  const bytes = new TextEncoder().encode(json);
-  history.replaceState(null, '', `#${LINK}${toBase64url(bytes)}`);
+  const mine = ++linking;
+  document.documentElement.dataset.linkPending = '';
+  linked = projectFragment(json).then((fragment) => {
+    if (mine !== linking) return;
+    history.replaceState(null, '', `#${fragment}`);
+    delete document.documentElement.dataset.linkPending;
+  });
+}
+
+// Resolves once the address holds the project as it stands.
+export function linkSettled() {
+  return linked;
 }
 
 // Computes the quote of `candidate`; a document the module refuses is not
@@ -118,14 +132,10 @@ export function formChanged() {
   commit(next);
 }
 
-function openAddress() {
+async function openAddress() {
   const fragment = location.hash.slice(1);
-  if (fragment.startsWith(LINK)) {
-    const bytes = fragment.length > MAX_LINK ? null : fromBase64url(fragment.slice(LINK.length));
-    let json = null;
-    try {
-      json = bytes && new TextDecoder('utf-8', { fatal: true }).decode(bytes);
-    } catch { /* reported below */ }
+  if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
+    const json = await projectJson(fragment, MAX_LINK);
     const opened = json === null ? { error: 'it is no project link' } : read(json);
     if (opened.error === undefined) return adopt(opened.project);
     host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
@@ -151,11 +161,11 @@ function openAddress() {
   adopt(opened.project ?? newProject(), Number(localStorage.getItem(STORE_CURRENT)) || 0);
 }
 
-export function startQuote(handed) {
+export async function startQuote(handed) {
   host = handed;
   build();
-  openAddress();
   window.addEventListener('hashchange', openAddress);
+  await openAddress();
   window.addEventListener('afterprint', () => delete document.documentElement.dataset.print);
 }
 

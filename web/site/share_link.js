@@ -1,9 +1,13 @@
-// The share link: the settings document that mevrolt-calc --json reads, as
-// UTF-8 in base64url behind a format version, in the URL's fragment:
-// "#v1.eyJtb2RlbCI6Mn0" holds {"model":2}. Links of format 1 stay readable
-// by every later page.
+// Links: a document in the URL's fragment, behind a format version. The page
+// writes format 3, a project (the quote document, "mevrolt-quote/2") as
+// deflate-raw in base64url. It reads every earlier format too: format 2, a
+// project of "mevrolt-quote/1" as UTF-8 in base64url, and format 1, one
+// form's settings document ("#v1.eyJtb2RlbCI6Mn0" holds {"model":2}) whose
+// keys left out meant a fresh form's values. docs/formats.md lists them.
 
 export const FORMAT = 'v1';
+export const PROJECT_LINK = 'v3.';
+export const OLD_PROJECT_LINK = 'v2.';
 // Far more than any document of the form's settings needs (16 cameras with
 // every key set are about 2,000 characters).
 const MAX_FRAGMENT = 8192;
@@ -18,11 +22,6 @@ export function fromBase64url(text) {
   if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1) return null;
   const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
   return Uint8Array.from(binary, (c) => c.charCodeAt(0));
-}
-
-// The fragment for a document, without its "#"; the defaults ("{}") need none.
-export function encodeFragment(json) {
-  return json === '{}' ? '' : `${FORMAT}.${toBase64url(new TextEncoder().encode(json))}`;
 }
 
 // { json } for a fragment this page reads, or { error } with the one line
@@ -42,5 +41,55 @@ export function decodeFragment(fragment) {
     return { json: new TextDecoder('utf-8', { fatal: true }).decode(bytes) };
   } catch {
     return { error: unreadable };
+  }
+}
+
+// The module reads no quote document beyond a mebibyte: a link that
+// inflates past it is refused before it can fill the memory.
+const MAX_DOCUMENT = 1 << 20;
+
+// The bytes through a compression stream; throws past `limit` bytes out.
+async function through(bytes, transform, limit = Infinity) {
+  const reader = new Blob([bytes]).stream().pipeThrough(transform).getReader();
+  const chunks = [];
+  let length = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    length += value.length;
+    if (length > limit) {
+      await reader.cancel();
+      throw new RangeError('too large');
+    }
+    chunks.push(value);
+  }
+  const out = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    out.set(chunk, at);
+    at += chunk.length;
+  }
+  return out;
+}
+
+// The fragment (without its "#") of a project's quote document.
+export async function projectFragment(json) {
+  const packed = await through(new TextEncoder().encode(json), new CompressionStream('deflate-raw'));
+  return PROJECT_LINK + toBase64url(packed);
+}
+
+// The quote document a project fragment holds (format 3, or format 2 as it
+// was written), or null when it holds none: cut short, or not a link at all.
+export async function projectJson(fragment, maxLength) {
+  const packed = fragment.startsWith(PROJECT_LINK);
+  if (!packed && !fragment.startsWith(OLD_PROJECT_LINK)) return null;
+  if (fragment.length > maxLength) return null;
+  const bytes = fromBase64url(fragment.slice(PROJECT_LINK.length));
+  if (bytes === null) return null;
+  try {
+    const raw = packed ? await through(bytes, new DecompressionStream('deflate-raw'), MAX_DOCUMENT) : bytes;
+    return new TextDecoder('utf-8', { fatal: true }).decode(raw);
+  } catch {
+    return null;
   }
 }

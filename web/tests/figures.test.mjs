@@ -189,7 +189,7 @@ test('the printed footer names the date and the link, both from the module and t
   const page = await openPage();
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
   assert.equal(await page.locator('#print-date').textContent(), new Date().toISOString().slice(0, 10));
-  assert.equal(await page.locator('#print-link').textContent(), page.url());
+  assert.equal(await page.locator('#print-link').textContent(), page.url());  // the address as it stood when printed
   assert.deepEqual(await totals(page), WORKED_EXAMPLE, 'the browser\'s own print calculates first');
   await page.context().close();
 });

@@ -2,6 +2,7 @@
 // Debian's Chromium driven by playwright-core, both started before the tests
 // and stopped after them.
 import { after, before } from 'node:test';
+import { deflateRawSync, inflateRawSync } from 'node:zlib';
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -68,3 +69,23 @@ export async function dismissDialog(page) {
 // The version the build gives everything: project(... VERSION ...).
 export const projectVersion = readFileSync(join(repo, 'CMakeLists.txt'), 'utf8')
   .match(/project\(\S+ VERSION (\S+)/)[1];
+
+// A project link as the page writes it: the quote document, deflate-raw,
+// base64url, behind "#v3.".
+export const linkTo = (document) =>
+  `#v3.${deflateRawSync(Buffer.from(JSON.stringify(document), 'utf8')).toString('base64url')}`;
+export function projectOfUrl(url) {
+  const hash = new URL(url).hash;
+  if (!hash.startsWith('#v3.')) throw new Error(`no project link: ${hash.slice(0, 40)}`);
+  return JSON.parse(inflateRawSync(Buffer.from(hash.slice(4), 'base64url')).toString('utf8'));
+}
+// The project the address holds, once the page has written its link.
+export async function projectIn(page) {
+  await page.waitForFunction(() => !document.documentElement.hasAttribute('data-link-pending'));
+  return projectOfUrl(page.url());
+}
+// The address once it holds the project as it stands.
+export async function settledUrl(page) {
+  await page.waitForFunction(() => !document.documentElement.hasAttribute('data-link-pending'));
+  return page.url();
+}

@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  calc, calculate, control, dismissDialog, ids, openPage, projectVersion, repo, shown, status, totals,
+  calc, calculate, control, dismissDialog, ids, openPage, projectVersion, repo, shown, status, totals, projectOfUrl, settledUrl,
 } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
@@ -49,9 +49,8 @@ const cliTotals = (result) => ['totalHourText', 'totalDayText', 'hddSizeText', '
   'fullRecordDaysText'].map((key) => result.texts[key]);
 
 const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
-// The address holds the project (a v2 link); its one recorder's settings are the form's.
-const decodeLink = (url) =>
-  JSON.parse(Buffer.from(new URL(url).hash.slice('#v2.'.length), 'base64url').toString()).recorders[0].settings;
+// The address holds the project; its one recorder's settings are the form's.
+const decodeLink = (url) => projectOfUrl(url).recorders[0].settings;
 
 test('starts with the form defaults and computes the worked example', async () => {
   const page = await openPage();
@@ -207,14 +206,12 @@ test('a share link reopens the same choices, and mevrolt-calc reads its document
   await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).fill('750');
   await calculate(page);
   const figures = await totals(page);
-  const link = page.url();
+  const link = await settledUrl(page);
   const document = decodeLink(link);
-  // Only what differs from a fresh form; Ilsen puts every camera on D1.
-  const cameras = Array.from({ length: 16 }, () => ({ resolution: 2 }));
-  cameras[1].enabled = 0;
-  cameras[2].frameRate = 1;
+  // Only what differs from what the steps before leave: Ilsen's own D1 on
+  // every camera goes without saying, and a size typed is the custom one.
   assert.deepEqual(document,
-    { model: 1, channelMode: 1, allResolution: 2, cameras, hddSizeMode: 1, customSizeGb: '750' });
+    { model: 1, channelMode: 1, cameras: [{}, { enabled: 0 }, { frameRate: 1 }], customSizeGb: '750' });
 
   const reopened = await openPage(new URL(link).hash);
   assert.equal(await status(reopened), '');
@@ -224,7 +221,7 @@ test('a share link reopens the same choices, and mevrolt-calc reads its document
   assert.equal(await selectedText(reopened, 'CAM 03 FPS'), '15');
   assert.equal(await reopened.getByRole('textbox', { name: 'Custom HDD size in GB' }).inputValue(), '750');
   assert.deepEqual(await totals(reopened), figures, 'a link opens computed');
-  assert.equal(reopened.url(), link);
+  assert.equal(await settledUrl(reopened), link);
   assert.deepEqual(cliTotals(calcJson(document)), figures);
   await page.context().close();
   await reopened.context().close();

@@ -7,12 +7,10 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { calc, openPage, status } from './harness.mjs';
+import { calc, linkTo, openPage, projectIn, settledUrl, status } from './harness.mjs';
 
 const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
-const projectOf = (url) => JSON.parse(Buffer.from(new URL(url).hash.slice('#v2.'.length), 'base64url').toString());
-const linkTo = (document) => `#v2.${toBase64url(JSON.stringify(document))}`;
-const quoteDoc = (recorders, fields = {}) => ({ format: 'mevrolt-quote/1', ...fields, recorders });
+const quoteDoc = (recorders, fields = {}) => ({ format: 'mevrolt-quote/2', ...fields, recorders });
 
 function calcQuote(document, format = 'json') {
   const r = spawnSync(calc, ['--quote', '-', '--format', format], { input: JSON.stringify(document), encoding: 'utf8' });
@@ -50,7 +48,7 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   await page.getByRole('combobox', { name: 'ALL FPS' }).selectOption('15');
   await page.getByRole('button', { name: 'Move up' }).click();
 
-  let project = projectOf(page.url());
+  let project = (await projectIn(page));
   assert.deepEqual(project.recorders.map((r) => r.name), ['Recorder 1', 'Warehouse (copy)', 'Warehouse']);
   assert.equal(project.targetDays, 14);
   assert.equal(project.recorders[2].hoursPerDay, 12);
@@ -63,14 +61,14 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   await pick(page, 'Warehouse');
   assert.ok(await page.getByRole('radio', { name: '8CH' }).isChecked());
   await page.getByRole('button', { name: 'Remove' }).click();
-  project = projectOf(page.url());
+  project = (await projectIn(page));
   assert.deepEqual(project.recorders.map((r) => r.name), ['Recorder 1', 'Warehouse (copy)']);
   assert.deepEqual(await barRows(page), expectedRows(calcQuote(project)));
 
   // A refused recorder is in the quote with the form's message.
   await pick(page, 'Recorder 1');
   await page.getByRole('combobox', { name: 'CAM 03 resolution' }).selectOption('Half D1');
-  const refused = calcQuote(projectOf(page.url()));
+  const refused = calcQuote((await projectIn(page)));
   assert.equal(refused.recorders[0].calculated, false);
   assert.deepEqual(await barRows(page), expectedRows(refused));
 
@@ -78,7 +76,7 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   await projectField(page, 'Target (days)').fill('-3');
   await projectField(page, 'Target (days)').press('Tab');
   assert.match(await status(page), /^targetDays: must be a finite number of days greater than 0/);
-  assert.equal(projectOf(page.url()).targetDays, 14);
+  assert.equal((await projectIn(page)).targetDays, 14);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -89,17 +87,17 @@ test('a reload, a new tab, a saved file and a link all give the same project bac
   await projectField(page, 'Customer').press('Tab');
   await page.getByRole('button', { name: 'Add recorder' }).click();
   await page.getByRole('radio', { name: '4CH' }).check();
-  const project = projectOf(page.url());
+  const project = (await projectIn(page));
 
   // The same browser, no link: the kept project, on the recorder last picked.
   const tab = await page.context().newPage();
   await tab.goto(new URL(page.url()).origin + '/');
   await tab.waitForSelector('html[data-ready]', { state: 'attached' });
-  assert.deepEqual(projectOf(tab.url()), project);
+  assert.deepEqual((await projectIn(tab)), project);
   assert.ok(await tab.getByRole('radio', { name: '4CH' }).isChecked());
   await tab.reload();
   await tab.waitForSelector('html[data-ready]', { state: 'attached' });
-  assert.deepEqual(projectOf(tab.url()), project);
+  assert.deepEqual((await projectIn(tab)), project);
 
   // Copy quote is mevrolt-calc --quote's text, byte for byte.
   await page.getByRole('button', { name: 'Copy quote' }).click();
@@ -117,7 +115,7 @@ test('a reload, a new tab, a saved file and a link all give the same project bac
   const fresh = await openPage();
   await fresh.locator('#project input[type="file"]').setInputFiles(file);
   await fresh.locator('#status', { hasText: 'Opened site.json.' }).waitFor();
-  assert.deepEqual(projectOf(fresh.url()), project);
+  assert.deepEqual((await projectIn(fresh)), project);
   assert.equal(await projectField(fresh, 'Customer').inputValue(), 'Harbour Storage Ltd');
 
   // A file that is no quote is refused with the module's line; the project stays.
@@ -127,26 +125,50 @@ test('a reload, a new tab, a saved file and a link all give the same project bac
   await fresh.locator('#status', { hasText: 'The file could not be opened' }).waitFor();
   assert.equal(await status(fresh),
     'The file could not be opened: recorders[0].settings.channelMode 0: Travik16 offers 8CH or 16CH');
-  assert.deepEqual(projectOf(fresh.url()), project);
+  assert.deepEqual((await projectIn(fresh)), project);
 
   // The link alone, in another browser.
-  const linked = await openPage(new URL(page.url()).hash);
-  assert.deepEqual(projectOf(linked.url()), project);
+  const linked = await openPage(new URL(await settledUrl(page)).hash);
+  assert.deepEqual((await projectIn(linked)), project);
   assert.deepEqual(await barRows(linked), await barRows(page));
   for (const p of [page, fresh, linked]) await p.context().close();
 });
 
-test('a link of the first format opens as a project of one recorder', async () => {
-  const page = await openPage(`#v1.${toBase64url('{"model":2,"channelMode":0}')}`);
+test('links of every format give the figures of the window they were made in', async () => {
+  // Format 1: one form's settings, a key left out a fresh form's value.
+  const page = await openPage(`#v1.${toBase64url('{"model":1,"channelMode":1}')}`);
   assert.equal(await status(page), '');
-  const project = projectOf(page.url());
-  assert.deepEqual(project.recorders, [{ name: 'Recorder 1', settings: { model: 2, channelMode: 0 } }]);
+  const project = await projectIn(page);
+  assert.deepEqual(project.recorders, [{ name: 'Recorder 1', settings: { model: 1, channelMode: 1, allResolution: 0 } }]);
+  assert.equal((await barRows(page))[0][3], '115.69');
+  assert.equal(await page.locator('[data-id="1145"]').textContent(), '4,936.29');
   assert.deepEqual(await barRows(page), expectedRows(calcQuote(project)));
+
+  // Format 2: a project of "mevrolt-quote/1", read as that version wrote it.
+  const old = { format: 'mevrolt-quote/1', recorders: [
+    { name: 'A', settings: { allQuality: 2 } },
+    { name: 'B', settings: { model: 3, channelMode: 2, allFrameRate: 3 } },
+    { name: 'C', settings: { model: 2, channelMode: 0, allAudio: 1, allMotion: 2 } }] };
+  const v2 = await openPage(`#v2.${toBase64url(JSON.stringify(old))}`);
+  const oldQuote = calcQuote(old);
+  assert.deepEqual(oldQuote.recorders.map((r) => r.result.texts.totalHourText), ['9,872.58', '85,320.70', '21,330.18']);
+  assert.deepEqual(await barRows(v2), expectedRows(oldQuote));
+  assert.equal((await projectIn(v2)).format, 'mevrolt-quote/2');
+
+  // Format 3: today's meaning, the flags' figures.
+  const today = quoteDoc([{ name: 'D', settings: { model: 1, channelMode: 1, allResolution: 2, allFrameRate: 1 } }]);
+  const v3 = await openPage(linkTo(today));
+  const flags = spawnSync(calc, ['--model', '1', '--channels', '8', '--resolution', 'D1', '--fps', '15', '--format', 'json'],
+    { encoding: 'utf8' });
+  assert.equal(await v3.locator('[data-id="1145"]').textContent(), JSON.parse(flags.stdout).texts.totalHourText);
+
   const broken = await openPage(`#v2.${toBase64url('{"format":"mevrolt-quote/1","recorders":[{"settings":{"model":9}}]}')}`);
   assert.match(await status(broken), /^The project link could not be opened \(recorders\[0\]\.settings\.model 9: allowed/);
   assert.equal((await barRows(broken)).length, 1);
-  await page.context().close();
-  await broken.context().close();
+  // A link cut short by a mail client is no project.
+  const cut = await openPage(linkTo(today).slice(0, 30));
+  assert.match(await status(cut), /^The project link could not be opened/);
+  for (const p of [page, v2, v3, broken, cut]) await p.context().close();
 });
 
 test('names and notes from people stay text in the bar, in print and in the file', async () => {
@@ -161,7 +183,7 @@ test('names and notes from people stay text in the bar, in print and in the file
   assert.match(await page.locator('#quote-print').textContent(), /<img src=x onerror="window.injected=1">/);
   assert.equal(await page.locator('body img, body script:not([src])').count(), 0);  // the head's own script starts the module
   assert.equal(await page.evaluate(() => window.injected), undefined);
-  assert.deepEqual(projectOf(page.url()), { ...document, recorders: document.recorders });
+  assert.deepEqual((await projectIn(page)), { ...document, recorders: document.recorders });
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
