@@ -13,15 +13,15 @@
 #include "cli/list_choices.h"
 #include "cli/request.h"
 #include "form/control_ids.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 #include "session/csv_report.h"
 #include "session/form_session.h"
-#include "session/input_error.h"
 #include "session/quote.h"
 #include "session/quote_document.h"
 #include "session/result_document.h"
 #include "session/settings_document.h"
 #include "session/text_report.h"
-#include "session/utf8.h"
 
 #ifdef _WIN32
 #include "cli/console_stream.h"

@@ -33,7 +33,7 @@ find_program(MEVROLT_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${MEVROLT_NODE} --no-experimental-fetch)
 
 # RapidJSON, which the page's documents need, comes in through
-# cmake/header_only_libraries.cmake (session/), as for every cross build.
+# cmake/header_only_libraries.cmake (io/), as for every cross build.
 
 if(BUILD_TESTING)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "fuzz/require.h"
-#include "session/input_error.h"
-#include "session/json_reader.h"
+#include "io/input_error.h"
+#include "io/json_reader.h"
 #include "session/quote.h"
 #include "session/quote_document.h"
 

@@ -13,8 +13,8 @@
 
 #include "form/control_ids.h"
 #include "fuzz/require.h"
+#include "io/input_error.h"
 #include "session/form_session.h"
-#include "session/input_error.h"
 #include "session/settings_document.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "form/control_ids.h"
 #include "form/custom_size_figures.h"
 #include "form/exchange.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 #include "session/form_session.h"
-#include "session/input_error.h"
 #include "session/text_report.h"
-#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {

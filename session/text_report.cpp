@@ -5,7 +5,7 @@
 #include <string>
 
 #include "session/report_rows.h"
-#include "session/utf8.h"
+#include "io/utf8.h"
 #include "engine/disk_sizing.h"
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"

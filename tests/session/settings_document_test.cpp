@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "session/input_error.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 #include "session/settings_document.h"
-#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {
