@@ -13,8 +13,8 @@
 #include "fuzz/require.h"
 #include "io/input_error.h"
 #include "io/json_reader.h"
-#include "session/quote.h"
-#include "session/quote_document.h"
+#include "quote/quote.h"
+#include "quote/quote_document.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "io/input_error.h"
 #include "io/json_writer.h"
-#include "session/quote.h"
-#include "session/quote_document.h"
+#include "quote/quote.h"
+#include "quote/quote_document.h"
 
 namespace {
 

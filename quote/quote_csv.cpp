@@ -15,7 +15,7 @@
 #include "engine/rate_tables.h"
 #include "io/csv_record.h"
 #include "io/utf8.h"
-#include "session/quote.h"
+#include "quote/quote.h"
 
 namespace mevrolt::session {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/number_text.h"
 #include "io/utf8.h"
 #include "mevrolt_version.h"
-#include "session/quote.h"
+#include "quote/quote.h"
 
 namespace mevrolt::session {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/quote_document.h"
+#include "quote/quote_document.h"
 
 #include <array>
 #include <cmath>

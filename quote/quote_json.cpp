@@ -6,7 +6,7 @@
 #include "io/json_writer.h"
 #include "io/utf8.h"
 #include "mevrolt_version.h"
-#include "session/quote.h"
+#include "quote/quote.h"
 
 namespace mevrolt::session {
 namespace {

@@ -2,7 +2,7 @@
 // its fields, its retention target and its recorders in order, each with the
 // settings document mevrolt-calc --json reads. Read by mevrolt-calc --quote
 // and the page, written by the page when it saves or shares a project.
-// Nothing here computes a figure (session/quote.h does).
+// Nothing here computes a figure (quote/quote.h does).
 #pragma once
 
 #include <cstddef>

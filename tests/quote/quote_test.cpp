@@ -6,8 +6,8 @@
 #include <string>
 
 #include "io/json_reader.h"
-#include "session/quote.h"
-#include "session/quote_document.h"
+#include "quote/quote.h"
+#include "quote/quote_document.h"
 
 namespace mevrolt::session {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/quote.h"
+#include "quote/quote.h"
 
 #include <cmath>
 #include <iterator>
