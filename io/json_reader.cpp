@@ -39,38 +39,6 @@ const Value& Of(const JsonValue& value) { return JsonAccess::Of(value); }
 
 std::string_view TextOf(const Value& value) { return {value.GetString(), value.GetStringLength()}; }
 
-// Whether a number text that is out of a double's range is so for being too
-// large (rather than too small, which reads as zero): its first significant
-// digit stands at or before the units' place.
-bool TooLarge(std::string_view number) {
-    long long place = 0;  // of the first significant digit, 1 for the units
-    bool seenPoint = false;
-    bool seenDigit = false;
-    std::size_t i = number.starts_with('-') ? 1 : 0;
-    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
-        if (number[i] == '.') {
-            seenPoint = true;
-        } else if (!seenDigit && number[i] == '0') {
-            if (seenPoint) --place;
-        } else if (!seenDigit) {
-            seenDigit = true;
-            if (!seenPoint) place = 1;
-        } else if (!seenPoint) {
-            ++place;
-        }
-    }
-    if (!seenDigit) return false;
-    long long exponent = 0;
-    bool negative = false;
-    if (i < number.size()) {
-        ++i;
-        negative = number[i] == '-';
-        if (number[i] == '-' || number[i] == '+') ++i;
-        for (; i < number.size() && exponent < 1'000'000'000; ++i) exponent = exponent * 10 + (number[i] - '0');
-    }
-    return place + (negative ? -exponent : exponent) >= 1;
-}
-
 // A parse error: the offset in bytes and the reader's words.
 struct ParseFailure {
     std::size_t offset = 0;
@@ -107,11 +75,8 @@ public:
             }
         }
         double value = 0.0;
-        if (float_charconv::FromChars(text, end, value).ec == std::errc::result_out_of_range) {
-            if (TooLarge({text, length})) {
-                return Fail(stream_.Tell() - length, GetParseError_En(rapidjson::kParseErrorNumberTooBig));
-            }
-            value = *text == '-' ? -0.0 : 0.0;
+        if (float_charconv::ReadNumber(text, end, value).ec != std::errc()) {
+            return Fail(stream_.Tell() - length, GetParseError_En(rapidjson::kParseErrorNumberTooBig));
         }
         return document_.Double(value);
     }
