@@ -10,7 +10,7 @@
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
-#include "form/custom_size_figures.h"
+#include "form/calculate_command.h"
 #include "form/exchange.h"
 #include "io/input_error.h"
 #include "io/utf8.h"
