@@ -7,7 +7,7 @@
 #include "form/control_ids.h"
 #include "res/resource_ids.h"
 #include "shell/about_dialog.h"
-#include "shell/app.h"
+#include "shell/mevrolt_app.h"
 
 namespace mevrolt {
 namespace {
