@@ -1,6 +1,6 @@
 # The WebAssembly build, configured with `emcmake cmake -B build/web`: the
-# engine, the form, the page's module in build/web/site/, and the engine and
-# form test suites, which ctest runs under node.
+# layers, the page's module in build/web/site/, and the engine, form, io,
+# session and quote test suites, which ctest runs under node.
 #
 # Included before the project's warning options, so that GoogleTest (built
 # here from Debian's sources) is compiled without them.
