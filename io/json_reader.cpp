@@ -32,7 +32,6 @@ struct JsonDocument::Tree {
 namespace {
 
 using rapidjson::SizeType;
-
 using Value = rapidjson::Value;
 
 const Value& Of(const JsonValue& value) { return JsonAccess::Of(value); }
