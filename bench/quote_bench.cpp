@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "quote/quote.h"
+#include "quote/quote_document.h"
 #include "session/form_session.h"
-#include "session/quote.h"
-#include "session/quote_document.h"
 
 namespace mevrolt::bench {
 namespace {

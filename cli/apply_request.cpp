@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "form/control_ids.h"
-#include "session/input_error.h"
-#include "session/utf8.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 
 namespace mevrolt::cli {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "cli/list_choices.h"
 #include "cli/request.h"
-#include "session/input_error.h"
+#include "io/input_error.h"
 #include "session/settings_document.h"
 #include "mevrolt_version.h"
 

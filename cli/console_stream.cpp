@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <string>
 
-#include "session/utf8.h"
+#include "io/utf8.h"
 
 namespace mevrolt::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "form/control_ids.h"
-#include "session/utf8.h"
+#include "io/utf8.h"
 
 namespace mevrolt::cli {
 namespace {

@@ -1,6 +1,6 @@
 # The WebAssembly build, configured with `emcmake cmake -B build/web`: the
-# engine, the form, the page's module in build/web/site/, and the engine and
-# form test suites, which ctest runs under node.
+# layers, the page's module in build/web/site/, and the engine, form, io,
+# session and quote test suites, which ctest runs under node.
 #
 # Included before the project's warning options, so that GoogleTest (built
 # here from Debian's sources) is compiled without them.
@@ -33,7 +33,7 @@ find_program(MEVROLT_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${MEVROLT_NODE} --no-experimental-fetch)
 
 # RapidJSON, which the page's documents need, comes in through
-# cmake/header_only_libraries.cmake (session/), as for every cross build.
+# cmake/header_only_libraries.cmake (io/), as for every cross build.
 
 if(BUILD_TESTING)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -70,4 +70,9 @@ using standard::ToCharsShortest;
 using standard::ToCharsShortestScientific;
 #endif
 
+// Reads a number text as FromChars does, and is where every reader learns
+// what lies beyond a double: a number too small for one reads as zero with
+// its sign; only one too large is out of range, and leaves `value` alone.
+std::from_chars_result ReadNumber(const char* first, const char* last, double& value);
+
 }  // namespace mevrolt::float_charconv

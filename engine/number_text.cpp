@@ -65,21 +65,11 @@ std::optional<double> ParseLeadingDecimal(std::wstring_view text) {
         ++i;
     }
     int digits = 0;
-    std::int64_t leadingExponent = 0;  // decimal exponent of the first significant digit
-    bool seenSignificant = false;
     bool afterPoint = false;
-    std::int64_t placesAfterPoint = 0;
     for (; i < text.size(); ++i) {
         const wchar_t c = text[i];
         if (IsDigit(c)) {
             ++digits;
-            if (afterPoint) ++placesAfterPoint;
-            if (!seenSignificant && c != L'0') {
-                seenSignificant = true;
-                leadingExponent = afterPoint ? -placesAfterPoint : 0;
-            } else if (seenSignificant && !afterPoint) {
-                ++leadingExponent;
-            }
             number.push_back(static_cast<char>(c));
         } else if (c == L'.' && !afterPoint) {
             afterPoint = true;
@@ -98,24 +88,14 @@ std::optional<double> ParseLeadingDecimal(std::wstring_view text) {
             ++j;
         }
         if (j < text.size() && IsDigit(text[j])) {
-            std::int64_t exponent = 0;
-            std::string exponentText = negativeExponent ? "e-" : "e";
-            for (; j < text.size() && IsDigit(text[j]); ++j) {
-                exponentText.push_back(static_cast<char>(text[j]));
-                // Saturate: any exponent this large is far outside a double.
-                if (exponent < 100000) exponent = exponent * 10 + (text[j] - L'0');
-            }
-            number += exponentText;
-            leadingExponent += negativeExponent ? -exponent : exponent;
+            number += negativeExponent ? "e-" : "e";
+            for (; j < text.size() && IsDigit(text[j]); ++j) number.push_back(static_cast<char>(text[j]));
         }
     }
 
+    // Too large fails; too small reads as zero.
     double value = 0.0;
-    const auto r = float_charconv::FromChars(number.data(), number.data() + number.size(), value);
-    if (r.ec == std::errc::result_out_of_range) {
-        if (!seenSignificant || leadingExponent > 0) return std::nullopt;  // too large
-        value = 0.0;                                                        // too small
-    } else if (r.ec != std::errc{}) {
+    if (float_charconv::ReadNumber(number.data(), number.data() + number.size(), value).ec != std::errc{}) {
         return std::nullopt;
     }
     // A value is written back with 15 significant digits; one whose 15-digit

@@ -1,6 +1,7 @@
 // The calculate command: the one place where the estimate engine meets the
 // form. It refuses a request the model cannot record, or a custom disk that
 // holds nothing, before anything is computed or shown.
+#include "form/calculate_command.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,7 +15,6 @@
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
-#include "form/custom_size_figures.h"
 #include "form/exchange.h"
 #include "form/main_form.h"
 

@@ -16,9 +16,10 @@ public:
     MainForm& operator=(const MainForm&) = delete;
 
     // The whole start-up of a view that already holds the template's items:
-    // first push of the defaults, custom size field disabled, then
-    // InitModelAndDiskLists. A window shell runs the same steps itself when
-    // it has work of its own in between.
+    // push of the defaults, custom size field disabled, then
+    // InitModelAndDiskLists. Every front-end runs it, the window too (whose
+    // dialog has pushed the defaults once already: pushing them again sends
+    // no notification and changes nothing).
     void Start();
 
     // Calculate command.

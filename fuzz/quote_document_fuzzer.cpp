@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "fuzz/require.h"
-#include "session/input_error.h"
-#include "session/json_reader.h"
-#include "session/quote.h"
-#include "session/quote_document.h"
+#include "io/input_error.h"
+#include "io/json_reader.h"
+#include "quote/quote.h"
+#include "quote/quote_document.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "form/control_ids.h"
 #include "form/exchange.h"
 #include "fuzz/require.h"
+#include "io/input_error.h"
 #include "session/form_session.h"
-#include "session/input_error.h"
 #include "session/compact_settings.h"
 #include "session/settings_document.h"
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page with Debian's emscripten into build/web: the deployable
-# folder build/web/site/ (static files only), and the engine and form test
-# suites as WebAssembly. --page builds the page alone; other arguments go to
-# the configure step.
+# folder build/web/site/ (static files only), and the engine, form, io,
+# session and quote test suites as WebAssembly. --page builds the page
+# alone; other arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -5,9 +5,9 @@
 
 #include "form/control_ids.h"
 #include "session/form_session.h"
-#include "session/json_writer.h"
+#include "io/json_writer.h"
 #include "session/settings_fields.h"
-#include "session/utf8.h"
+#include "io/utf8.h"
 
 namespace mevrolt::session {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
-#include "session/csv_record.h"
+#include "io/csv_record.h"
+#include "io/utf8.h"
 #include "session/report_rows.h"
-#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
 #include "form/exchange.h"
-#include "session/input_error.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 #include "session/settings_fields.h"
-#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {

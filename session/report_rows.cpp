@@ -1,6 +1,6 @@
 #include "session/report_rows.h"
 
-#include "session/utf8.h"
+#include "io/utf8.h"
 
 namespace mevrolt::session {
 

@@ -4,8 +4,8 @@
 
 #include "engine/disk_sizing.h"
 #include "session/settings_fields.h"
-#include "session/json_writer.h"
-#include "session/utf8.h"
+#include "io/json_writer.h"
+#include "io/utf8.h"
 
 namespace mevrolt::session {
 namespace {

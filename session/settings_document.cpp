@@ -5,9 +5,9 @@
 #include <cstring>
 #include <limits>
 
-#include "session/input_error.h"
-#include "session/json_reader.h"
-#include "session/utf8.h"
+#include "io/input_error.h"
+#include "io/json_reader.h"
+#include "io/utf8.h"
 #include "session/settings_fields.h"
 
 namespace mevrolt::session {
@@ -44,11 +44,11 @@ void ReadCameras(const JsonValue& value, RecordingSettings& settings, GivenKeys&
     if (!value.IsArray() || value.Size() > settings.cameras.size()) {
         throw InputError("cameras must be an array of at most 16 objects");
     }
-    for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+    for (std::size_t i = 0; i < value.Size(); ++i) {
         const std::string prefix = "cameras[" + std::to_string(i) + "].";
         if (!value[i].IsObject()) throw InputError("cameras[" + std::to_string(i) + "] must be an object");
-        for (const auto& member : value[i].GetObject()) {
-            const std::string_view key = JsonText(member.name);
+        for (const auto& member : value[i].Members()) {
+            const std::string_view key = member.key;
             const auto field = ReadField(kCameraFields, key, member.value, settings.cameras[i], prefix);
             if (field) {
                 given.cameras[i][*field] = true;
@@ -69,8 +69,8 @@ SettingsDocument ParseSettingsDocument(std::string_view text, LeftOutKeys leftOu
 SettingsDocument ReadSettingsDocument(const JsonValue& doc, LeftOutKeys leftOut) {
     SettingsDocument result;
     GivenKeys& given = result.given;
-    for (const auto& member : doc.GetObject()) {
-        const std::string_view key = JsonText(member.name);
+    for (const auto& member : doc.Members()) {
+        const std::string_view key = member.key;
         const JsonValue& value = member.value;
         if (const auto head = ReadField(kHeadFields, key, value, result.settings, "")) {
             given.head[*head] = true;

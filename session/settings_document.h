@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "form/form_state.h"
-#include "session/json_reader.h"
 #include "session/settings_fields.h"
 
 namespace mevrolt::session {
+
+class JsonValue;
 
 // A number of days to size a disk for, from a document or a command line.
 inline bool IsDayCount(double days) { return std::isfinite(days) && days > 0; }

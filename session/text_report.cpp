@@ -5,7 +5,7 @@
 #include <string>
 
 #include "session/report_rows.h"
-#include "session/utf8.h"
+#include "io/utf8.h"
 #include "engine/disk_sizing.h"
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
@@ -15,13 +15,14 @@ namespace {
 
 std::string Grouped(double value) { return ToUtf8(FormatFigure(value)); }
 
-struct ColumnSpec {
+// A column of the camera table: its heading and the width it is padded to.
+struct CameraTableColumn {
     const char* heading;
     int width;
 };
-constexpr std::array<ColumnSpec, 9> kColumns = {{{"Camera", 8}, {"Record", 7}, {"Resolution", 11}, {"Quality", 8},
-                                                 {"Motion", 7}, {"FPS", 5}, {"Audio", 6},
-                                                 {"Data/Hour(MB)", 14}, {"Data/Day(GB)", 13}}};
+constexpr std::array<CameraTableColumn, 9> kColumns = {{{"Camera", 8}, {"Record", 7}, {"Resolution", 11},
+                                                        {"Quality", 8}, {"Motion", 7}, {"FPS", 5}, {"Audio", 6},
+                                                        {"Data/Hour(MB)", 14}, {"Data/Day(GB)", 13}}};
 
 // Pads as std::setw does (a longer text stays whole), without a stream: the
 // page builds this report too, and streams would triple its download.

@@ -1,6 +1,6 @@
 #include "shell/dialog_base.h"
 
-#include "shell/application.h"
+#include "shell/application_base.h"
 #include "shell/dialog_init_data.h"
 #include "shell/fit_to_controls.h"
 
@@ -54,7 +54,7 @@ HINSTANCE DialogBase::Instance() const { return GetModuleHandleW(nullptr); }
 HWND DialogBase::ResolveOwner() const {
     HWND owner = parent_;
     if (owner == nullptr) {
-        const Application* app = Application::Current();
+        const ApplicationBase* app = ApplicationBase::Current();
         if (app != nullptr && app->mainWindow != nullptr && app->mainWindow != this) {
             owner = app->mainWindow->Handle();
         }

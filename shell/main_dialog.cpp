@@ -7,7 +7,7 @@
 #include "form/control_ids.h"
 #include "res/resource_ids.h"
 #include "shell/about_dialog.h"
-#include "shell/app.h"
+#include "shell/mevrolt_app.h"
 
 namespace mevrolt {
 namespace {
@@ -109,11 +109,12 @@ BOOL CMevroltDlg::OnInitDialog() {
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(appIcon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(appIcon_));
     SetWindowTextW(Handle(), (TitleName + TitleVersion).c_str());
-    view_.EnableWindow(ids::kCustomSize, false);
     layout_.Attach(Handle(), Instance(), IDD_MEVROLT_DIALOG);
     scroller_.Attach(Handle());
     FitWindow(WorkAreaOf(Handle()), SWP_NOMOVE);
-    form_.InitModelAndDiskLists();
+    // The form's own start-up, as every front-end runs it; none of it moves
+    // or sizes a control, so the window's work above may come first.
+    form_.Start();
     return TRUE;
 }
 

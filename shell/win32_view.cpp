@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/application.h"
+#include "shell/application_base.h"
 #include "shell/fit_to_controls.h"
 
 namespace mevrolt {
@@ -74,7 +74,7 @@ std::wstring Win32View::GetWindowText(int control) const {
 
 void Win32View::MessageBox(std::wstring_view text, MessageIcon icon) {
     const std::wstring body(text);
-    const Application* app = Application::Current();
+    const ApplicationBase* app = ApplicationBase::Current();
     const UINT style = MB_OK | (icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0u);
     boxOwner = dialog_;
     const HHOOK hook = SetWindowsHookExW(WH_CBT, &PlaceMessageBox, nullptr, GetCurrentThreadId());

@@ -1,5 +1,5 @@
 // The entry point of Mevrolt.exe: everything happens in the application
 // object, which exists before this runs.
-#include "shell/app.h"
+#include "shell/mevrolt_app.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return mevrolt::theApp.Run(); }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "session/utf8.h"
+#include "io/utf8.h"
 #include "form/control_ids.h"
 
 // The page's script (page.js) puts its element table on the module as

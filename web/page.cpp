@@ -13,11 +13,11 @@
 #include <string>
 
 #include "session/form_session.h"
-#include "session/input_error.h"
+#include "io/input_error.h"
 #include "session/compact_settings.h"
 #include "session/settings_document.h"
 #include "session/text_report.h"
-#include "session/utf8.h"
+#include "io/utf8.h"
 #include "form/control_ids.h"
 #include "mevrolt_version.h"
 #include "web/dom_view.h"

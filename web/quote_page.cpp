@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "session/input_error.h"
-#include "session/json_writer.h"
-#include "session/quote.h"
-#include "session/quote_document.h"
+#include "io/input_error.h"
+#include "io/json_writer.h"
+#include "quote/quote.h"
+#include "quote/quote_document.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "form/control_ids.h"
+#include "io/utf8.h"
 #include "mevrolt_version.h"
 #include "session/form_session.h"
-#include "session/utf8.h"
 #include "tests/cli/run_calc.h"
 
 namespace {

@@ -121,3 +121,45 @@ TEST(FloatCharconv, ReadsAsTheStandardLibraryOnTheCorpus) {
 }  // namespace
 }  // namespace mevrolt::float_charconv
 #endif
+
+namespace mevrolt::float_charconv {
+namespace {
+
+// Beyond a double either way, decided once for every reader of numbers: too
+// small reads as zero with its sign, too large is out of range, however the
+// digits and the exponent share the magnitude.
+TEST(ReadNumber, TooSmallReadsAsZeroTooLargeFails) {
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        std::errc ec;
+        double value;  // where read
+    } cases[] = {
+        {"1e400", std::errc::result_out_of_range, 0},
+        {"-1e400", std::errc::result_out_of_range, 0},
+        {"1" + zeros, std::errc::result_out_of_range, 0},
+        {"0.0001e313", std::errc::result_out_of_range, 0},
+        {"1.7976931348623159e308", std::errc::result_out_of_range, 0},  // rounds to infinity
+        {"1e99999999999999999999", std::errc::result_out_of_range, 0},
+        {"1.7976931348623157e308", std::errc{}, 1.7976931348623157e308},
+        {"1e-400", std::errc{}, 0.0},
+        {"-1e-400", std::errc{}, -0.0},
+        {"0." + zeros + "1", std::errc{}, 0.0},
+        {"1" + zeros + "e-800", std::errc{}, 0.0},
+        {"1e-99999999999999999999", std::errc{}, 0.0},
+        {"0e999999", std::errc{}, 0.0},
+        {"5e-324", std::errc{}, 5e-324},
+        {"0.1", std::errc{}, 0.1},
+    };
+    for (const auto& c : cases) {
+        double value = -1.5;  // left alone where out of range
+        const auto r = ReadNumber(c.text.data(), c.text.data() + c.text.size(), value);
+        EXPECT_EQ(r.ec, c.ec) << c.text;
+        EXPECT_EQ(r.ptr, c.text.data() + c.text.size()) << c.text;
+        const double expected = c.ec == std::errc{} ? c.value : -1.5;
+        EXPECT_EQ(BitCast<std::uint64_t>(value), BitCast<std::uint64_t>(expected)) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace mevrolt::float_charconv

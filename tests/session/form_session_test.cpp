@@ -5,12 +5,12 @@
 #include <string>
 
 #include "form/control_ids.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 #include "session/form_session.h"
-#include "session/input_error.h"
 #include "session/compact_settings.h"
 #include "session/settings_document.h"
 #include "session/text_report.h"
-#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "form/control_ids.h"
-#include "session/form_session.h"
-#include "session/input_error.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 #include "session/compact_settings.h"
+#include "session/form_session.h"
 #include "session/settings_document.h"
-#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {

@@ -15,7 +15,7 @@
 #include "form/control_ids.h"
 #include "form/form_items.h"
 #include "mevrolt_version.h"
-#include "shell/app.h"
+#include "shell/mevrolt_app.h"
 #include "shell/fit_to_controls.h"
 #include "shell/main_dialog.h"
 #include "window_driver.h"

@@ -1,4 +1,4 @@
-#include "session/csv_record.h"
+#include "io/csv_record.h"
 
 namespace mevrolt::session {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/json_text.h"
+#include "io/json_text.h"
 
 #include <cmath>
 #include <cstring>

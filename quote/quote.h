@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/disk_sizing.h"
-#include "session/quote_document.h"
+#include "quote/quote_document.h"
 #include "session/report_rows.h"
 #include "session/result_document.h"
 

@@ -13,9 +13,9 @@
 
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
-#include "session/csv_record.h"
-#include "session/quote.h"
-#include "session/utf8.h"
+#include "io/csv_record.h"
+#include "io/utf8.h"
+#include "quote/quote.h"
 
 namespace mevrolt::session {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
+#include "io/utf8.h"
 #include "mevrolt_version.h"
-#include "session/quote.h"
-#include "session/utf8.h"
+#include "quote/quote.h"
 
 namespace mevrolt::session {
 namespace {

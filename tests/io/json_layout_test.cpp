@@ -14,9 +14,9 @@
 
 #include "engine/bit_cast.h"
 #include "engine/float_charconv.h"
-#include "session/json_reader.h"
-#include "session/json_text.h"
-#include "session/json_writer.h"
+#include "io/json_reader.h"
+#include "io/json_text.h"
+#include "io/json_writer.h"
 #include "tests/number_corpus/corpus.h"
 
 namespace mevrolt::session {
@@ -151,7 +151,7 @@ TEST(JsonWriter, LaysOutDocumentsAsNlohmannDumps) {
         document["value"] = RandomValue(random, 1);
         document["uint"] = std::uint64_t{18446744073709551615u};
         const std::string text = document.dump();
-        const rapidjson::Document read = ParseJsonObject(text, "document");
+        const JsonDocument read = ParseJsonObject(text, "document");
         for (const int indent : {-1, 0, 1, 2, 4}) {
             JsonWriter out(indent);
             WriteJson(out, read);

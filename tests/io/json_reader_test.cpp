@@ -1,14 +1,16 @@
 // The reader of every document: what it refuses and with which words, and
 // what it reads numbers as.
-#include "session/json_reader.h"
+#include "io/json_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/bit_cast.h"
-#include "session/input_error.h"
+#include "io/input_error.h"
 
 namespace mevrolt::session {
 namespace {
@@ -59,25 +61,46 @@ TEST(ParseJsonObject, RefusesWithThePlaceAndTheWords) {
 }
 
 TEST(ParseJsonObject, ReadsNumbersAsWrittenAndTinyOnesAsZero) {
-    const rapidjson::Document doc = ParseJsonObject(
+    const JsonDocument read = ParseJsonObject(
         R"({"zero": -0, "big": 9223372036854775808, "huge": 18446744073709551616, "hundred": 1E2,
             "tiny": 1e-400, "minusTiny": -1e-400, "least": 5e-324, "tenth": 0.1})",
         "document");
-    EXPECT_TRUE(doc["zero"].IsInt());
-    EXPECT_EQ(doc["zero"].GetInt(), 0);
-    EXPECT_TRUE(doc["big"].IsUint64() && !doc["big"].IsInt64());
-    EXPECT_TRUE(doc["huge"].IsDouble());
-    EXPECT_EQ(doc["huge"].GetDouble(), 18446744073709551616.0);
-    EXPECT_TRUE(doc["hundred"].IsDouble() && !doc["hundred"].IsInt());
-    EXPECT_EQ(doc["hundred"].GetDouble(), 100.0);
-    EXPECT_EQ(BitCast<std::uint64_t>(doc["tiny"].GetDouble()), BitCast<std::uint64_t>(0.0));
-    EXPECT_EQ(BitCast<std::uint64_t>(doc["minusTiny"].GetDouble()), BitCast<std::uint64_t>(-0.0));
-    EXPECT_EQ(doc["least"].GetDouble(), 5e-324);
-    EXPECT_EQ(doc["tenth"].GetDouble(), 0.1);
+    const auto doc = [&read](std::string_view key) { return read.Find(key).value(); };
+    EXPECT_TRUE(doc("zero").IsInt());
+    EXPECT_EQ(doc("zero").GetInt(), 0);
+    EXPECT_TRUE(doc("big").IsUint64() && !doc("big").IsInt64());
+    EXPECT_TRUE(doc("huge").IsDouble());
+    EXPECT_EQ(doc("huge").GetDouble(), 18446744073709551616.0);
+    EXPECT_TRUE(doc("hundred").IsDouble() && !doc("hundred").IsInt());
+    EXPECT_EQ(doc("hundred").GetDouble(), 100.0);
+    EXPECT_EQ(BitCast<std::uint64_t>(doc("tiny").GetDouble()), BitCast<std::uint64_t>(0.0));
+    EXPECT_EQ(BitCast<std::uint64_t>(doc("minusTiny").GetDouble()), BitCast<std::uint64_t>(-0.0));
+    EXPECT_EQ(doc("least").GetDouble(), 5e-324);
+    EXPECT_EQ(doc("tenth").GetDouble(), 0.1);
+}
+
+// The view of a document: members in the order read, found by key or not,
+// array elements by place, all still there when the document has moved.
+TEST(JsonValue, WalksADocumentAsRead) {
+    JsonDocument read = ParseJsonObject(R"({"b": [1, "x", {}], "a": true, "c": null})", "document");
+    const JsonDocument doc = std::move(read);
+    std::string keys;
+    for (const JsonMember& member : doc.Members()) keys += std::string(member.key) + (member.value.IsArray() ? "[] " : " ");
+    EXPECT_EQ(keys, "b[] a c ");
+    const std::optional<JsonValue> b = doc.Find("b");
+    ASSERT_TRUE(b.has_value());
+    ASSERT_EQ(b->Size(), 3u);
+    EXPECT_EQ((*b)[0].GetInt(), 1);
+    EXPECT_EQ(JsonText((*b)[1]), "x");
+    EXPECT_TRUE((*b)[2].IsObject() && (*b)[2].Members().begin() == (*b)[2].Members().end());
+    EXPECT_TRUE(doc.Find("a")->GetBool());
+    EXPECT_TRUE(doc.Find("c")->IsNull());
+    EXPECT_FALSE(doc.HasMember("d"));
+    EXPECT_FALSE(doc.Find(std::string_view("b\0", 2)).has_value());
 }
 
 TEST(JsonDump, WritesAValueCompactlyInTheOrderRead) {
-    const rapidjson::Document doc = ParseJsonObject(
+    const JsonDocument doc = ParseJsonObject(
         R"({"b": [1, -0, 1.0, 1e2, 0.1e-3, 1e16, "x\u001F\"", true, null, {"z": 2, "a": {}}], "a": []})", "document");
     EXPECT_EQ(JsonDump(doc), R"({"b":[1,0,1.0,100.0,0.0001,1e+16,"x\u001f\"",true,null,{"z":2,"a":{}}],"a":[]})");
 }

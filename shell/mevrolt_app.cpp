@@ -1,4 +1,4 @@
-#include "shell/app.h"
+#include "shell/mevrolt_app.h"
 
 #include "mevrolt_version.h"
 #include "shell/main_dialog.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "shell/application.h"
+#include "shell/application_base.h"
 
 namespace mevrolt {
 
-class CMevroltApp : public Application {
+class CMevroltApp : public ApplicationBase {
 protected:
     // Prepares the common controls and runs the main dialog modally; FALSE,
     // so that the program ends when the dialog closes.

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "session/json_reader.h"
-#include "session/quote.h"
-#include "session/quote_document.h"
+#include "io/json_reader.h"
+#include "quote/quote.h"
+#include "quote/quote_document.h"
 
 namespace mevrolt::session {
 namespace {
@@ -56,12 +56,13 @@ TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
         if (!all.empty()) all += ',';
         all += r;
     }
-    const rapidjson::Document together =
+    const JsonDocument together =
         ParseJsonObject(QuoteJson(ComputeQuote(ParseQuoteDocument(document(all)))), "quote");
-    for (rapidjson::SizeType i = 0; i < std::size(recorders); ++i) {
-        const rapidjson::Document alone =
+    for (std::size_t i = 0; i < std::size(recorders); ++i) {
+        const JsonDocument alone =
             ParseJsonObject(QuoteJson(ComputeQuote(ParseQuoteDocument(document(recorders[i])))), "quote");
-        EXPECT_EQ(JsonDump(together["recorders"][i]), JsonDump(alone["recorders"][0])) << recorders[i];
+        EXPECT_EQ(JsonDump(together.Find("recorders").value()[i]), JsonDump(alone.Find("recorders").value()[0]))
+            << recorders[i];
     }
 }
 

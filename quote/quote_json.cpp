@@ -3,10 +3,10 @@
 // mevrolt-calc --json writes for its settings alone.
 #include <cmath>
 
+#include "io/json_writer.h"
+#include "io/utf8.h"
 #include "mevrolt_version.h"
-#include "session/json_writer.h"
-#include "session/quote.h"
-#include "session/utf8.h"
+#include "quote/quote.h"
 
 namespace mevrolt::session {
 namespace {

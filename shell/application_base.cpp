@@ -1,11 +1,11 @@
-#include "shell/application.h"
+#include "shell/application_base.h"
 
 #include <array>
 
 namespace mevrolt {
 namespace {
 
-Application* current = nullptr;
+ApplicationBase* current = nullptr;
 
 std::wstring ProgramFileStem() {
     std::array<wchar_t, MAX_PATH> buffer{};
@@ -19,15 +19,15 @@ std::wstring ProgramFileStem() {
 
 }  // namespace
 
-Application::Application() : name_(ProgramFileStem()) { current = this; }
+ApplicationBase::ApplicationBase() : name_(ProgramFileStem()) { current = this; }
 
-Application::~Application() {
+ApplicationBase::~ApplicationBase() {
     if (current == this) current = nullptr;
 }
 
-Application* Application::Current() { return current; }
+ApplicationBase* ApplicationBase::Current() { return current; }
 
-int Application::Run() {
+int ApplicationBase::Run() {
     if (InitInstance()) {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -38,6 +38,6 @@ int Application::Run() {
     return ExitInstance();
 }
 
-int Application::ExitInstance() { return 0; }
+int ApplicationBase::ExitInstance() { return 0; }
 
 }  // namespace mevrolt

@@ -11,15 +11,15 @@ namespace mevrolt {
 
 class DialogBase;
 
-class Application {
+class ApplicationBase {
 public:
-    Application();
-    virtual ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
+    ApplicationBase();
+    virtual ~ApplicationBase();
+    ApplicationBase(const ApplicationBase&) = delete;
+    ApplicationBase& operator=(const ApplicationBase&) = delete;
 
     // The object that the program's constructor registered; there is one.
-    static Application* Current();
+    static ApplicationBase* Current();
 
     // What the entry point runs: InitInstance, then, only if it asked for
     // one, a message loop until WM_QUIT; then ExitInstance, whose result is

@@ -4,7 +4,7 @@
 // are read as they always were: their settings left out no key's meaning
 // (a key left out was a fresh form's value), and are rewritten in today's. Read by mevrolt-calc --quote
 // and the page, written by the page when it saves or shares a project.
-// Nothing here computes a figure (session/quote.h does).
+// Nothing here computes a figure (quote/quote.h does).
 #pragma once
 
 #include <cstddef>

@@ -1,55 +1,42 @@
-#include "session/json_reader.h"
+#include "io/json_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <vector>
 
 #include "engine/float_charconv.h"
-#include "session/input_error.h"
-#include "session/json_text.h"
-#include "session/json_writer.h"
+#include "io/input_error.h"
+#include "io/json_text.h"
+#include "io/json_writer.h"
 
 namespace mevrolt::session {
+
+// Between the views and the parser's tree.
+struct JsonAccess {
+    static const rapidjson::Value& Of(const JsonValue& value) {
+        return *static_cast<const rapidjson::Value*>(value.value_);
+    }
+    static JsonValue View(const rapidjson::Value& value) { return JsonValue(&value); }
+};
+
+struct JsonDocument::Tree {
+    rapidjson::Document document;
+};
+
 namespace {
 
 using rapidjson::SizeType;
+using Value = rapidjson::Value;
 
-// Whether a number text that is out of a double's range is so for being too
-// large (rather than too small, which reads as zero): its first significant
-// digit stands at or before the units' place.
-bool TooLarge(std::string_view number) {
-    long long place = 0;  // of the first significant digit, 1 for the units
-    bool seenPoint = false;
-    bool seenDigit = false;
-    std::size_t i = number.starts_with('-') ? 1 : 0;
-    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
-        if (number[i] == '.') {
-            seenPoint = true;
-        } else if (!seenDigit && number[i] == '0') {
-            if (seenPoint) --place;
-        } else if (!seenDigit) {
-            seenDigit = true;
-            if (!seenPoint) place = 1;
-        } else if (!seenPoint) {
-            ++place;
-        }
-    }
-    if (!seenDigit) return false;
-    long long exponent = 0;
-    bool negative = false;
-    if (i < number.size()) {
-        ++i;
-        negative = number[i] == '-';
-        if (number[i] == '-' || number[i] == '+') ++i;
-        for (; i < number.size() && exponent < 1'000'000'000; ++i) exponent = exponent * 10 + (number[i] - '0');
-    }
-    return place + (negative ? -exponent : exponent) >= 1;
-}
+const Value& Of(const JsonValue& value) { return JsonAccess::Of(value); }
+
+std::string_view TextOf(const Value& value) { return {value.GetString(), value.GetStringLength()}; }
 
 // A parse error: the offset in bytes and the reader's words.
 struct ParseFailure {
@@ -87,11 +74,8 @@ public:
             }
         }
         double value = 0.0;
-        if (float_charconv::FromChars(text, end, value).ec == std::errc::result_out_of_range) {
-            if (TooLarge({text, length})) {
-                return Fail(stream_.Tell() - length, GetParseError_En(rapidjson::kParseErrorNumberTooBig));
-            }
-            value = *text == '-' ? -0.0 : 0.0;
+        if (float_charconv::ReadNumber(text, end, value).ec != std::errc()) {
+            return Fail(stream_.Tell() - length, GetParseError_En(rapidjson::kParseErrorNumberTooBig));
         }
         return document_.Double(value);
     }
@@ -158,7 +142,7 @@ std::size_t CharacterAt(std::string_view text, std::size_t offset) {
 
 // The first key given twice in one object, in document order. `path` is the
 // value's place ("recorders[0].settings"; empty for the document itself).
-void RefuseDuplicateKeys(const JsonValue& value, std::string& path, const char* documentName) {
+void RefuseDuplicateKeys(const Value& value, std::string& path, const char* documentName) {
     const std::size_t length = path.size();
     if (value.IsArray()) {
         for (SizeType i = 0; i < value.Size(); ++i) {
@@ -171,41 +155,39 @@ void RefuseDuplicateKeys(const JsonValue& value, std::string& path, const char* 
         return;
     }
     if (!value.IsObject()) return;
-    std::vector<const JsonValue::Member*> members;
+    std::vector<const Value::Member*> members;
     members.reserve(value.MemberCount());
     for (auto m = value.MemberBegin(); m != value.MemberEnd(); ++m) members.push_back(&*m);
     // Members lie in document order, so the address breaks a tie between equal keys.
-    std::sort(members.begin(), members.end(), [](const JsonValue::Member* a, const JsonValue::Member* b) {
-        const std::string_view x = JsonText(a->name), y = JsonText(b->name);
+    std::sort(members.begin(), members.end(), [](const Value::Member* a, const Value::Member* b) {
+        const std::string_view x = TextOf(a->name), y = TextOf(b->name);
         return x != y ? x < y : a < b;
     });
-    const JsonValue::Member* again = nullptr;
+    const Value::Member* again = nullptr;
     for (std::size_t i = 1; i < members.size(); ++i) {
-        if (JsonText(members[i]->name) == JsonText(members[i - 1]->name) && (!again || members[i] < again)) {
+        if (TextOf(members[i]->name) == TextOf(members[i - 1]->name) && (!again || members[i] < again)) {
             again = members[i];
         }
     }
     if (again) {
         std::string message = "duplicate key ";
-        AppendJsonString(message, JsonText(again->name));
+        AppendJsonString(message, TextOf(again->name));
         throw InputError(message + " in " + (path.empty() ? std::string("the ") + documentName : path));
     }
     for (auto m = value.MemberBegin(); m != value.MemberEnd(); ++m) {
         if (!path.empty()) path += '.';
-        path += KeyText(JsonText(m->name));
+        path += KeyText(TextOf(m->name));
         RefuseDuplicateKeys(m->value, path, documentName);
         path.resize(length);
     }
 }
 
-}  // namespace
-
-void WriteJson(JsonWriter& out, const JsonValue& value) {
+void Write(JsonWriter& out, const Value& value) {
     switch (value.GetType()) {
         case rapidjson::kNullType: out.Null(); break;
         case rapidjson::kFalseType: out.Bool(false); break;
         case rapidjson::kTrueType: out.Bool(true); break;
-        case rapidjson::kStringType: out.String(JsonText(value)); break;
+        case rapidjson::kStringType: out.String(TextOf(value)); break;
         case rapidjson::kNumberType:
             if (value.IsInt64()) {
                 out.Int(value.GetInt64());
@@ -217,25 +199,79 @@ void WriteJson(JsonWriter& out, const JsonValue& value) {
             break;
         case rapidjson::kArrayType:
             out.StartArray();
-            for (const JsonValue& item : value.GetArray()) WriteJson(out, item);
+            for (const Value& item : value.GetArray()) Write(out, item);
             out.EndArray();
             break;
         case rapidjson::kObjectType:
             out.StartObject();
             for (const auto& member : value.GetObject()) {
-                out.Key(JsonText(member.name));
-                WriteJson(out, member.value);
+                out.Key(TextOf(member.name));
+                Write(out, member.value);
             }
             out.EndObject();
             break;
     }
 }
 
-rapidjson::Document ParseJsonObject(std::string_view text, const char* documentName) {
+}  // namespace
+
+bool JsonValue::IsNull() const { return Of(*this).IsNull(); }
+bool JsonValue::IsBool() const { return Of(*this).IsBool(); }
+bool JsonValue::IsNumber() const { return Of(*this).IsNumber(); }
+bool JsonValue::IsInt() const { return Of(*this).IsInt(); }
+bool JsonValue::IsInt64() const { return Of(*this).IsInt64(); }
+bool JsonValue::IsUint64() const { return Of(*this).IsUint64(); }
+bool JsonValue::IsDouble() const { return Of(*this).IsDouble(); }
+bool JsonValue::IsString() const { return Of(*this).IsString(); }
+bool JsonValue::IsArray() const { return Of(*this).IsArray(); }
+bool JsonValue::IsObject() const { return Of(*this).IsObject(); }
+
+bool JsonValue::GetBool() const { return Of(*this).GetBool(); }
+int JsonValue::GetInt() const { return Of(*this).GetInt(); }
+std::int64_t JsonValue::GetInt64() const { return Of(*this).GetInt64(); }
+std::uint64_t JsonValue::GetUint64() const { return Of(*this).GetUint64(); }
+double JsonValue::GetDouble() const { return Of(*this).GetDouble(); }
+
+std::size_t JsonValue::Size() const {
+    const Value& value = Of(*this);
+    return value.IsObject() ? value.MemberCount() : value.Size();
+}
+
+JsonValue JsonValue::operator[](std::size_t index) const {
+    return JsonAccess::View(Of(*this)[static_cast<SizeType>(index)]);
+}
+
+JsonMembers JsonValue::Members() const { return JsonMembers(*this); }
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+    const Value& value = Of(*this);
+    const Value name(rapidjson::StringRef(key.data(), static_cast<SizeType>(key.size())));
+    const auto member = value.FindMember(name);
+    if (member == value.MemberEnd()) return std::nullopt;
+    return JsonAccess::View(member->value);
+}
+
+std::string_view JsonText(const JsonValue& value) { return TextOf(Of(value)); }
+
+JsonMember JsonMembers::Iterator::operator*() const {
+    const Value::Member& member = Of(object_).MemberBegin()[static_cast<std::ptrdiff_t>(index_)];
+    return {TextOf(member.name), JsonAccess::View(member.value)};
+}
+
+JsonDocument::JsonDocument(std::unique_ptr<Tree> tree)
+    : JsonValue(JsonAccess::View(tree->document)), tree_(std::move(tree)) {}
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+JsonDocument::~JsonDocument() = default;
+
+void WriteJson(JsonWriter& out, const JsonValue& value) { Write(out, Of(value)); }
+
+JsonDocument ParseJsonObject(std::string_view text, const char* documentName) {
     // A byte order mark, which some editors put before UTF-8, is no part of the document.
     const std::size_t skipped = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);
-    rapidjson::Document document;
+    auto tree = std::make_unique<JsonDocument::Tree>();
+    rapidjson::Document& document = tree->document;
     Builder builder(document, stream);
     rapidjson::Reader reader;
     std::optional<ParseFailure> failure;
@@ -259,7 +295,7 @@ rapidjson::Document ParseJsonObject(std::string_view text, const char* documentN
     if (!document.IsObject()) throw InputError(std::string("the ") + documentName + " must be a JSON object");
     std::string path;
     RefuseDuplicateKeys(document, path, documentName);
-    return document;
+    return JsonDocument(std::move(tree));
 }
 
 std::string KeyText(std::string_view key) {

@@ -1,13 +1,12 @@
-// Writes the session's JSON documents as a stream: keys in the order they
-// are written, numbers and strings as json_text.h lays them out, compact or
-// indented. The structure (commas, colons, indents) is RapidJSON's writer's.
+// Writes the documents' JSON as a stream: keys in the order they are
+// written, numbers and strings as json_text.h lays them out, compact or
+// indented. The structure (commas, colons, indents) is RapidJSON's writer's,
+// which stays behind this header.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +18,9 @@ public:
     // indent < 0: compact, on one line; otherwise one value a line, nested
     // values indented by `indent` more blanks.
     explicit JsonWriter(int indent = -1);
+    ~JsonWriter();
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     JsonWriter& StartObject();
     JsonWriter& EndObject();
@@ -40,14 +42,8 @@ public:
     std::string Text() const;
 
 private:
-    template <typename Call>
-    JsonWriter& With(Call call);
-    JsonWriter& Raw(std::string_view text, rapidjson::Type type);
-
-    rapidjson::StringBuffer buffer_;
-    std::optional<rapidjson::Writer<rapidjson::StringBuffer>> compact_;
-    std::optional<rapidjson::PrettyWriter<rapidjson::StringBuffer>> pretty_;
-    std::string scratch_;
+    struct Streams;
+    std::unique_ptr<Streams> streams_;
 };
 
 template <typename T>

@@ -1,4 +1,4 @@
-#include "session/utf8.h"
+#include "io/utf8.h"
 
 #include <cstdint>
 

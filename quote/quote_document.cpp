@@ -1,13 +1,13 @@
-#include "session/quote_document.h"
+#include "quote/quote_document.h"
 
 #include <array>
 #include <cmath>
 
+#include "io/input_error.h"
+#include "io/json_reader.h"
+#include "io/json_writer.h"
 #include "session/compact_settings.h"
 #include "session/form_session.h"
-#include "session/input_error.h"
-#include "session/json_reader.h"
-#include "session/json_writer.h"
 
 namespace mevrolt::session {
 namespace {
@@ -84,8 +84,8 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, Lef
     if (!value.IsObject()) throw InputError(where + ": must be an object");
     QuoteRecorder recorder;
     bool hasSettings = false;
-    for (const auto& member : value.GetObject()) {
-        const std::string_view key = JsonText(member.name);
+    for (const auto& member : value.Members()) {
+        const std::string_view key = member.key;
         const JsonValue& field = member.value;
         const std::string place = where + "." + KeyText(key);
         if (key == "name") {
@@ -135,24 +135,24 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
         throw InputError("the quote document is " + std::to_string(text.size()) + " bytes; at most " +
                          std::to_string(kMaxDocumentBytes));
     }
-    const rapidjson::Document doc = ParseJsonObject(text, "quote document");
+    const JsonDocument doc = ParseJsonObject(text, "quote document");
 
-    const auto format = doc.FindMember("format");
-    if (format == doc.MemberEnd()) throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"");
-    const bool readable = format->value.IsString() &&
-                       (JsonText(format->value) == kQuoteFormat || JsonText(format->value) == kQuoteFormat1);
+    const auto format = doc.Find("format");
+    if (!format) throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"");
+    const bool readable =
+        format->IsString() && (JsonText(*format) == kQuoteFormat || JsonText(*format) == kQuoteFormat1);
     if (!readable) {
-        const bool newer = format->value.IsString() && JsonText(format->value).starts_with("mevrolt-quote/");
-        throw InputError("format: " + JsonDump(format->value) +
+        const bool newer = format->IsString() && JsonText(*format).starts_with("mevrolt-quote/");
+        throw InputError("format: " + JsonDump(*format) +
                          (newer ? " comes from a newer Mevrolt; this one reads up to " : " is no quote; expected ") +
                          "\"" + kQuoteFormat + "\"");
     }
     const LeftOutKeys leftOut =
-        JsonText(format->value) == kQuoteFormat1 ? LeftOutKeys::FreshForm : LeftOutKeys::KeepTheForm;
+        JsonText(*format) == kQuoteFormat1 ? LeftOutKeys::FreshForm : LeftOutKeys::KeepTheForm;
 
     QuoteDocument quote;
-    for (const auto& member : doc.GetObject()) {
-        const std::string_view key = JsonText(member.name);
+    for (const auto& member : doc.Members()) {
+        const std::string_view key = member.key;
         const JsonValue& value = member.value;
         if (key == "format") continue;
         bool known = false;
@@ -171,7 +171,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
                 throw InputError("recorders: at most " + std::to_string(kMaxRecorders) + " recorders, not " +
                                  std::to_string(value.Size()));
             }
-            for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+            for (std::size_t i = 0; i < value.Size(); ++i) {
                 quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]", leftOut));
             }
         } else {

@@ -1,4 +1,4 @@
-#include "session/quote.h"
+#include "quote/quote.h"
 
 #include <cmath>
 #include <iterator>
@@ -10,12 +10,12 @@
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
 #include "form/control_ids.h"
-#include "form/custom_size_figures.h"
+#include "form/calculate_command.h"
 #include "form/exchange.h"
+#include "io/input_error.h"
+#include "io/utf8.h"
 #include "session/form_session.h"
-#include "session/input_error.h"
 #include "session/text_report.h"
-#include "session/utf8.h"
 
 namespace mevrolt::session {
 namespace {

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Fails when a source includes a header of a layer above its own.
+
+The layers stand on one another in one direction: what a folder may
+include is its own headers and those of the layers below it. A header
+without a folder (the generated mevrolt_version.h) belongs to no layer.
+Usage: check_includes.py SOURCE_DIR
+"""
+import pathlib
+import re
+import sys
+
+BELOW = {
+    "engine": set(),
+    "form": {"engine"},
+    "io": {"engine"},
+    "session": {"engine", "form", "io"},
+    "quote": {"engine", "form", "io", "session"},
+    "cli": {"engine", "form", "io", "session", "quote"},
+    "web": {"engine", "form", "io", "session", "quote"},
+    "shell": {"engine", "form", "res"},
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"', re.MULTILINE)
+
+
+def main() -> int:
+    root = pathlib.Path(sys.argv[1])
+    wrong = []
+    checked = 0
+    for layer, below in BELOW.items():
+        allowed = below | {layer}
+        for source in sorted((root / layer).rglob("*")):
+            if source.suffix not in {".h", ".cpp", ".rc"}:
+                continue
+            checked += 1
+            text = source.read_text(encoding="utf-8", errors="replace")
+            for match in INCLUDE.finditer(text):
+                if match.group(1) not in allowed:
+                    line = text.count("\n", 0, match.start()) + 1
+                    wrong.append(f"{source.relative_to(root)}:{line}: {layer}/ includes "
+                                 f"\"{match.group(1)}/...\", above it or beside it")
+    if checked == 0:
+        print(f"no sources under {root}", file=sys.stderr)
+        return 1
+    for message in wrong:
+        print(message, file=sys.stderr)
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
