@@ -12,6 +12,7 @@
 #include "io/json_writer.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
+#include "quote/typed_numbers.h"
 
 namespace {
 
@@ -75,6 +76,32 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
 // (indented), empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) {
     return Answer(last ? WriteQuoteDocument(last->document, indented ? 1 : -1) : std::string());
+}
+
+// A number typed into one of the quote's own fields (see TypedField), read
+// by the engine: {"value": n}, {} for a field left empty, or {"error": line}.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_number(int field, const char* typed) {
+    try {
+        const std::optional<double> value = ReadTypedNumber(static_cast<TypedField>(field), typed);
+        JsonWriter out;
+        out.StartObject();
+        if (value) out.Key("value").Number(*value);
+        out.EndObject();
+        return Answer(out.Text());
+    } catch (const InputError& e) {
+        return Refusal(e);
+    }
+}
+
+// The quote's own fields as the page labels them, in TypedField's order.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() {
+    JsonWriter out;
+    out.StartArray();
+    for (const TypedFieldSpec& spec : kTypedFields) {
+        out.StartObject().Key("key").String(spec.key).Key("label").String(spec.label).EndObject();
+    }
+    out.EndArray();
+    return Answer(out.Text());
 }
 
 // The last quote's text ("Copy quote"), empty when there is none.

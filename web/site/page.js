@@ -158,7 +158,7 @@ async function start() {
     ? mevrolt[`_${name}`]() : withText(argument, mevrolt[`_${name}`]));
   // The project bar opens the address (a project link, a v1 link through
   // open(), or the kept project) and follows its changes.
-  await startQuote({ mevrolt, text, read, status, open, restart });
+  await startQuote({ mevrolt, text, read, withText, status, open, restart });
 
   // CALCULATE, as the button does it; answers whether the form showed
   // figures (it refuses with its own message otherwise).

@@ -193,10 +193,33 @@ function textInput(get, set, props = {}) {
   return input;
 }
 
-// A number of the document, typed as text: the module judges it.
-const asNumber = (text) => (text.trim() === '' ? undefined : Number(text.trim()));
 function setKey(object, key, value) {
   if (value === undefined || value === '') delete object[key]; else object[key] = value;
+}
+
+// The quote's own number fields, in the module's order (quote/typed_numbers.h):
+// the module labels them and reads what is typed.
+const NUMBER_FIELDS = { projectTarget: 0, recorderTarget: 1, hoursPerDay: 2 };
+
+// A number of the document, typed as text and read by the module; a
+// refusal keeps what was typed, with the module's line in the status.
+function numberInput(which, get, set, props = {}) {
+  const { key, label } = ui.numberFields[which];
+  const input = el('input', { type: 'text', autocomplete: 'off', inputMode: 'decimal', className: 'quote-number',
+    ...props });
+  input.addEventListener('change', () => {
+    const answer = JSON.parse(host.read(host.withText(input.value,
+      (text) => host.mevrolt._mv_quote_number(which, text))));
+    if (answer.error !== undefined) {
+      host.status(answer.error);
+      return;
+    }
+    const next = structuredClone(project);
+    setKey(set(next), key, answer.value);
+    if (!commit(next)) input.value = get(project) ?? '';
+  });
+  ui.refills.push(() => { input.value = get(project) ?? ''; });
+  return field(label, input);
 }
 
 function move(step) {
@@ -210,10 +233,10 @@ function move(step) {
 
 function build() {
   ui.refills = [];
+  ui.numberFields = JSON.parse(host.text('mv_quote_fields'));
   const fields = FIELDS.map(({ key, label }) =>
     field(label, textInput((p) => p[key], (p, v) => setKey(p, key, v), { maxLength: 200 })));
-  fields.push(field('Target (days)', textInput((p) => p.targetDays, (p, v) => setKey(p, 'targetDays', asNumber(v)),
-    { inputMode: 'decimal', className: 'quote-number' })));
+  fields.push(numberInput(NUMBER_FIELDS.projectTarget, (p) => p.targetDays, (p) => p));
   const notes = el('textarea', { rows: 2, maxLength: 10000 });
   notes.addEventListener('change', () => {
     const next = structuredClone(project);
@@ -235,11 +258,8 @@ function build() {
   ui.picked = el('fieldset', { className: 'quote-recorder' }, [
     ui.pickedLegend = el('legend'),
     field('Name', textInput((p) => picked(p).name, (p, v) => { picked(p).name = v; }, { maxLength: 200 })),
-    field('Own target (days)', textInput((p) => picked(p).targetDays,
-      (p, v) => setKey(picked(p), 'targetDays', asNumber(v)), { inputMode: 'decimal', className: 'quote-number' })),
-    field('Recording hours a day', textInput((p) => picked(p).hoursPerDay,
-      (p, v) => setKey(picked(p), 'hoursPerDay', asNumber(v)),
-      { inputMode: 'decimal', className: 'quote-number', placeholder: '24' })),
+    numberInput(NUMBER_FIELDS.recorderTarget, (p) => picked(p).targetDays, picked),
+    numberInput(NUMBER_FIELDS.hoursPerDay, (p) => picked(p).hoursPerDay, picked, { placeholder: '24' }),
   ]);
 
   ui.remove = button('Remove', () => {

@@ -72,10 +72,10 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   assert.equal(refused.recorders[0].calculated, false);
   assert.deepEqual(await barRows(page), expectedRows(refused));
 
-  // A target the module refuses is not taken: the line says why.
+  // A target the module refuses is not taken: the line says why, by the field's label.
   await projectField(page, 'Target (days)').fill('-3');
   await projectField(page, 'Target (days)').press('Tab');
-  assert.match(await status(page), /^targetDays: must be a finite number of days greater than 0/);
+  assert.match(await status(page), /^Target \(days\): "-3" is out of range; type a number of days greater than 0/);
   assert.equal((await projectIn(page)).targetDays, 14);
   assert.deepEqual(page.errors, []);
   await page.context().close();
@@ -169,6 +169,31 @@ test('links of every format give the figures of the window they were made in', a
   const cut = await openPage(linkTo(today).slice(0, 30));
   assert.match(await status(cut), /^The project link could not be opened/);
   for (const p of [page, v2, v3, broken, cut]) await p.context().close();
+});
+
+test('numbers typed into the quote\'s fields are read by the module, not the browser', async () => {
+  const page = await openPage();
+  const target = projectField(page, 'Target (days)');
+  const hours = projectField(page, 'Recording hours a day');
+  const cases = [
+    [target, '0x10', 'Target (days): "0x10" is not a number; type a number of days greater than 0, such as 30'],
+    [target, '30 days', 'Target (days): "30 days" is not a number; type a number of days greater than 0, such as 30'],
+    [target, '1,5', 'Target (days): "1,5" is not a number; type a number of days greater than 0, such as 30'],
+    [target, 'abc', 'Target (days): "abc" is not a number; type a number of days greater than 0, such as 30'],
+    [target, '1e400', 'Target (days): "1e400" is too large; type a number of days greater than 0, such as 30'],
+    [hours, '25', 'Recording hours a day: "25" is out of range; type a number of hours from 1 to 24'],
+  ];
+  for (const [input, typed, line] of cases) {
+    await input.fill(typed);
+    await input.press('Tab');
+    assert.equal(await status(page), line);
+    assert.equal(await input.inputValue(), typed, 'what was typed stays');
+    assert.equal((await projectIn(page)).targetDays, undefined);
+  }
+  await target.fill(' 30 ');
+  await target.press('Tab');
+  assert.equal((await projectIn(page)).targetDays, 30);
+  await page.context().close();
 });
 
 test('names and notes from people stay text in the bar, in print and in the file', async () => {

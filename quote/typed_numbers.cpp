@@ -1,0 +1,68 @@
+#include "quote/typed_numbers.h"
+
+#include <string>
+
+#include "engine/float_charconv.h"
+#include "io/input_error.h"
+#include "io/json_text.h"
+#include "quote/quote_document.h"
+#include "session/settings_document.h"
+
+namespace mevrolt::session {
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// What was typed as a JSON string: quoted, and one line whatever it holds.
+std::string Quoted(std::string_view typed) {
+    std::string out;
+    AppendJsonString(out, typed);
+    return out;
+}
+
+// Digits, a point, a sign and an exponent only: the reader would also take
+// "inf" and "nan", which no one means by a number of days.
+bool LooksLikeANumber(std::string_view text) {
+    if (text.empty()) return false;
+    bool digit = false;
+    for (const char c : text) {
+        digit = digit || (c >= '0' && c <= '9');
+        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+        if (!allowed) return false;
+    }
+    return digit && text.front() != '+';
+}
+
+bool Takes(TypedField field, double value) {
+    if (field == TypedField::HoursPerDay) return value >= kMinHoursPerDay && value <= kMaxHoursPerDay;
+    return IsDayCount(value);
+}
+
+}  // namespace
+
+const TypedFieldSpec& Spec(TypedField field) {
+    for (const TypedFieldSpec& spec : kTypedFields) {
+        if (spec.field == field) return spec;
+    }
+    return kTypedFields.front();
+}
+
+std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed) {
+    std::string_view text = typed;
+    while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+
+    const TypedFieldSpec& spec = Spec(field);
+    const std::string said = std::string(spec.label) + ": " + Quoted(typed);
+    const std::string wanted = std::string("; type ") + spec.wanted;
+    double value = 0;
+    if (!LooksLikeANumber(text)) throw InputError(said + " is not a number" + wanted);
+    const auto [end, error] = float_charconv::ReadNumber(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) throw InputError(said + " is too large" + wanted);
+    if (error != std::errc{} || end != text.data() + text.size()) throw InputError(said + " is not a number" + wanted);
+    if (!Takes(field, value)) throw InputError(said + " is out of range" + wanted);
+    return value;
+}
+
+}  // namespace mevrolt::session

@@ -1,0 +1,37 @@
+// The numbers people type into the quote's own fields on the page (targets,
+// hours a day): read by the engine's number reader, never the browser's, and
+// judged by the same rules as the quote document, so that a field and a file
+// accept exactly the same values. Not the form's custom size, which keeps
+// the form's own reading.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace mevrolt::session {
+
+enum class TypedField { ProjectTarget, RecorderTarget, HoursPerDay };
+
+struct TypedFieldSpec {
+    TypedField field;
+    const char* key;     // in the quote document
+    const char* label;   // as the page and the printout show it
+    const char* wanted;  // what the field takes, for messages
+};
+
+inline constexpr std::array<TypedFieldSpec, 3> kTypedFields = {{
+    {TypedField::ProjectTarget, "targetDays", "Target (days)", "a number of days greater than 0, such as 30"},
+    {TypedField::RecorderTarget, "targetDays", "Own target (days)", "a number of days greater than 0, such as 30"},
+    {TypedField::HoursPerDay, "hoursPerDay", "Recording hours a day", "a number of hours from 1 to 24"},
+}};
+
+const TypedFieldSpec& Spec(TypedField field);
+
+// The value typed (blanks around it allowed), or nothing for a field left
+// empty, which leaves the key out of the document. Throws InputError with one
+// line that names the field by its label, quotes what was typed and says
+// what the field takes: "Target (days): "0x10" is not a number; type ...".
+std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed);
+
+}  // namespace mevrolt::session

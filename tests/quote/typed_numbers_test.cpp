@@ -1,0 +1,53 @@
+// What people type into the quote's own fields is read by the engine, the
+// same in every build, and refused with the field's label and what was typed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/input_error.h"
+#include "quote/typed_numbers.h"
+
+namespace mevrolt::session {
+namespace {
+
+std::string Refusal(TypedField field, const std::string& typed) {
+    try {
+        ReadTypedNumber(field, typed);
+    } catch (const InputError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ReadTypedNumber, ReadsNumbersAndRefusesTheRestWithTheFieldsLabel) {
+    EXPECT_EQ(ReadTypedNumber(TypedField::ProjectTarget, " 30 "), 30.0);
+    EXPECT_EQ(ReadTypedNumber(TypedField::RecorderTarget, "16.1"), 16.1);
+    EXPECT_EQ(ReadTypedNumber(TypedField::HoursPerDay, "1.2e1"), 12.0);
+    EXPECT_EQ(ReadTypedNumber(TypedField::HoursPerDay, "  "), std::nullopt);
+
+    const struct {
+        TypedField field;
+        const char* typed;
+        const char* line;
+    } refused[] = {
+        {TypedField::ProjectTarget, "0x10",
+         "Target (days): \"0x10\" is not a number; type a number of days greater than 0, such as 30"},
+        {TypedField::ProjectTarget, "30 days", "Target (days): \"30 days\" is not a number"},
+        {TypedField::ProjectTarget, "1,5", "Target (days): \"1,5\" is not a number"},
+        {TypedField::ProjectTarget, "abc", "Target (days): \"abc\" is not a number"},
+        {TypedField::ProjectTarget, "inf", "Target (days): \"inf\" is not a number"},
+        {TypedField::ProjectTarget, "+5", "Target (days): \"+5\" is not a number"},
+        {TypedField::ProjectTarget, "1e400", "Target (days): \"1e400\" is too large"},
+        {TypedField::ProjectTarget, "-5", "Target (days): \"-5\" is out of range"},
+        {TypedField::RecorderTarget, "0", "Own target (days): \"0\" is out of range"},
+        {TypedField::HoursPerDay, "25", "Recording hours a day: \"25\" is out of range; type a number of hours from 1 to 24"},
+        {TypedField::HoursPerDay, "1\n2", "Recording hours a day: \"1\\n2\" is not a number"},
+    };
+    for (const auto& r : refused) {
+        const std::string line = Refusal(r.field, r.typed);
+        EXPECT_TRUE(line.starts_with(r.line)) << r.typed << "\n  got: " << line;
+    }
+}
+
+}  // namespace
+}  // namespace mevrolt::session
