@@ -12,6 +12,7 @@
 #include "session/json_writer.h"
 #include "session/quote.h"
 #include "session/quote_document.h"
+#include "web/fault.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
-const char* Refusal(const InputError& e) {
+const char* Refusal(const char* line) {
     JsonWriter out;
-    out.StartObject().Key("error").String(e.what()).EndObject();
+    out.StartObject().Key("error").String(line).EndObject();
     return Answer(out.Text());
 }
 
@@ -55,7 +56,9 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
         Compute(std::move(document));
         return Answer(std::move(written));
     } catch (const InputError& e) {
-        return Refusal(e);
+        return Refusal(e.what());
+    } catch (...) {
+        return Refusal(mevrolt::web::KeepFault());
     }
 }
 
@@ -67,17 +70,28 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
         return Answer(QuoteJson(*last, false));
     } catch (const InputError& e) {
         last.reset();
-        return Refusal(e);
+        return Refusal(e.what());
+    } catch (...) {
+        last.reset();
+        return Refusal(mevrolt::web::KeepFault());
     }
 }
 
 // The last quote's document as it is kept and shared (compact) or saved
 // (indented), empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) {
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) try {
     return Answer(last ? WriteQuoteDocument(last->document, indented ? 1 : -1) : std::string());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "";
 }
 
 // The last quote's text ("Copy quote"), empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() { return Answer(last ? QuoteText(*last) : std::string()); }
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() try {
+    return Answer(last ? QuoteText(*last) : std::string());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "";
+}
 
 }  // extern "C"
