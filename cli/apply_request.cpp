@@ -6,6 +6,7 @@
 
 #include "form/control_ids.h"
 #include "io/input_error.h"
+#include "io/json_text.h"
 #include "io/utf8.h"
 
 namespace mevrolt::cli {
@@ -13,6 +14,7 @@ namespace {
 
 using session::FormSession;
 using session::InputError;
+using session::MessageString;
 
 std::wstring Lower(std::wstring_view text) {
     std::wstring out(text);
@@ -34,7 +36,7 @@ int ResolveItem(const FormSession& session, int list, const std::string& text, c
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (Lower(items[i]) == wanted) return static_cast<int>(i);
     }
-    throw InputError(option + ": unknown item \"" + text + "\"; allowed: " + session.ItemNames(list));
+    throw InputError(option + ": unknown item " + MessageString(text) + "; allowed: " + session.ItemNames(list));
 }
 
 int ResolveModel(const FormSession& session, const std::string& text) {
@@ -57,19 +59,19 @@ int ResolveModel(const FormSession& session, const std::string& text) {
         if (hit) matches.push_back(static_cast<int>(i));
     }
     if (matches.size() == 1) return matches.front();
-    throw InputError("--model: " + std::string(matches.empty() ? "unknown" : "ambiguous") + " model \"" + text +
-                     "\"; allowed: 0 to 3, " + session.ItemNames(ids::kModelList) +
+    throw InputError("--model: " + std::string(matches.empty() ? "unknown" : "ambiguous") + " model " + MessageString(text) +
+                     "; allowed: 0 to 3, " + session.ItemNames(ids::kModelList) +
                      ", or the text before or after the colon");
 }
 
 void ChooseText(FormSession& session, int list, const std::string& text, const std::string& option) {
-    session.ChooseItem(list, ResolveItem(session, list, text, option), option + " \"" + text + "\"");
+    session.ChooseItem(list, ResolveItem(session, list, text, option), option + " " + MessageString(text));
 }
 
 }  // namespace
 
 void ApplyRequest(FormSession& session, const Request& r) {
-    if (r.model) session.ChooseModel(ResolveModel(session, *r.model), "--model " + *r.model);
+    if (r.model) session.ChooseModel(ResolveModel(session, *r.model), "--model " + MessageString(*r.model));
     if (r.channels) {
         session.ChooseChannelMode(*r.channels == 4 ? 0 : *r.channels == 8 ? 1 : 2,
                                   "--channels " + std::to_string(*r.channels));

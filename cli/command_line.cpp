@@ -4,6 +4,7 @@
 #include "cli/list_choices.h"
 #include "cli/request.h"
 #include "io/input_error.h"
+#include "io/json_text.h"
 #include "session/settings_document.h"
 #include "mevrolt_version.h"
 
@@ -11,6 +12,7 @@ namespace mevrolt::cli {
 namespace {
 
 using session::InputError;
+using session::MessageString;
 
 // The examples in the syntax of the shell they are typed into: cmd.exe (and
 // PowerShell where it differs) on Windows, a POSIX shell elsewhere.
@@ -69,8 +71,10 @@ the disks as sold (1 TB = 10^12 bytes), the recommended disk and the totals.
 It exits 0 once the quote is made, also where the form refuses a recorder
 (the quote says so).
 
-Exit status: 0 done, 2 bad input (one line on standard error), 3 the request
-exceeds the model's recording performance (its message on standard error).
+Exit status: 0 done, 1 internal error (one line on standard error), 2 bad
+input (one line on standard error; values from the input quoted as JSON
+strings), 3 the request exceeds the model's recording performance (its
+message on standard error).
 )text";
 
 CameraRequest ParseCamera(const std::string& argument) {
@@ -85,10 +89,10 @@ CameraRequest ParseCamera(const std::string& argument) {
         camera = 0;
     }
     if (camera < 1 || camera > 16) {
-        throw InputError("--camera " + argument + ": the camera number must be 1 to 16");
+        throw InputError("--camera " + MessageString(argument) + ": the camera number must be 1 to 16");
     }
     if (colon == std::string::npos || colon + 1 == argument.size()) {
-        throw InputError("--camera " + argument + ": expected N:off, N:on or N:key=value[,key=value...]");
+        throw InputError("--camera " + MessageString(argument) + ": expected N:off, N:on or N:key=value[,key=value...]");
     }
     CameraRequest request;
     request.camera = camera;
@@ -110,11 +114,11 @@ CameraRequest ParseCamera(const std::string& argument) {
                 }
             }
             if (!known) {
-                throw InputError("--camera " + argument + ": unknown key \"" + key +
-                                 "\"; allowed: resolution, quality, motion, fps, audio, on, off");
+                throw InputError("--camera " + MessageString(argument) + ": unknown key " + MessageString(key) +
+                                 "; allowed: resolution, quality, motion, fps, audio, on, off");
             }
         } else {
-            throw InputError("--camera " + argument + ": \"" + part + "\" is not on, off or key=value");
+            throw InputError("--camera " + MessageString(argument) + ": " + MessageString(part) + " is not on, off or key=value");
         }
         start = end + 1;
     }
@@ -127,7 +131,7 @@ OutputFormat ParseFormat(const std::string& name) {
         if (name == known) return format;
         allowed += (allowed.empty() ? "" : ", ") + std::string(known);
     }
-    throw InputError("--format \"" + name + "\": allowed: " + allowed);
+    throw InputError("--format " + MessageString(name) + ": allowed: " + allowed);
 }
 
 }  // namespace
@@ -207,7 +211,8 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
         std::cout << e.what() << '\n';
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        throw InputError(std::string(e.what()) + " (see --help)");
+        // The parser's words hold the arguments as given.
+        throw InputError(session::EscapeControls(e.what()) + " (see --help)");
     }
 
     if (json->count() > 0) r.jsonSource = jsonSource.empty() ? "-" : jsonSource;

@@ -1,10 +1,13 @@
 // mevrolt-calc: the calculator for scripts and quotes. It runs the window's
 // own form logic on an in-memory view, so its figures and texts are the
 // window's.
+#include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "cli/request.h"
 #include "form/control_ids.h"
 #include "io/input_error.h"
+#include "io/json_text.h"
 #include "io/utf8.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
@@ -37,12 +41,18 @@ namespace {
 
 using namespace session;
 
+// Every line on standard error goes through here: one line, whatever the
+// message holds, and no control character reaches the terminal. The
+// messages quote what they were given (MessageString) themselves; this is
+// the last guard, for one that does not.
+void PrintError(std::string_view message) { std::cerr << EscapeControls(message) << '\n'; }
+
 std::string ReadSource(const std::string& source, const char* option) {
     if (source == "-") {
         return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
     std::ifstream file(source, std::ios::binary);
-    if (!file) throw InputError(std::string(option) + ": cannot open " + source);
+    if (!file) throw InputError(std::string(option) + ": cannot open " + MessageString(source));
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -67,7 +77,7 @@ int RunJson(const Request& request) {
     FormSession session;
     session.Apply(document);
     const CalculationOutcome outcome = session.Calculate();
-    RefuseTypedSize(outcome, "customSizeGb \"" + ToUtf8(session.view().GetWindowText(ids::kCustomSize)) + "\"");
+    RefuseTypedSize(outcome, "customSizeGb " + MessageString(ToUtf8(session.view().GetWindowText(ids::kCustomSize))));
     return WriteResultDocument(session, outcome, document.days);
 }
 
@@ -75,10 +85,10 @@ int RunReport(const Request& request) {
     FormSession session;
     ApplyRequest(session, request);
     const CalculationOutcome outcome = session.Calculate();
-    RefuseTypedSize(outcome, "--custom-gb \"" + request.customGb.value_or("") + "\"");
+    RefuseTypedSize(outcome, "--custom-gb " + MessageString(request.customGb.value_or("")));
     if (request.format == OutputFormat::Json) return WriteResultDocument(session, outcome, request.days);
     if (outcome.limitResult != -1) {
-        std::cerr << OneLine(outcome.messages.back()) << '\n';
+        PrintError(OneLine(outcome.messages.back()));
         return kExitRefused;
     }
     std::ostringstream report;  // nothing reaches standard output unless all of it is ready
@@ -116,6 +126,18 @@ int RunQuote(const Request& request) {
     return kExitOk;
 }
 
+#ifdef MEVROLT_FAULT_HOOK
+// Only in the test build of tests/cli, never in the program shipped: a fault
+// the program has no honest way to meet, raised where MEVROLT_FAULT asks for
+// one ("other": an exception of no standard type), to show how it answers.
+void RaiseAskedFault() {
+    const char* fault = std::getenv("MEVROLT_FAULT");
+    if (fault == nullptr) return;
+    if (std::string_view(fault) == "other") throw 42;
+    throw std::logic_error(fault);
+}
+#endif
+
 #ifdef _WIN32
 // On Windows the program must write the very bytes it writes on Linux: no
 // line feed may turn into CR LF, and arguments arrive as UTF-8 whatever the
@@ -148,13 +170,22 @@ int main(int argc, char** argv) {
     }
 #endif
     try {
+#ifdef MEVROLT_FAULT_HOOK
+        RaiseAskedFault();
+#endif
         const std::optional<Request> request = ParseCommandLine(argc, args);
         if (!request) return kExitOk;
         if (request->list) return RunList(*request);
         if (request->quoteSource) return RunQuote(*request);
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
     } catch (const mevrolt::session::InputError& e) {
-        std::cerr << "mevrolt-calc: " << e.what() << '\n';
+        PrintError(std::string("mevrolt-calc: ") + e.what());
         return kExitBadInput;
+    } catch (const std::exception& e) {
+        PrintError(std::string("mevrolt-calc: internal error: ") + e.what());
+        return kExitInternal;
+    } catch (...) {
+        PrintError("mevrolt-calc: internal error: an exception of no known type");
+        return kExitInternal;
     }
 }

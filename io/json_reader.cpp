@@ -170,9 +170,8 @@ void RefuseDuplicateKeys(const Value& value, std::string& path, const char* docu
         }
     }
     if (again) {
-        std::string message = "duplicate key ";
-        AppendJsonString(message, TextOf(again->name));
-        throw InputError(message + " in " + (path.empty() ? std::string("the ") + documentName : path));
+        throw InputError("duplicate key " + MessageString(TextOf(again->name)) + " in " +
+                         (path.empty() ? std::string("the ") + documentName : path));
     }
     for (auto m = value.MemberBegin(); m != value.MemberEnd(); ++m) {
         if (!path.empty()) path += '.';
@@ -299,19 +298,15 @@ JsonDocument ParseJsonObject(std::string_view text, const char* documentName) {
 }
 
 std::string KeyText(std::string_view key) {
-    const bool plain = std::none_of(key.begin(), key.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    });
-    if (plain) return std::string(key);
-    std::string text;
-    AppendJsonString(text, key);
-    return text;
+    std::string text = EscapeControls(key);
+    return text == key ? text : MessageString(key);
 }
 
 std::string JsonDump(const JsonValue& value) {
     JsonWriter out;
     WriteJson(out, value);
-    return out.Text();
+    // Inside a string DEL and the C1 controls read back as \u007f...: still JSON.
+    return EscapeControls(out.Text());
 }
 
 }  // namespace mevrolt::session

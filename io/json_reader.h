@@ -123,11 +123,13 @@ class JsonWriter;
 // the order read, numbers as json_text.h lays them out.
 void WriteJson(JsonWriter& out, const JsonValue& value);
 
-// A key as a message names it: as it is, or as a JSON string where it holds
-// a control character, which would break the message's one line.
+// A key as a message names it: as it is, or as MessageString quotes it where
+// it holds a control character, which would break the message's one line or
+// reach a terminal as a command.
 std::string KeyText(std::string_view key);
 
-// A value as compact JSON, for a message that says what was given.
+// A value as compact JSON, for a message that says what was given: its
+// strings' control characters escaped, DEL and C1 too (json_text.h).
 std::string JsonDump(const JsonValue& value);
 
 }  // namespace mevrolt::session

@@ -25,4 +25,14 @@ char* JsonDoubleText(char* out, double value);
 // \u00xx, everything else as it is.
 void AppendJsonString(std::string& out, std::string_view text);
 
+// Given text (UTF-8) as a message quotes it: a JSON string as AppendJsonString
+// writes it, and DEL and the C1 controls (U+0080 to U+009F) escaped as well
+// (\u007f, \u009b), a byte that is not UTF-8 as U+FFFD. The message stays
+// one line, and a terminal shows the text rather than obeying it.
+std::string MessageString(std::string_view text);
+
+// A message made safe to print as one line: every control character in it
+// escaped as MessageString escapes it, nothing else changed (no quotes).
+std::string EscapeControls(std::string_view text);
+
 }  // namespace mevrolt::session

@@ -21,6 +21,7 @@
 #include "form/control_ids.h"
 #include "mevrolt_version.h"
 #include "web/dom_view.h"
+#include "web/fault.h"
 
 namespace mevrolt::web {
 namespace {
@@ -74,22 +75,32 @@ RecordingSettings ShownSettings() {
 }  // namespace mevrolt::web
 
 using mevrolt::web::Answer;
+using mevrolt::web::KeepFault;
 using mevrolt::web::page;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void mv_start(bool pageShowsFreshForm) { mevrolt::web::Restart(pageShowsFreshForm); }
+// Each call answers a fault of the module's own (web/fault.h) as if it had
+// done nothing: false, an empty text.
+EMSCRIPTEN_KEEPALIVE void mv_start(bool pageShowsFreshForm) try {
+    mevrolt::web::Restart(pageShowsFreshForm);
+} catch (...) {
+    KeepFault();
+}
 
 // User actions on an element; each answers whether the form took it, and the
 // element shows the control's state afterwards either way.
-EMSCRIPTEN_KEEPALIVE bool mv_choose(int list, int position) {
+EMSCRIPTEN_KEEPALIVE bool mv_choose(int list, int position) try {
     page->view.ClearMessages();
     const bool taken = page->view.ChooseItem(list, position);
     page->view.Show(list);
     return taken;
+} catch (...) {
+    KeepFault();
+    return false;
 }
 
-EMSCRIPTEN_KEEPALIVE bool mv_click(int control) {
+EMSCRIPTEN_KEEPALIVE bool mv_click(int control) try {
     page->view.ClearMessages();
     const bool taken = page->view.Click(control);
     page->view.Show(control);
@@ -100,40 +111,58 @@ EMSCRIPTEN_KEEPALIVE bool mv_click(int control) {
         for (const int radio : group) page->view.Show(radio);
     }
     return taken;
+} catch (...) {
+    KeepFault();
+    return false;
 }
 
 // The text is the caller's, on the heap: strings never cross on the stack.
-EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) {
+EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) try {
     if (std::strlen(text) > mevrolt::web::kMaxTypedBytes) {
         page->view.Show(edit);  // the element goes back to what the control holds
         return false;
     }
     return page->view.Type(edit, mevrolt::session::FromUtf8(text));
+} catch (...) {
+    KeepFault();
+    return false;
 }
 
 // Presses CALCULATE; answers whether the form showed figures (it refuses
 // with its own message otherwise).
-EMSCRIPTEN_KEEPALIVE bool mv_calculate() { return page->session.Calculate().computed; }
+EMSCRIPTEN_KEEPALIVE bool mv_calculate() try {
+    return page->session.Calculate().computed;
+} catch (...) {
+    KeepFault();
+    return false;
+}
 
 // The plain-text report mevrolt-calc prints, read from the controls.
-EMSCRIPTEN_KEEPALIVE const char* mv_report() {
+EMSCRIPTEN_KEEPALIVE const char* mv_report() try {
     return Answer(mevrolt::session::ReportText(page->view));
+} catch (...) {
+    KeepFault();
+    return "";
 }
 
 // The settings document of the share link.
-EMSCRIPTEN_KEEPALIVE const char* mv_document() {
+EMSCRIPTEN_KEEPALIVE const char* mv_document() try {
     const std::wstring custom = page->view.GetWindowText(mevrolt::ids::kCustomSize);
     std::optional<std::wstring> customText;
     if (custom != page->startCustomText) customText = custom;
     return Answer(mevrolt::session::CompactSettingsDocument(mevrolt::web::ShownSettings(), customText));
+} catch (...) {
+    KeepFault();
+    return "";
 }
 
 // Opens a settings document as mevrolt-calc --json applies it, then presses
 // CALCULATE; a link of format 1 (`freshForm`) reads a key left out as a fresh
 // form's value, as it was written. A document that cannot be read, or that
 // names a choice the form does not offer, leaves the defaults; the answer is
-// then the one line that says so, and empty otherwise.
-EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, bool freshForm) {
+// then the one line that says so, and empty otherwise (a fault's line where
+// the module met one).
+EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, bool freshForm) try {
     using mevrolt::session::LeftOutKeys;
     mevrolt::session::SettingsDocument document;
     try {
@@ -153,12 +182,14 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, bool freshForm) {
     page->view.ClearMessages();
     page->view.Click(mevrolt::ids::kCalculate);
     return Answer("");
+} catch (...) {
+    return KeepFault();
 }
 
 // The date (UTC) of a time in milliseconds since 1970 (the browser's clock)
 // as 2026-12-15, for the printed page's footer. Digits by hand: the standard
 // library's clock and integer texts would bring error messages and printf.
-EMSCRIPTEN_KEEPALIVE const char* mv_date(double milliseconds) {
+EMSCRIPTEN_KEEPALIVE const char* mv_date(double milliseconds) try {
     using namespace std::chrono;
     const year_month_day day{sys_days{days{static_cast<int>(std::floor(milliseconds / 86'400'000.0))}}};
     std::string text = "0000-00-00";
@@ -169,8 +200,21 @@ EMSCRIPTEN_KEEPALIVE const char* mv_date(double milliseconds) {
     put(7, static_cast<unsigned>(day.month()));
     put(10, static_cast<unsigned>(day.day()));
     return Answer(std::move(text));
+} catch (...) {
+    KeepFault();
+    return "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mv_about() { return mevrolt::web::kAboutText; }
+
+// After a fault an element may show other than its control holds (a call
+// stopped between the two): writes every control out again; answers
+// whether all were written.
+EMSCRIPTEN_KEEPALIVE bool mv_show_all() try {
+    page->view.ShowAll();
+    return true;
+} catch (...) {
+    return false;
+}
 
 }  // extern "C"

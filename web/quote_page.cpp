@@ -13,6 +13,7 @@
 #include "quote/quote.h"
 #include "quote/quote_document.h"
 #include "quote/typed_numbers.h"
+#include "web/fault.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
-const char* Refusal(const InputError& e) {
+const char* Refusal(const char* line) {
     JsonWriter out;
-    out.StartObject().Key("error").String(e.what()).EndObject();
+    out.StartObject().Key("error").String(line).EndObject();
     return Answer(out.Text());
 }
 
@@ -56,7 +57,9 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
         Compute(std::move(document));
         return Answer(std::move(written));
     } catch (const InputError& e) {
-        return Refusal(e);
+        return Refusal(e.what());
+    } catch (...) {
+        return Refusal(mevrolt::web::KeepFault());
     }
 }
 
@@ -68,14 +71,20 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
         return Answer(QuoteJson(*last, false));
     } catch (const InputError& e) {
         last.reset();
-        return Refusal(e);
+        return Refusal(e.what());
+    } catch (...) {
+        last.reset();
+        return Refusal(mevrolt::web::KeepFault());
     }
 }
 
 // The last quote's document as it is kept and shared (compact) or saved
 // (indented), empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) {
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) try {
     return Answer(last ? WriteQuoteDocument(last->document, indented ? 1 : -1) : std::string());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "";
 }
 
 // A number typed into one of the quote's own fields (see TypedField), read
@@ -89,12 +98,14 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_number(int field, const char* typed) {
         out.EndObject();
         return Answer(out.Text());
     } catch (const InputError& e) {
-        return Refusal(e);
+        return Refusal(e.what());
+    } catch (...) {
+        return Refusal(mevrolt::web::KeepFault());
     }
 }
 
 // The quote's own fields as the page labels them, in TypedField's order.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() {
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() try {
     JsonWriter out;
     out.StartArray();
     for (const TypedFieldSpec& spec : kTypedFields) {
@@ -102,9 +113,17 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() {
     }
     out.EndArray();
     return Answer(out.Text());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "[]";
 }
 
 // The last quote's text ("Copy quote"), empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() { return Answer(last ? QuoteText(*last) : std::string()); }
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() try {
+    return Answer(last ? QuoteText(*last) : std::string());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "";
+}
 
 }  // extern "C"

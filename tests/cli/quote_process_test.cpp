@@ -223,7 +223,7 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
     }
     const Outcome missing = RunCalc({"--quote", "/nonexistent/site.json"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "mevrolt-calc: --quote: cannot open /nonexistent/site.json\n");
+    EXPECT_EQ(missing.err, "mevrolt-calc: --quote: cannot open \"/nonexistent/site.json\"\n");
     EXPECT_EQ(RunCalc({"--quote", "-", "--model", "1"}, "{}").status, 2);
 }
 

@@ -34,12 +34,13 @@ inline std::string Slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-inline Outcome RunCalc(const std::vector<std::string>& args, const std::string& input = "") {
+inline Outcome RunCalc(const std::vector<std::string>& args, const std::string& input = "",
+                       const std::string& program = MEVROLT_CALC) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("mevrolt-calc-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in") << input;
-    std::string command = Quote(MEVROLT_CALC);
+    std::string command = Quote(program);
     for (const std::string& a : args) {
         command += ' ';
         command += Quote(a);

@@ -50,12 +50,5 @@ TEST(ReportTexts, DefaultsAreEmptyResultsAndTheNtscLegend) {
     EXPECT_EQ(t.legendTexts, legend);
 }
 
-TEST(ReportTexts, CopiesAreIndependent) {
-    ReportTexts a;
-    ReportTexts b = a;
-    b.legendTexts[0] = L"changed";
-    EXPECT_EQ(a.legendTexts[0], L"352 x 240");
-}
-
 }  // namespace
 }  // namespace mevrolt

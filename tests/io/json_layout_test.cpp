@@ -115,6 +115,41 @@ TEST(AppendJsonString, EscapesAsNlohmannDumps) {
     }
 }
 
+// A message's quoted text is JSON that reads back as the text given (a byte
+// that is not UTF-8 as U+FFFD), with no control character left in it; the
+// unquoted form escapes the controls alone.
+TEST(MessageString, EscapesEveryControlAndReadsBackAsJson) {
+    const std::string bad = "\xef\xbf\xbd";  // U+FFFD
+    struct Case {
+        std::string text;
+        std::string quoted;
+        std::string escaped;  // EscapeControls
+    };
+    const Case cases[] = {
+        {"750 GB", R"("750 GB")", "750 GB"},
+        {"\n -5 GB", R"("\n -5 GB")", R"(\n -5 GB)"},
+        {"\x1b[31m\t\"\\", R"("\u001b[31m\t\"\\")", R"(\u001b[31m\t"\)"},
+        {"\x7f\b\f\r\x01", R"("\u007f\b\f\r\u0001")", R"(\u007f\b\f\r\u0001)"},
+        {"\xc2\x80 \xc2\x85 \xc2\x9b" "2J \xc2\x9f", R"("\u0080 \u0085 \u009b2J \u009f")", R"(\u0080 \u0085 \u009b2J \u009f)"},
+        // U+00A0 and beyond are text.
+        {"\xc2\xa0N\xc3\xb8rth \xe2\x98\x83 \xf0\x9f\x98\x80", "\"\xc2\xa0N\xc3\xb8rth \xe2\x98\x83 \xf0\x9f\x98\x80\"",
+         "\xc2\xa0N\xc3\xb8rth \xe2\x98\x83 \xf0\x9f\x98\x80"},
+        // A stray C1 byte, 0xFF, an overlong "/", a surrogate, beyond U+10FFFF, a cut sequence.
+        {"\x9b \xff \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe2\x98",
+         "\"" + bad + " " + bad + " " + bad + bad + " " + bad + bad + bad + " " + bad + bad + bad + bad + " " + bad + bad + "\"",
+         bad + " " + bad + " " + bad + bad + " " + bad + bad + bad + " " + bad + bad + bad + bad + " " + bad + bad},
+    };
+    for (const Case& c : cases) {
+        const std::string quoted = MessageString(c.text);
+        EXPECT_EQ(quoted, c.quoted) << c.text;
+        EXPECT_EQ(EscapeControls(c.text), c.escaped) << c.text;
+        const bool wellFormed = c.escaped.find(bad) == std::string::npos;
+        if (wellFormed) {
+            EXPECT_EQ(nlohmann::json::parse(quoted).get<std::string>(), c.text);
+        }
+    }
+}
+
 // Random documents of every kind of value, read by our reader and written
 // by our writer, compact and indented, against nlohmann reading and dumping
 // the same text with its keys kept in order.

@@ -107,6 +107,44 @@ function announce() {
   $('#announce').replaceChildren(Object.assign(document.createElement('span'), { textContent: lines.join('; ') }));
 }
 
+// The module's calls, each of which says a fault of the module's own in the
+// status line and answers nothing (0: false, an empty text), so that the
+// page goes on. The module keeps the line of a fault it caught itself for
+// mv_fault; an error thrown through it (a trap, a script error in what it
+// calls) is caught here. After a fault the next call first has every
+// element written out again, as a call may have stopped between a control
+// and its element; a call goes ahead whether that succeeds or not.
+function guarded(module) {
+  const calls = Object.create(module);
+  let unsynced = false;
+  const own = new Set(['_mv_fault', '_mv_show_all']);
+  for (const name of Object.keys(module)) {
+    if (!name.startsWith('_mv_') || own.has(name)) continue;
+    calls[name] = (...args) => {
+      try {
+        if (unsynced) unsynced = !module._mv_show_all();
+      } catch {
+        // still unsynced; the call goes ahead all the same
+      }
+      let answer;
+      try {
+        answer = module[name](...args);
+      } catch (error) {
+        status(`Mevrolt met an internal error: ${error?.message ?? error}; the page stays usable.`);
+        unsynced = true;
+        return 0;
+      }
+      const fault = module.UTF8ToString(module._mv_fault());
+      if (fault) {
+        status(fault);
+        unsynced = true;
+      }
+      return answer;
+    };
+  }
+  return calls;
+}
+
 // index.html starts compiling the WebAssembly before any script loads.
 function instantiateWasm(imports, done) {
   (self.mevroltWasm ?? Promise.reject())
@@ -116,7 +154,7 @@ function instantiateWasm(imports, done) {
 }
 
 async function start() {
-  const mevrolt = await createMevrolt({ controls: controlTable(), instantiateWasm });
+  const mevrolt = guarded(await createMevrolt({ controls: controlTable(), instantiateWasm }));
   const read = (pointer) => mevrolt.UTF8ToString(pointer);
   // Texts go to the module in memory it allocates, never on its stack.
   const withText = (text, call) => {

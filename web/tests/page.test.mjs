@@ -74,6 +74,47 @@ test('starts with the form defaults and computes the worked example', async () =
   await page.context().close();
 });
 
+// Faults of the module's own, reached through the page's real handlers with
+// markup that is not the build's: the status line says so, and the page goes
+// on to compute as before.
+test('a fault inside the module is said in the status line, and the page stays usable', async () => {
+  const page = await openPage();
+  const model = combo(page, 'Model');
+  const calcTotals = (args) => {
+    const r = runCalc(['--format', 'json', ...args]);
+    assert.equal(r.status, 0, r.err);
+    const t = JSON.parse(r.out).texts;
+    return [t.totalHourText, t.totalDayText, t.hddSizeText, t.fullRecordHoursText, t.fullRecordDaysText];
+  };
+  // A list whose number no control has: the form's view throws.
+  await model.evaluate((e) => { e.dataset.id = '99999'; });
+  await model.selectOption({ index: 1 });
+  assert.equal(await status(page),
+    'Mevrolt met an internal error: no control has the number 99999; the page stays usable.');
+  await model.evaluate((e, id) => { e.dataset.id = String(id); }, ids.kModelList);
+  await model.selectOption({ index: 2 });
+  await calculate(page);
+  assert.equal(await status(page), '');
+  assert.deepEqual(await totals(page), calcTotals(['--model', '2']));
+
+  // An element that throws when the module writes it: the error goes through the module's call.
+  const total = control(page, ids.kTotalDayText);
+  await total.evaluate((e) => {
+    Object.defineProperty(e, 'textContent', { configurable: true, set() { throw new Error('the element broke'); } });
+  });
+  const fps = combo(page, 'CAM 01 FPS');
+  await fps.selectOption({ index: 3 });
+  await calculate(page);
+  assert.match(await status(page), /^Mevrolt met an internal error: .+; the page stays usable\.$/);
+  await total.evaluate((e) => { delete e.textContent; });
+  await calculate(page);
+  assert.equal(await status(page), '');
+  assert.deepEqual(await totals(page),
+    calcTotals(['--model', '2', '--camera', `1:fps=${await fps.evaluate((e) => e.selectedOptions[0].text)}`]));
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('a request beyond the model is refused: the message, and nothing shown', async () => {
   const page = await openPage();
   await combo(page, 'CAM 03 resolution').selectOption('Half D1');
