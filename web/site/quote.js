@@ -83,17 +83,34 @@ export function linkSettled() {
   return linked;
 }
 
-// Computes the quote of `candidate`; a document the module refuses is not
-// taken, and its line goes to the status line.
-function commit(candidate = project) {
-  const json = JSON.stringify(candidate);
+// A refusal of the project bar's stays in the status line until the next
+// edit is taken, which clears it: the line always says how things stand.
+let refusal = null;
+function refuse(line) {
+  refusal = line;
+  host.status(line);
+}
+function settle() {
+  if (refusal !== null && document.querySelector('#status')?.textContent === refusal) host.status('');
+  refusal = null;
+}
+
+// The module's quote of a document, or null after saying why it refuses it.
+function quoteOf(candidate) {
   const start = performance.now();
-  const answer = JSON.parse(call('mv_quote', json));
+  const answer = JSON.parse(call('mv_quote', JSON.stringify(candidate)));
   performance.measure('mevrolt-quote', { start });  // for the page's benchmark
-  if (answer.error !== undefined) {
-    host.status(answer.error);
-    return false;
-  }
+  if (answer.error === undefined) return answer;
+  refuse(answer.error);
+  return null;
+}
+
+// Computes the quote of `candidate`; a document the module refuses is not
+// taken, changes nothing, and its line goes to the status line.
+function commit(candidate = project) {
+  const answer = quoteOf(candidate);
+  if (answer === null) return false;
+  settle();
   project = candidate;
   quote = answer;
   keep(written(false));
@@ -106,13 +123,17 @@ function pick(index) {
   current = Math.max(0, Math.min(index, project.recorders.length - 1));
   host.restart();
   const problem = host.text('mv_open', JSON.stringify(project.recorders[current].settings));
-  if (problem) host.status(problem);
   commit();
+  if (problem) host.status(problem);
 }
 
+// Takes `next` as the project, showing its recorder `index`; a document the
+// module refuses changes nothing (the recorder shown, the form) and answers false.
 function adopt(next, index = 0) {
+  if (quoteOf(next) === null) return false;
   project = next;
   pick(index);
+  return true;
 }
 
 // --- what page.js calls ------------------------------------------------------
@@ -138,8 +159,8 @@ async function openAddress() {
     const json = await projectJson(fragment, MAX_LINK);
     const opened = json === null ? { error: 'it is no project link' } : read(json);
     if (opened.error === undefined) return adopt(opened.project);
-    host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
-    return adopt(newProject());
+    adopt(newProject());
+    return host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
   }
   if (fragment) {
     // One form's settings, as page.js has always opened them.
@@ -157,8 +178,8 @@ async function openAddress() {
     return commit();
   }
   const opened = read(stored);
-  if (opened.error !== undefined) host.status(`The kept project could not be opened (${opened.error}).`);
   adopt(opened.project ?? newProject(), Number(localStorage.getItem(STORE_CURRENT)) || 0);
+  if (opened.error !== undefined) host.status(`The kept project could not be opened (${opened.error}).`);
 }
 
 export async function startQuote(handed) {
@@ -187,7 +208,7 @@ function textInput(get, set, props = {}) {
   input.addEventListener('change', () => {
     const next = structuredClone(project);
     set(next, input.value);
-    if (!commit(next)) input.value = get(project) ?? '';
+    commit(next);  // refused, it keeps what was typed beside the line that says why
   });
   ui.refills.push(() => { input.value = get(project) ?? ''; });
   return input;
@@ -211,15 +232,24 @@ function numberInput(which, get, set, props = {}) {
     const answer = JSON.parse(host.read(host.withText(input.value,
       (text) => host.mevrolt._mv_quote_number(which, text))));
     if (answer.error !== undefined) {
-      host.status(answer.error);
+      refuse(answer.error);
       return;
     }
     const next = structuredClone(project);
     setKey(set(next), key, answer.value);
-    if (!commit(next)) input.value = get(project) ?? '';
+    commit(next);  // refused, it keeps what was typed beside the line that says why
   });
   ui.refills.push(() => { input.value = get(project) ?? ''; });
   return field(label, input);
+}
+
+// The project's name for a file or a printout: customer, site and date as
+// given ("Harbour Storage – North quay – 2026-12-15"), without the
+// characters file systems refuse.
+function projectTitle() {
+  const parts = ['customer', 'site', 'date'].map((key) => project[key]?.trim()).filter(Boolean);
+  const title = parts.join(' – ').replace(/[\\/:*?"<>|\u0000-\u001f\u007f]+/g, ' ').trim();
+  return title || 'mevrolt-quote';
 }
 
 function move(step) {
@@ -287,14 +317,20 @@ function build() {
     const chosen = file.files[0];
     file.value = '';
     if (!chosen) return;
-    const opened = read(await chosen.text());
+    const text = await chosen.text();
+    let opened = read(text);
+    if (opened.error?.startsWith('format: missing')) {
+      // No quote: a settings document, as mevrolt-calc --json reads it, opens
+      // as a project of one recorder named after the file.
+      const name = chosen.name.replace(/\.json$/i, '').slice(0, 200);
+      opened = read(`{"format":"${FORMAT}","recorders":[{"name":${JSON.stringify(name)},"settings":${text}}]}`);
+    }
     if (opened.error !== undefined) return host.status(`The file could not be opened: ${opened.error}`);
-    adopt(opened.project);
-    host.status(`Opened ${chosen.name}.`);
+    if (adopt(opened.project)) host.status(`Opened ${chosen.name}.`);
   });
   const save = button('Save', () => {
     const blob = new Blob([written(true)], { type: 'application/json' });
-    const link = el('a', { href: URL.createObjectURL(blob), download: 'mevrolt-quote.json' });
+    const link = el('a', { href: URL.createObjectURL(blob), download: `${projectTitle()}.json` });
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
   });
@@ -309,7 +345,11 @@ function build() {
   const printQuote = button('Print quote', () => {
     renderPrint();
     document.documentElement.dataset.print = 'quote';
+    // The title names the PDF a browser saves.
+    const title = document.title;
+    document.title = projectTitle();
     window.print();
+    document.title = title;
   });
 
   ui.totals = el('p', { className: 'quote-totals' });

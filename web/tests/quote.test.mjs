@@ -107,7 +107,7 @@ test('a reload, a new tab, a saved file and a link all give the same project bac
   // Saved, then opened in a browser that has never seen it.
   const [download] = await Promise.all([page.waitForEvent('download'),
     page.getByRole('button', { name: 'Save' }).click()]);
-  assert.equal(download.suggestedFilename(), 'mevrolt-quote.json');
+  assert.equal(download.suggestedFilename(), 'Harbour Storage Ltd.json', 'named after the project');
   const file = join(mkdtempSync(join(tmpdir(), 'mevrolt-quote-')), 'site.json');
   await download.saveAs(file);
   assert.deepEqual(JSON.parse(readFileSync(file, 'utf8')), project);
@@ -193,6 +193,33 @@ test('numbers typed into the quote\'s fields are read by the module, not the bro
   await target.fill(' 30 ');
   await target.press('Tab');
   assert.equal((await projectIn(page)).targetDays, 30);
+  await page.context().close();
+});
+
+test('a refused action changes nothing, and the status line says how things stand', async () => {
+  const page = await openPage('', { context: { acceptDownloads: true } });
+  const name = projectField(page, 'Name');
+  await name.fill('n'.repeat(196));
+  await name.press('Tab');
+  const before = await projectIn(page);
+  // The copy's name would be 203 characters: refused, and nothing moves.
+  await page.getByRole('button', { name: 'Duplicate' }).click();
+  assert.equal(await status(page), 'recorders[1].name: at most 200 characters, not 203');
+  assert.deepEqual(await projectIn(page), before);
+  assert.equal((await barRows(page)).length, 1);
+  await page.getByRole('radio', { name: '8CH' }).check();
+  await name.fill('Fence');
+  await name.press('Tab');
+  const after = await projectIn(page);
+  assert.deepEqual(after.recorders.map((r) => [r.name, r.settings]), [['Fence', { channelMode: 1 }]]);
+  assert.equal(await status(page), '', 'the refusal is gone once an edit is taken');
+
+  // A settings document opens as a project of one recorder named after its file.
+  const file = join(mkdtempSync(join(tmpdir(), 'mevrolt-settings-')), 'Gate.json');
+  writeFileSync(file, '{"model": 1, "channelMode": 1}');
+  await page.locator('#project input[type="file"]').setInputFiles(file);
+  await page.locator('#status', { hasText: 'Opened Gate.json.' }).waitFor();
+  assert.deepEqual((await projectIn(page)).recorders, [{ name: 'Gate', settings: { model: 1, channelMode: 1 } }]);
   await page.context().close();
 });
 
