@@ -136,7 +136,9 @@ async function openAddress() {
   const fragment = location.hash.slice(1);
   if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
     const json = await projectJson(fragment, MAX_LINK);
+    performance.mark('mevrolt-link-inflated');  // for the page's benchmark
     const opened = json === null ? { error: 'it is no project link' } : read(json);
+    performance.mark('mevrolt-link-read');
     if (opened.error === undefined) return adopt(opened.project);
     host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
     return adopt(newProject());
