@@ -226,7 +226,7 @@ function build() {
   fields.push(field('Notes', notes));
 
   ui.rows = el('tbody');
-  const headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target',
+  const headings = ui.headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target',
     'Recommended disk'];
   const table = el('table', { className: 'recorders' }, [
     el('thead', {}, [el('tr', {}, headings.map((h) => el('th', { scope: 'col', textContent: h })))]),
@@ -331,6 +331,8 @@ function render() {
     } else {
       row.append(cell(`Not calculated: ${r.message}`, { colSpan: 5, className: 'refused' }));
     }
+    // At phone width each row is a card, each figure under its heading.
+    for (const td of row.querySelectorAll('td:not(.refused)')) td.dataset.label = ui.headings[td.cellIndex];
     return row;
   });
   ui.rows.replaceChildren(...rows);
