@@ -1,37 +1,48 @@
 // The page's benchmark (not a test: nothing fails when a figure moves).
 // Prints for each site folder the gzip size of the form's module
 // (mevrolt.wasm + mevrolt.js), of all the code the page loads (the
-// WebAssembly and every script, the service worker and the script in
-// index.html included) and of the whole folder; the time from navigation to
-// the first computed report (a share link opens computed) over 20 loads,
-// taken in turns when several folders are given, so that all see the same
-// machine, with the first contentful paint of each load; and, for the first
-// folder, the time from a CALCULATE click to its texts in the page over 200
-// clicks and the time the module takes to compute and hand over a
+// WebAssembly and every script, the service worker and any script in
+// index.html included) and of the whole folder. Then, in fresh contexts
+// (nothing cached, as for a first visit), LOADS loads of each of these,
+// taken in turns so that all see the same machine:
+// - for every site: a link of format 1 (the first computed report), a
+//   single-recorder project link and a 100-recorder project link (until
+//   the figures show);
+// - a static copy of the first site's finished page (the same markup with
+//   no script: what a browser needs to show those figures at all).
+// For the first site it breaks the single-recorder link's load down
+// (navigation timing, the files, the module, the form, the link's steps).
+// And, for the first folder: the time from a CALCULATE click to its texts
+// over 200 clicks, a change of the form in a 100-recorder project until its
+// figures show, and the time the module takes to compute and hand over a
 // 100-recorder quote: opened from a link, then 20 changes of a project
 // field (every recorder taken from the previous quote) and 20 of the target
 // (every recorder computed again). docs/performance.md has the figures.
 // Usage: node web/bench.mjs [site folder ...]   (default build/web/site)
-import { readFileSync, readdirSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { gzipSync } from 'node:zlib';
+import { deflateRawSync, gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 import { CHROMIUM, CHROMIUM_FLAGS } from './tests/flags.mjs';
 
 const sites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web/site'];
-const LOADS = 20;
+const LOADS = Number(process.env.MEVROLT_BENCH_LOADS ?? 12);
 const CLICKS = 200;
 const QUOTES = 20;
+const CHANGES = 20;
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
+  const sorted = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  if (sorted.length === 0) return NaN;
   const mid = sorted.length >> 1;
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
-const ms = (value) => `${value.toFixed(value < 1 ? 3 : 1)} ms`;
+const ms = (value) => (Number.isFinite(value) ? `${value.toFixed(value < 1 ? 3 : 1)} ms` : '-');
+const spread = (values) => `median ${ms(median(values))} (min ${ms(Math.min(...values))}, max ${ms(Math.max(...values))})`;
 
 for (const site of sites) {
   const gzipped = (text) => gzipSync(text, { level: 9 }).length;
@@ -45,27 +56,132 @@ for (const site of sites) {
   console.log(`${site}: module gzip ${kb(module)}; all code gzip ${kb(code)}; whole folder gzip ${kb(whole)}`);
 }
 
+// A project link as the page writes it: the quote document, deflate-raw, base64url.
+const linkTo = (document) => `#v3.${deflateRawSync(Buffer.from(JSON.stringify(document))).toString('base64url')}`;
+const single = linkTo({ format: 'mevrolt-quote/2', recorders: [{ name: 'Recorder 1', settings: { model: 1, channelMode: 1 } }] });
+// A site of 100 recorders, four kinds in turn, no two alike (a quote
+// computes alike recorders once): each its own custom disk.
+const kinds = [{}, { model: 1, channelMode: 1 }, { model: 2, channelMode: 0 },
+  { channelMode: 1, cameras: [{ resolution: 1 }, { enabled: 0 }] }];
+const hundred = { format: 'mevrolt-quote/2', targetDays: 30,
+  recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`,
+    settings: { ...kinds[i % 4], hddSizeMode: 1, customSizeGb: 1000 + i } })) };
+const hundredLink = linkTo(hundred);
+
+// In every page: when the page says it is ready (its figures written), and
+// the end of the frame after it (a task queued from the next animation
+// frame runs once that frame is painted).
+const watchReady = () => {
+  const times = (self.benchTimes = {});
+  new MutationObserver((_, observer) => {
+    if (!document.documentElement?.hasAttribute('data-ready')) return;
+    observer.disconnect();
+    times.ready = performance.now();
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { times.shown = performance.now(); };
+      channel.port2.postMessage(0);
+    });
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+};
+
+// Where a load's time went, from the page's own entries (ms from navigation).
+const loadTimes = () => {
+  const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+  const file = (suffix) => performance.getEntriesByType('resource').find((e) => e.name.endsWith(suffix));
+  const nav = performance.getEntriesByType('navigation')[0];
+  const quote = performance.getEntriesByName('mevrolt-quote')[0];
+  return {
+    'HTML first byte': nav.responseStart,
+    'HTML last byte': nav.responseEnd,
+    'markup parsed (domInteractive)': nav.domInteractive,
+    'first contentful paint': at('first-contentful-paint'),
+    'page.js arrived': file('/page.js')?.responseEnd ?? NaN,
+    'mevrolt.js arrived': file('/mevrolt.js')?.responseEnd ?? NaN,
+    'mevrolt.wasm arrived': file('/mevrolt.wasm')?.responseEnd ?? NaN,
+    'DOMContentLoaded end': nav.domContentLoadedEventEnd,
+    'module created': at('mevrolt-module'),
+    'form started': at('mevrolt-form'),
+    'link inflated': at('mevrolt-link-inflated'),
+    'link read (mv_quote_read)': at('mevrolt-link-read'),
+    'quote computed (mv_quote) from': quote?.startTime ?? NaN,
+    'quote computed (mv_quote) to': quote ? quote.startTime + quote.duration : NaN,
+    'format 1 link computed': at('mevrolt-link-report'),
+    'ready (figures written)': self.benchTimes.ready,
+    'figures shown (frame after)': self.benchTimes.shown,
+  };
+};
+
+// A copy of the finished page as plain markup: every control's state in its
+// attributes, no script.
+const finishedMarkup = () => {
+  for (const option of document.querySelectorAll('option')) option.toggleAttribute('selected', option.selected);
+  for (const input of document.querySelectorAll('input')) {
+    if (input.type === 'radio' || input.type === 'checkbox') input.toggleAttribute('checked', input.checked);
+    else input.setAttribute('value', input.value);
+  }
+  const copy = document.documentElement.cloneNode(true);
+  for (const e of copy.querySelectorAll('script, link[rel="modulepreload"], link[rel="manifest"]')) e.remove();
+  return `<!doctype html>\n${copy.outerHTML}`;
+};
+
 const servers = await Promise.all(sites.map((site) => serve(site)));
 const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
+const staticFolder = mkdtempSync(join(tmpdir(), 'mevrolt-static-'));
+let staticServer = null;
 try {
-  // Each load in a fresh context: nothing cached, as for a first visit.
-  const loads = sites.map(() => []);
-  const paints = sites.map(() => []);
+  // The static copy, from a load of the single-recorder link.
+  {
+    const context = await browser.newContext();
+    const tab = await context.newPage();
+    await tab.goto(servers[0].url + single);
+    await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+    cpSync(sites[0], staticFolder, { recursive: true });
+    writeFileSync(join(staticFolder, 'static.html'), await tab.evaluate(finishedMarkup));
+    await context.close();
+    staticServer = await serve(staticFolder);
+  }
+
+  // One load in a fresh context: the page's timings once `done` holds.
+  const load = async (address, done) => {
+    const context = await browser.newContext();
+    const tab = await context.newPage();
+    await tab.addInitScript(watchReady);
+    await tab.goto(address);
+    await tab.waitForFunction(done);
+    const times = await tab.evaluate(loadTimes);
+    await context.close();
+    return times;
+  };
+  const shown = () => self.benchTimes.shown !== undefined;
+  const runs = sites.map(() => ({ v1: [], single: [], hundred: [] }));
+  const statics = [];
   for (let i = 0; i < LOADS; i++) {
     for (const [s, { url }] of servers.entries()) {
-      const context = await browser.newContext();
-      const tab = await context.newPage();
-      await tab.goto(`${url}#v1.e30`);
-      await tab.waitForFunction(() => performance.getEntriesByName('mevrolt-link-report').length > 0);
-      loads[s].push(await tab.evaluate(() => performance.getEntriesByName('mevrolt-link-report')[0].startTime));
-      paints[s].push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
-      await context.close();
+      runs[s].v1.push(await load(`${url}#v1.e30`, () => performance.getEntriesByName('mevrolt-link-report').length > 0));
+      runs[s].single.push(await load(url + single, shown));
+      runs[s].hundred.push(await load(url + hundredLink, shown));
     }
+    statics.push(await load(`${staticServer.url}static.html`, () => document.readyState === 'complete' &&
+      performance.getEntriesByName('first-contentful-paint').length > 0));
   }
+  const column = (records, key) => records.map((r) => r[key]);
   for (const [s, site] of sites.entries()) {
-    console.log(`${site}: navigation to first report: median ${ms(median(loads[s]))} of ${LOADS} loads ` +
-      `(min ${ms(Math.min(...loads[s]))}, max ${ms(Math.max(...loads[s]))}; goal 300 ms); ` +
-      `first contentful paint: median ${ms(median(paints[s]))}`);
+    const { v1, single: one, hundred: many } = runs[s];
+    console.log(`${site}, ${LOADS} loads each:`);
+    console.log(`  link of format 1 (#v1.e30), navigation to first report: ` +
+      `${spread(column(v1, 'format 1 link computed'))}; first contentful paint ${ms(median(column(v1, 'first contentful paint')))}`);
+    console.log(`  single-recorder project link, navigation to figures shown: ${spread(column(one, 'figures shown (frame after)'))}; ` +
+      `first contentful paint ${ms(median(column(one, 'first contentful paint')))}`);
+    console.log(`  100-recorder project link, navigation to figures shown: ${spread(column(many, 'figures shown (frame after)'))}`);
+  }
+  console.log(`static copy of the finished page (no script), first contentful paint: ${spread(column(statics, 'first contentful paint'))}; ` +
+    `load event done at ${ms(median(statics.map((r) => r['DOMContentLoaded end'])))} (DOMContentLoaded)`);
+  for (const [label, records] of [['single-recorder link', runs[0].single], ['100-recorder link', runs[0].hundred]]) {
+    console.log(`${sites[0]}, ${label}: where the time goes (medians, ms from navigation):`);
+    const keys = Object.keys(records[0]).filter((key) => Number.isFinite(median(column(records, key))))
+      .sort((a, b) => median(column(records, a)) - median(column(records, b)));
+    for (const key of keys) console.log(`  ${key.padEnd(34)} ${ms(median(column(records, key)))}`);
   }
 
   const ids = (await import(pathToFileURL(join(sites[0], '..', 'control_ids.js')).href)).default;
@@ -93,18 +209,42 @@ try {
     `(max ${ms(Math.max(...clicks))}; goal 5 ms)`);
   await context.close();
 
-  // A site of 100 recorders, four kinds in turn; each change of a project
-  // field computes the whole quote again.
-  const kinds = [{}, { model: 1, channelMode: 1 }, { model: 2, channelMode: 0 },
-    { channelMode: 1, cameras: [{ resolution: 1 }, { enabled: 0 }] }];
-  const project = { format: 'mevrolt-quote/1', targetDays: 30,
-    recorders: Array.from({ length: 100 }, (_, i) => ({ name: `Recorder ${i + 1}`,
-      // No two alike (a quote computes alike recorders once): each its own custom disk.
-      settings: { ...kinds[i % 4], hddSizeMode: 1, customSizeGb: 1000 + i } })) };
   const quoteContext = await browser.newContext();
   const quoteTab = await quoteContext.newPage();
-  await quoteTab.goto(`${url}#v2.${Buffer.from(JSON.stringify(project)).toString('base64url')}`);
+  await quoteTab.goto(url + hundredLink);
   await quoteTab.waitForSelector('html[data-ready]', { state: 'attached' });
+  console.log(`100-recorder project: ${await quoteTab.locator('#project tbody td.refused').count()} recorders refused`);
+
+  // A change of the form (the picked recorder's frame rate on every camera)
+  // until the bar shows its figures: the handler's work, and the end of the
+  // frame that paints it.
+  const changes = await quoteTab.evaluate(async ([count, list]) => {
+    const select = document.querySelector(`[data-id="${list}"]`);
+    // The bar's rows are written anew on each change.
+    const figure = () => document.querySelector('#project tbody tr td:nth-child(4)').textContent;
+    const frame = () => new Promise((done) => requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = done;
+      channel.port2.postMessage(0);
+    }));
+    const handled = [];
+    const painted = [];
+    for (let i = 0; i < count; i++) {
+      await frame();
+      const before = figure();
+      const start = performance.now();
+      select.selectedIndex = (select.selectedIndex + 1) % 2;
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+      handled.push(performance.now() - start);
+      await frame();
+      painted.push(performance.now() - start);
+      if (figure() === before) throw new Error('the change showed no new figure');
+    }
+    return { handled, painted };
+  }, [CHANGES, ids.AllList[3]]);
+  console.log(`100-recorder project, a change of the form until the bar shows its figures: ` +
+    `handler ${spread(changes.handled)}; to the end of the painted frame ${spread(changes.painted)} (${CHANGES} changes)`);
+
   const siteField = quoteTab.locator('#project').getByLabel('Site', { exact: true });
   for (let i = 0; i < QUOTES; i++) {
     await siteField.fill(`Site ${i}`);
@@ -117,9 +257,9 @@ try {
     await targetField.dispatchEvent('change');
   }
   // The first entry is the project opened from the link (its recorders
-  // computed when the link was read); then the site changes, where every
-  // recorder's figures are found in the module's previous quote, then the
-  // targets, where all are computed again.
+  // computed when the link was read); then the form's changes, the site
+  // changes, where every recorder's figures are found in the module's
+  // previous quote, then the targets, where all are computed again.
   const quotes = await quoteTab.evaluate(() => performance.getEntriesByName('mevrolt-quote').map((e) => e.duration));
   const fields = quotes.slice(-2 * QUOTES, -QUOTES);
   const targets = quotes.slice(-QUOTES);
@@ -129,8 +269,9 @@ try {
   await quoteContext.close();
 } finally {
   await browser.close();
-  for (const { server } of servers) {
+  for (const { server } of [...servers, ...(staticServer ? [staticServer] : [])]) {
     server.closeAllConnections();
     server.close();
   }
+  rmSync(staticFolder, { recursive: true, force: true });
 }

@@ -2,7 +2,8 @@
 // under node: node web/site.mjs <mevrolt-prerender.mjs> <web/site> <site>
 // - index.html: the template with the control numbers filled in, the camera
 //   rows added and every control in the state a fresh form starts in, so
-//   that the first paint shows the finished form;
+//   that the first paint shows the finished form, and the hash of its own
+//   script in its Content-Security-Policy;
 // - control_ids.js beside the site's folder: the control numbers for the
 //   tests and the benchmark (the page's script reads them from the elements);
 // - sw.js: the service worker, its cache named after the site's contents.
@@ -94,6 +95,12 @@ let html = readFileSync(join(templates, 'index.html'), 'utf8')
   .replace(/<(select|input|span|button|fieldset)\b[^>]*\bdata-id="(\d+)"[^>]*>/g,
     (open, tag, id) => withState(tag, open, Number(id)));
 if (html.includes('data-control')) throw new Error('a control name was left in index.html');
+// The policy allows the scripts written into index.html by their hashes, and
+// no other inline script, handler or style.
+const inline = [...html.matchAll(/<script>([^]*?)<\/script>/g)]
+  .map(([, text]) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`);
+if (!html.includes('@INLINE-SCRIPTS@')) throw new Error('index.html has no Content-Security-Policy to complete');
+html = html.replace('@INLINE-SCRIPTS@', inline.join(' '));
 writeFileSync(join(site, 'index.html'), html);
 
 writeFileSync(join(site, '..', 'control_ids.js'),

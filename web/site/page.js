@@ -155,6 +155,7 @@ function instantiateWasm(imports, done) {
 
 async function start() {
   const mevrolt = guarded(await createMevrolt({ controls: controlTable(), instantiateWasm }));
+  performance.mark('mevrolt-module');  // the marks are for the load benchmark (web/bench.mjs)
   const read = (pointer) => mevrolt.UTF8ToString(pointer);
   // Texts go to the module in memory it allocates, never on its stack.
   const withText = (text, call) => {
@@ -172,9 +173,12 @@ async function start() {
 
   // The page shows the fresh form as built unless a change came first.
   let fresh = !self.mevroltChanged;
+  let started = false;
   // A fresh start of the form: nothing written where the page already shows it.
   const restart = () => {
     mevrolt._mv_start(fresh);
+    if (!started) performance.mark('mevrolt-form');
+    started = true;
     fresh = false;
     markStale(false);
   };
@@ -187,7 +191,7 @@ async function start() {
       const problem = link.error ?? read(withText(link.json, (json) => mevrolt._mv_open(json, true)));
       status(problem);
       if (problem) keepLink();
-      else performance.mark('mevrolt-link-report');  // for the load benchmark
+      else performance.mark('mevrolt-link-report');
     }
   };
   // A call of the module by name, with a text argument or none, answering
@@ -265,6 +269,7 @@ async function start() {
   $('#about').addEventListener('click', () => say(read(mevrolt._mv_about())));
 
   form.removeAttribute('aria-busy');
+  performance.mark('mevrolt-ready');
   document.documentElement.dataset.ready = '';
   // Installable and offline: the service worker keeps the page's files. Only
   // now, so that storing them never delays the first figures.

@@ -157,7 +157,9 @@ async function openAddress() {
   const fragment = location.hash.slice(1);
   if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
     const json = await projectJson(fragment, MAX_LINK);
+    performance.mark('mevrolt-link-inflated');  // for the page's benchmark
     const opened = json === null ? { error: 'it is no project link' } : read(json);
+    performance.mark('mevrolt-link-read');
     if (opened.error === undefined) return adopt(opened.project);
     adopt(newProject());
     return host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
@@ -277,7 +279,7 @@ function build() {
   fields.push(field('Notes', notes));
 
   ui.rows = el('tbody');
-  const headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target',
+  const headings = ui.headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target',
     'Recommended disk'];
   const table = el('table', { className: 'recorders' }, [
     el('thead', {}, [el('tr', {}, headings.map((h) => el('th', { scope: 'col', textContent: h })))]),
@@ -389,6 +391,8 @@ function render() {
     } else {
       row.append(cell(`Not calculated: ${r.message}`, { colSpan: 5, className: 'refused' }));
     }
+    // At phone width each row is a card, each figure under its heading.
+    for (const td of row.querySelectorAll('td:not(.refused)')) td.dataset.label = ui.headings[td.cellIndex];
     return row;
   });
   ui.rows.replaceChildren(...rows);

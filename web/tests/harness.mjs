@@ -34,13 +34,23 @@ after(async () => {
   }
 });
 
-// A fresh page at `fragment` (with its "#"), once the form has started.
-// Errors of the page's scripts are collected in page.errors.
-export async function openPage(fragment = '', { width = 1280, height = 900, context = {} } = {}) {
+// A fresh page at `fragment` (with its "#"), once the form has started, with
+// `init` run before any script of each document. Errors of the page's
+// scripts are collected in page.errors, the console's errors and warnings in
+// page.console, and every request of the context (its service worker's
+// included) in page.requests.
+export async function openPage(fragment = '', { width = 1280, height = 900, context = {}, init } = {}) {
   const browserContext = await env.browser.newContext({ viewport: { width, height }, ...context });
+  if (init) await browserContext.addInitScript(init);
   const page = await browserContext.newPage();
   page.errors = [];
+  page.console = [];
+  page.requests = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => {
+    if (['error', 'warning'].includes(message.type())) page.console.push(message.text());
+  });
+  browserContext.on('request', (request) => page.requests.push(request));
   await page.goto(env.url + fragment);
   await page.waitForSelector('html[data-ready]', { state: 'attached' });
   return page;

@@ -114,7 +114,8 @@ const contrast = (a, b) => {
 for (const scheme of ['light', 'dark']) {
   test(`${scheme} scheme: axe-core finds nothing at AA, fresh, out of date, computed and with the dialog`, async () => {
     const page = await openPage('', { context: { colorScheme: scheme } });
-    await page.addScriptTag({ content: axe.source });
+    // Evaluated rather than added as a script element, which the page's policy refuses.
+    await page.evaluate(axe.source);
     const check = async (when) => {
       const found = await page.evaluate(async () => (await window.axe.run(document, {
         runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'],

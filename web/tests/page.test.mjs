@@ -7,7 +7,8 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  calc, calculate, control, dismissDialog, ids, openPage, projectVersion, repo, shown, status, totals, projectOfUrl, settledUrl,
+  calc, calculate, control, dismissDialog, ids, linkTo, openPage, projectVersion, repo, shown, status, totals, projectOfUrl,
+  settledUrl,
 } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
@@ -327,15 +328,63 @@ test('copy report puts mevrolt-calc\'s very report on the clipboard', async () =
   await page.context().close();
 });
 
-test('at 360 px wide every control fits the screen', async () => {
-  const page = await openPage('', { width: 360, height: 740 });
+// Two long words: together wider than a phone's card, each narrower.
+const LONG_NAME = 'Refrigeratedgoods Loadingdockentrance';
+
+// The words of each element's text drawn on more than one line: broken
+// inside themselves.
+const brokenWords = (locator) => locator.evaluateAll((elements) => elements.flatMap((e) => {
+  const node = e.firstChild;
+  const broken = [];
+  let at = 0;
+  for (const word of node.textContent.split(' ')) {
+    const range = document.createRange();
+    range.setStart(node, at);
+    range.setEnd(node, at + word.length);
+    if (new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size > 1) broken.push(word);
+    at += word.length + 1;
+  }
+  return broken;
+}));
+const lineCount = (locator) => locator.evaluate((e) => {
+  const range = document.createRange();
+  range.selectNodeContents(e);
+  return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+});
+
+test('at 360 px wide nothing scrolls sideways, every target is 24 px or more, recorders are cards, names wrap between words', async () => {
+  const recorders = [{ name: LONG_NAME, settings: {} }, { name: 'Dock', settings: { model: 1, channelMode: 1 } },
+    { name: 'Refused', settings: { cameras: [{}, {}, { resolution: 1 }] } }];
+  const link = linkTo({ format: 'mevrolt-quote/2', targetDays: 30, recorders });
+  // On a desktop too: the table's name column is never squeezed to a letter.
+  const desktop = await openPage(link);
+  assert.deepEqual(await brokenWords(desktop.locator('#project tbody th span, #project legend')), []);
+  await desktop.context().close();
+
+  const page = await openPage(link, { width: 360, height: 740 });
   await calculate(page);
-  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 360, 'no sideways scrolling');
-  const outside = await page.locator('main [data-id], main button').evaluateAll((elements) => elements
+  assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= document.scrollingElement.clientWidth),
+    'no sideways scrolling');
+  const misfits = await page.locator('main :is(button, input, select, textarea, tr)').evaluateAll((elements) => elements
     .filter((e) => e.getClientRects().length > 0)
-    .filter((e) => { const r = e.getBoundingClientRect(); return r.left < 0 || r.right > 360; })
-    .map((e) => e.getAttribute('aria-label') ?? e.textContent));
-  assert.deepEqual(outside, []);
+    .map((e) => ({ e, r: e.getBoundingClientRect() }))
+    .filter(({ e, r }) => r.left < 0 || r.right > 360 || (e.tagName !== 'TR' && (r.width < 24 || r.height < 24)))
+    .map(({ e, r }) => `${e.getAttribute('aria-label') ?? e.labels?.[0]?.textContent ?? e.textContent.slice(0, 30)}: ` +
+      `${r.width.toFixed(1)} x ${r.height.toFixed(1)} at ${r.left.toFixed(1)}`));
+  assert.deepEqual(misfits, []);
+
+  // Each recorder a card: the table's head gives way to a label over each figure.
+  assert.equal(await page.locator('#project thead').isVisible(), false);
+  const labels = await page.locator('#project tbody tr').evaluateAll((rows) => rows.map((row) =>
+    [...row.querySelectorAll('td')].map((td) => getComputedStyle(td, '::before').content)));
+  const headings = ['Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target', 'Recommended disk']
+    .map((h) => `"${h}"`);
+  assert.deepEqual(labels, [headings, headings, [headings[0], 'none']]);
+  const name = page.locator('#project tbody th span').first();
+  assert.equal(await name.textContent(), LONG_NAME);
+  assert.equal(await lineCount(name), 2, 'the long name takes two lines');
+  assert.deepEqual(await brokenWords(page.locator('#project tbody th span, #project legend')), []);
+
   const folder = join(repo, 'build', 'web', 'screenshots');
   mkdirSync(folder, { recursive: true });
   await page.screenshot({ path: join(folder, 'phone-360.png'), fullPage: true });
