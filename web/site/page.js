@@ -5,7 +5,7 @@
 // into index.html at build time; the script takes the numbers from there.
 import createMevrolt from './mevrolt.js';
 import { decodeFragment } from './share_link.js';
-import { formChanged, linkSettled, startQuote } from './quote.js';
+import { formChanged, linkSettled, recorderLink, startQuote } from './quote.js';
 
 const $ = (selector) => document.querySelector(selector);
 const form = $('#form');
@@ -264,7 +264,7 @@ async function start() {
   window.addEventListener('beforeprint', () => {
     if (!printing) calculate();
     $('#print-date').textContent = read(mevrolt._mv_date(Date.now()));
-    $('#print-link').textContent = location.href;
+    $('#print-link').textContent = recorderLink();
   });
   $('#about').addEventListener('click', () => say(read(mevrolt._mv_about())));
 

@@ -71,16 +71,26 @@ function keep(json) {
   }
   const mine = ++linking;
   document.documentElement.dataset.linkPending = '';
-  linked = projectFragment(json).then((fragment) => {
+  // The form's printout names only the recorder it shows: a project's link
+  // would run to pages.
+  const alone = JSON.stringify({ format: FORMAT, recorders: [project.recorders[current]] });
+  linked = Promise.all([projectFragment(json), projectFragment(alone)]).then(([fragment, recorder]) => {
     if (mine !== linking) return;
     history.replaceState(null, '', `#${fragment}`);
+    recorderAddress = `${location.origin}${location.pathname}#${recorder}`;
     delete document.documentElement.dataset.linkPending;
   });
 }
+let recorderAddress = '';
 
 // Resolves once the address holds the project as it stands.
 export function linkSettled() {
   return linked;
+}
+
+// A link to the picked recorder alone, as a project of one.
+export function recorderLink() {
+  return recorderAddress;
 }
 
 // A refusal of the project bar's stays in the status line until the next

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { calc, calculate, dismissDialog, env, openPage, totals } from './harness.mjs';
+import { calc, calculate, dismissDialog, env, openPage, projectIn, projectOfUrl, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
 const staleNote = (page) => page.getByText('These figures are out of date: CALCULATE updates them.');
@@ -189,7 +189,9 @@ test('the printed footer names the date and the link, both from the module and t
   const page = await openPage();
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
   assert.equal(await page.locator('#print-date').textContent(), new Date().toISOString().slice(0, 10));
-  assert.equal(await page.locator('#print-link').textContent(), page.url());  // the address as it stood when printed
+  // The recorder printed alone, as a project of one: short enough for one page.
+  const printed = projectOfUrl(await page.locator('#print-link').textContent());
+  assert.deepEqual(printed.recorders, (await projectIn(page)).recorders);
   assert.deepEqual(await totals(page), WORKED_EXAMPLE, 'the browser\'s own print calculates first');
   await page.context().close();
 });

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import axe from 'axe-core';
 import { serve } from '../serve.mjs';
-import { calculate, dismissDialog, env, openPage, repo, site, totals } from './harness.mjs';
+import { calculate, dismissDialog, env, linkTo, openPage, repo, site, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
 
@@ -200,22 +200,29 @@ test('prints one A4 page: the disk size in use, the date and the link, nothing c
       await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).fill('750');
     }, shows: '750 GB', hides: ['1 TB', '1024'] },
   ];
+  // A project of twenty recorders: the form's printout still names only the
+  // recorder it shows, and stays one page.
+  const fixture = JSON.parse(readFileSync(join(repo, 'web', 'tests', 'fixtures', 'site-5.json'), 'utf8'));
+  const twenty = { ...fixture,
+    recorders: [1, 2, 3, 4].flatMap((k) => fixture.recorders.map((r) => ({ ...r, name: `${r.name} ${k}` }))) };
+  cases.push({ fragment: linkTo(twenty), setup: async () => {}, shows: '17.70 Day', hides: ['1024', '2 TB'] });
   for (const c of cases) {
-    const page = await openPage('', { context: { colorScheme: 'dark' } });
+    const page = await openPage(c.fragment ?? '', { context: { colorScheme: 'dark' } });
     await c.setup(page);
     await page.evaluate(() => { window.print = () => {}; });
     await page.getByRole('button', { name: 'Print', exact: true }).click();  // calculates, fills the footer
     await page.emulateMedia({ media: 'print' });
     assert.equal(await page.getByRole('button', { name: 'Copy report' }).isVisible(), false);
     assert.equal(await page.locator('#project').isVisible(), false, 'the project bar is for the screen');
-    assert.equal(await page.getByRole('combobox', { name: 'CAM 16 audio' }).isVisible(), true);
+    assert.equal(await page.getByRole('combobox', { name: 'CAM 04 audio' }).isVisible(), true);
     const pdf = await page.pdf({ format: 'A4', preferCSSPageSize: true });
     assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g)?.length, 1);
     const { text, inked } = printed(pdf);
     const flat = text.replace(/\s+/g, '');
     assert.ok(text.includes(c.shows), c.shows);
     for (const hidden of c.hides) assert.ok(!text.includes(hidden), `${c.shows}: ${hidden} is not printed`);
-    assert.ok(flat.includes(page.url()), 'the link');
+    const link = await page.locator('#print-link').textContent();
+    assert.ok(link.includes('#v3.') && flat.includes(link), 'the link of the recorder printed');
     assert.ok(text.includes(new Date().toISOString().slice(0, 10)), 'the date');
     assert.ok(text.includes('4.43 Day') || c.shows !== '1 TB', 'the figures');
     assert.equal(inked, 0, 'nothing reaches into the margins');
