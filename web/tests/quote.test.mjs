@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { calc, linkTo, openPage, projectIn, settledUrl, status } from './harness.mjs';
+import { calc, linkTo, openPage, projectIn, repo, settledUrl, status } from './harness.mjs';
 
 const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
 const quoteDoc = (recorders, fields = {}) => ({ format: 'mevrolt-quote/2', ...fields, recorders });
@@ -221,6 +221,20 @@ test('a refused action changes nothing, and the status line says how things stan
   await page.locator('#status', { hasText: 'Opened Gate.json.' }).waitFor();
   assert.deepEqual((await projectIn(page)).recorders, [{ name: 'Gate', settings: { model: 1, channelMode: 1 } }]);
   await page.context().close();
+});
+
+test('a link of twenty recorders is short enough to send, and opens as it was', async () => {
+  const site = JSON.parse(readFileSync(join(repo, 'web', 'tests', 'fixtures', 'site-5.json'), 'utf8'));
+  const twenty = { ...site,
+    recorders: [1, 2, 3, 4].flatMap((k) => site.recorders.map((r) => ({ ...r, name: `${r.name} ${k}` }))) };
+  const page = await openPage(linkTo(twenty));
+  const link = await settledUrl(page);
+  assert.ok(new URL(link).hash.length <= 2000, `${new URL(link).hash.length} characters`);
+  assert.deepEqual(await projectIn(page), twenty);
+  const again = await openPage(new URL(link).hash);
+  assert.deepEqual(await barRows(again), await barRows(page));
+  await page.context().close();
+  await again.context().close();
 });
 
 test('names and notes from people stay text in the bar, in print and in the file', async () => {
