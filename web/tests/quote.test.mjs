@@ -75,7 +75,7 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   // A target the module refuses is not taken: the line says why.
   await projectField(page, 'Target (days)').fill('-3');
   await projectField(page, 'Target (days)').press('Tab');
-  assert.match(await status(page), /^targetDays: must be a finite number of days greater than 0/);
+  assert.match(await status(page), /^targetDays: must be a whole number of days from 1 to 3650/);
   assert.equal((await projectIn(page)).targetDays, 14);
   assert.deepEqual(page.errors, []);
   await page.context().close();
