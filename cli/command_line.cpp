@@ -28,6 +28,7 @@ Examples (Command Prompt):
   echo {"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1} | mevrolt-calc --json
   mevrolt-calc --json settings.json
   mevrolt-calc --quote site.json --format csv > quote.csv
+  mevrolt-calc --quote site.json --format csv-cameras > cameras.csv
 
 PowerShell (.\mevrolt-calc in the program's folder) takes the same, except
 these (its > would write the CSV in UTF-16; braces need quotes there):
@@ -46,6 +47,7 @@ Examples:
   echo '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}' | mevrolt-calc --json
   echo '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
   mevrolt-calc --quote site.json --format csv > quote.csv
+  mevrolt-calc --quote site.json --format csv-cameras > cameras.csv
 )text";
 #endif
 
@@ -65,11 +67,17 @@ channel count, ALL row, each camera, disk): a key left out keeps what the steps
 before it left, as the options do.
 
 A quote (--quote) reads a quote document: {"format": "mevrolt-quote/2",
-"targetDays": 30, "recorders": [{"name": "Gate", "settings": {...}}]} with each
-recorder's settings as --json reads them, and writes every recorder's figures,
-the disks as sold (1 TB = 10^12 bytes), the recommended disk and the totals.
-It exits 0 once the quote is made, also where the form refuses a recorder
-(the quote says so).
+"targetDays": 30, "prices": {"currency": "EUR", "perSoldTB": {"4": "129.90"}},
+"recorders": [{"name": "Gate", "settings": {...}, "hoursPerDay": 12,
+"eventPercent": 25, "bays": 2, "cameraNames": ["Door"]}]} with each recorder's
+settings as --json reads them (targets are whole days, 1 to 3650; eventPercent
+is the share of the hours that records; bays the disks it takes, which add
+up). It writes every recorder's figures, its chosen disk judged as sold at its
+recording time, the disks as sold (1 TB = 10^12 bytes), the disks recommended
+for its bays, the bandwidth in Mbit/s and the totals with the parts list (and
+its price). --format csv-cameras writes one record per camera. It exits 0
+once the quote is made, also where the form refuses a recorder (the quote
+says so).
 
 Exit status: 0 done, 1 internal error (one line on standard error), 2 bad
 input (one line on standard error; values from the input quoted as JSON
@@ -188,8 +196,9 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     quote->excludes(json);
     std::string format = "text";
     auto* formatOption = app.add_option("--format", format,
-                                        "Output: text (the report; the default), csv (a table, see below) or json "
-                                        "(the result document that --json writes)");
+                                        "Output: text (the report; the default), csv (a table, see below), json "
+                                        "(the result document that --json writes) or, with --quote, csv-cameras "
+                                        "(one record per camera)");
     json->excludes(formatOption);
     std::vector<std::string> listNames(kListNames.begin(), kListNames.end());
     auto* list = app.add_option("--list", r.list,

@@ -63,7 +63,7 @@ std::string ReadSource(const std::string& source, const char* option) {
 // request came; the recorder's limit is a refusal of its own.
 void RefuseTypedSize(const CalculationOutcome& outcome, const std::string& asked) {
     if (outcome.computed || outcome.limitResult != -1) return;
-    throw InputError(asked + ": " + OneLine(outcome.messages.back()) + " (a size in GB greater than 0, such as 750)");
+    throw InputError(asked + ": " + OneLine(outcome.messages.back()) + " (" + kCustomSizeAllowed + ")");
 }
 
 // The result document, refused requests included: their message is in it.
@@ -82,6 +82,9 @@ int RunJson(const Request& request) {
 }
 
 int RunReport(const Request& request) {
+    if (request.format == OutputFormat::CsvCameras) {
+        throw InputError("--format csv-cameras: a quote's cameras, with --quote; csv is the report's table");
+    }
     FormSession session;
     ApplyRequest(session, request);
     const CalculationOutcome outcome = session.Calculate();
@@ -120,6 +123,7 @@ int RunQuote(const Request& request) {
     switch (request.format) {
         case OutputFormat::Text: out << QuoteText(quote); break;
         case OutputFormat::Csv: PrintQuoteCsv(out, quote); break;
+        case OutputFormat::CsvCameras: PrintQuoteCamerasCsv(out, quote); break;
         case OutputFormat::Json: out << QuoteJson(quote, true, 2) << '\n'; break;
     }
     std::cout << out.str();

@@ -19,13 +19,14 @@ struct CameraRequest {
     std::array<std::optional<std::string>, 5> columns;
 };
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, CsvCameras };
 
 // The --format values, in the order the help and the refusal name them.
-inline constexpr std::array<std::pair<const char*, OutputFormat>, 3> kFormatNames = {{
+inline constexpr std::array<std::pair<const char*, OutputFormat>, 4> kFormatNames = {{
     {"text", OutputFormat::Text},
     {"csv", OutputFormat::Csv},
     {"json", OutputFormat::Json},
+    {"csv-cameras", OutputFormat::CsvCameras},
 }};
 
 struct Request {

@@ -44,12 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(again.recorders[i].name == document.recorders[i].name);
         FUZZ_REQUIRE(again.recorders[i].settings.settings == document.recorders[i].settings.settings);
         FUZZ_REQUIRE(again.recorders[i].settings.customText == document.recorders[i].settings.customText);
+        FUZZ_REQUIRE(again.recorders[i].eventPercent == document.recorders[i].eventPercent);
+        FUZZ_REQUIRE(again.recorders[i].bays == document.recorders[i].bays);
+        FUZZ_REQUIRE(again.recorders[i].cameraNames == document.recorders[i].cameraNames);
     }
+    FUZZ_REQUIRE(again.prices == document.prices);
 
     if (document.recorders.size() > kRecordersComputed) document.recorders.resize(kRecordersComputed);
     try {
         const Quote quote = ComputeQuote(document);
         FUZZ_REQUIRE(quote.recorders.size() == document.recorders.size());
+        // A recommendation fits the recorder's bays and reaches its target;
+        // a recorder with nothing to record is neither met nor missed.
+        for (const RecorderQuote& r : quote.recorders) {
+            if (r.recommended) {
+                FUZZ_REQUIRE(r.recommended->count >= 1 && r.recommended->count <= r.bays);
+                FUZZ_REQUIRE(r.recommended->together.days >= *r.targetDays);
+            }
+            FUZZ_REQUIRE(!(r.nothingRecords() && (r.meetsTarget || r.recommended)));
+        }
+        std::ostringstream cameras;
+        PrintQuoteCamerasCsv(cameras, quote);
         std::ostringstream csv;
         PrintQuoteCsv(csv, quote);
         const std::string json = QuoteJson(quote);

@@ -1,7 +1,10 @@
 #include "quote/quote.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -29,19 +32,23 @@ constexpr double kBytesPerGB = 1024.0 * 1024.0 * 1024.0;
 // after reading the field.)
 std::wstring SoldSizeText(int tb) { return FormatGeneral(tb * kBytesPerSoldTB / kBytesPerGB, kFieldPrecision); }
 
-// A time as the report writes its full-record times.
-std::string RecordTimeText(double value, std::wstring_view unit) {
-    std::wstring text;
-    ShowRecordTime(text, value, unit);
-    return ToUtf8(text);
+std::string Figure(double value) { return ToUtf8(FormatFigure(value)); }
+
+// The days a capacity holds at the recording time: the form's own
+// full-record days for continuous recording, else its hours over the hours
+// that record a day.
+double DaysAt(double fullRecordHours, double fullRecordDays, double recordingHours) {
+    return recordingHours == kMaxHoursPerDay ? fullRecordDays : fullRecordHours / recordingHours;
 }
 
-std::string Figure(double value) { return ToUtf8(FormatFigure(value)); }
+std::string DownTime(double value, const char* unit) {
+    return std::isfinite(value) ? RoundedDownText(value) + ' ' + unit : std::string("-");
+}
 
 // The custom size typed, CALCULATE pressed, with the settings the form has
 // just accepted: its very checks and figures, without a pull and push of the
 // whole form for each of the sizes.
-SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb) {
+SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb, double recordingHours) {
     const std::wstring size = SoldSizeText(tb);
     const std::optional<CustomSizeFigures> figures = FiguresForCustomSize(settings, size);
     if (!figures) {
@@ -50,22 +57,123 @@ SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb) {
         throw std::logic_error("the form refused the custom size " + ToUtf8(size));
     }
     const RecordingEstimate& e = figures->estimate;
-    return SoldDisk{tb,
-                    ToUtf8(size),
-                    InGigabytes(e.hddCapacityBytes),
-                    Figure(InGigabytes(e.hddCapacityBytes)),
-                    e.fullRecordHours,
-                    e.fullRecordDays,
-                    ToUtf8(figures->fullRecordHoursText),
-                    ToUtf8(figures->fullRecordDaysText)};
+    SoldDisk d;
+    d.soldTB = tb;
+    d.customSizeText = ToUtf8(size);
+    d.capacityGB = InGigabytes(e.hddCapacityBytes);
+    d.capacityText = Figure(d.capacityGB);
+    d.fullRecordHours = e.fullRecordHours;
+    d.fullRecordDays = e.fullRecordDays;
+    d.fullRecordHoursText = DownTime(e.fullRecordHours, "Hour");
+    d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
+    d.formFullRecordHoursText = ToUtf8(figures->fullRecordHoursText);
+    d.formFullRecordDaysText = ToUtf8(figures->fullRecordDaysText);
+    d.days = DaysAt(e.fullRecordHours, e.fullRecordDays, recordingHours);
+    d.daysText = DownTime(d.days, "Day");
+    return d;
+}
+
+// The disks that reach the target at the fewest TB the bays can take: k
+// disks of one size S, k up to the bays. The days grow with the capacity,
+// so the least capacity that reaches the target is found by halving; every
+// larger capacity reaches it too. Among those, with a price for each of
+// their sizes, the cheapest; else (and on a tie) the least capacity, then
+// the fewest disks.
+void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices) {
+    std::vector<int> capacities;
+    for (int k = 1; k <= q.bays; ++k) {
+        for (const int tb : kSoldSizesTB) capacities.push_back(k * tb);
+    }
+    std::sort(capacities.begin(), capacities.end());
+    capacities.erase(std::unique(capacities.begin(), capacities.end()), capacities.end());
+    std::map<int, SoldDisk> measured;
+    for (const SoldDisk& d : q.disksAsSold) measured.emplace(d.soldTB, d);
+    const auto figures = [&](int tb) -> const SoldDisk& {
+        auto found = measured.find(tb);
+        if (found == measured.end()) {
+            found = measured.emplace(tb, MeasureSoldDisk(q.state.settings, tb, q.recordingHours)).first;
+        }
+        return found->second;
+    };
+    const double target = *q.targetDays;
+    const auto least = std::partition_point(capacities.begin(), capacities.end(),
+                                            [&](int tb) { return !(figures(tb).days >= target); });
+    if (least == capacities.end()) return;
+
+    struct Candidate {
+        int count;
+        int soldTB;
+        std::optional<std::int64_t> price;
+    };
+    std::vector<Candidate> candidates;
+    bool everyPriced = prices.has_value();
+    for (int k = 1; k <= q.bays; ++k) {
+        for (const int tb : kSoldSizesTB) {
+            if (k * tb < *least) continue;
+            std::optional<std::int64_t> price;
+            if (prices) {
+                const auto unit = prices->perSoldTB.find(tb);
+                if (unit != prices->perSoldTB.end()) price = k * unit->second;
+            }
+            everyPriced = everyPriced && price.has_value();
+            candidates.push_back({k, tb, price});
+        }
+    }
+    const auto better = [&](const Candidate& a, const Candidate& b) {
+        if (everyPriced && *a.price != *b.price) return *a.price < *b.price;
+        if (a.count * a.soldTB != b.count * b.soldTB) return a.count * a.soldTB < b.count * b.soldTB;
+        return a.count < b.count;
+    };
+    const Candidate best = *std::min_element(candidates.begin(), candidates.end(), better);
+    q.recommended = RecommendedDisks{best.count, best.soldTB, figures(best.count * best.soldTB), best.price};
+}
+
+// The chosen disk as sold: a preset's "N TB" is its row of the disks as
+// sold; a custom size is what the form made of it.
+ChosenDisk Chosen(const RecorderQuote& q, const InMemoryView& view) {
+    ChosenDisk c;
+    const RecordingEstimate& e = q.estimate();
+    if (q.state.settings.hddSizeMode == 0) {
+        const std::string item = Selected(view, ids::kPresetList);  // "2 TB"
+        const std::optional<double> tb = ParseLeadingDecimal(FromUtf8(item));
+        for (const SoldDisk& d : q.disksAsSold) {
+            if (tb && d.soldTB == *tb && item.ends_with(" TB")) {
+                c.soldTB = d.soldTB;
+                c.text = item;
+                c.fullRecordDays = d.fullRecordDays;
+                c.days = d.days;
+            }
+        }
+        if (!c.soldTB) throw std::logic_error("the preset " + item + " is no disk as sold");
+    } else {
+        c.customGB = q.state.settings.customSizeGb;
+        c.text = "custom " + ToUtf8(q.state.texts.hddSizeText) + " as the recorder counts it";
+        c.fullRecordDays = e.fullRecordDays;
+        c.days = DaysAt(e.fullRecordHours, e.fullRecordDays, q.recordingHours);
+    }
+    c.fullRecordDaysText = DownTime(c.fullRecordDays, "Day");
+    c.daysText = DownTime(c.days, "Day");
+    return c;
+}
+
+// The document's names of the cameras shown, the form's where it gives none.
+void NameCameras(RecorderQuote& q, const std::vector<std::string>& names) {
+    q.cameraNames.clear();
+    for (const CameraRow& row : q.cameras) {
+        const auto i = static_cast<std::size_t>(row.camera - 1);
+        q.cameraNames.push_back(i < names.size() && !names[i].empty() ? names[i] : row.name);
+    }
 }
 
 // `session` is a fresh form's.
 RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std::optional<double> projectTarget,
-                       const std::string& place) {
+                       const std::optional<PriceTable>& prices, const std::string& place) {
     RecorderQuote q;
     q.name = recorder.name;
     q.hoursPerDay = recorder.hoursPerDay;
+    q.eventPercent = recorder.eventPercent;
+    q.bays = recorder.bays;
+    q.recordingHours = recorder.hoursPerDay * recorder.eventPercent / 100.0;
     q.settingsJson = recorder.settingsJson;
     q.ownTarget = recorder.targetDays.has_value();
     q.targetDays = recorder.targetDays ? recorder.targetDays : projectTarget;
@@ -79,34 +187,45 @@ RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std:
     q.state = session.state();
     q.model = Selected(session.view(), ids::kModelList);
     q.cameras = ShownCameraRows(session.view());
+    NameCameras(q, recorder.cameraNames);
     if (!q.computed()) return q;
 
-    for (const CameraRow& row : q.cameras) q.camerasRecording += row.record == "on";
-    q.reportText = ReportText(session.view());
-    if (q.targetDays) {
-        q.diskForTarget = DiskNeededForDays(q.estimate(), *q.targetDays);
-        q.meetsTarget = q.estimate().fullRecordDays >= *q.targetDays;
+    const RecordingEstimate& e = q.estimate();
+    for (const CameraRow& row : q.cameras) {
+        q.camerasRecording += row.record == "on";
+        q.cameraMegabitsPerSecond.push_back(MegabitsPerSecond(e.bytesPerHour[static_cast<std::size_t>(row.camera - 1)]));
     }
+    q.megabitsPerSecond = MegabitsPerSecond(e.totalBytesPerHour);
+    q.bytesPerRecordingDay =
+        q.recordingHours == kMaxHoursPerDay ? e.totalBytesPerDay : e.totalBytesPerHour * q.recordingHours;
+    q.reportText = ReportText(session.view());
     if (q.hoursPerDay < kMaxHoursPerDay) {
-        q.daysAtSchedule = q.estimate().fullRecordHours / q.hoursPerDay;
-        q.daysAtScheduleText = RecordTimeText(*q.daysAtSchedule, L"Day");
+        q.daysAtSchedule = e.fullRecordHours / q.hoursPerDay;
+        q.daysAtScheduleText = DownTime(*q.daysAtSchedule, "Day");
     }
     // As a user goes on from there: custom size, the disk's size, CALCULATE.
     q.disksAsSold.reserve(std::size(kSoldSizesTB));
-    for (const int tb : kSoldSizesTB) {
-        q.disksAsSold.push_back(MeasureSoldDisk(q.state.settings, tb));
-        if (q.targetDays && !q.recommendedSoldTB && q.disksAsSold.back().fullRecordDays >= *q.targetDays) {
-            q.recommendedSoldTB = tb;
+    for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(MeasureSoldDisk(q.state.settings, tb, q.recordingHours));
+    q.chosen = Chosen(q, session.view());
+    if (q.targetDays) {
+        q.diskForTarget = DiskNeededForDays(e, *q.targetDays);
+        q.diskForTargetSoldTB = q.bytesPerRecordingDay * *q.targetDays / kBytesPerSoldTB;
+        if (!q.nothingRecords()) {
+            q.meetsTarget = q.chosen.days >= *q.targetDays;
+            Recommend(q, prices);
         }
     }
     return q;
 }
 
-QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders) {
+QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders, const std::optional<PriceTable>& prices) {
     QuoteTotals t;
     double bytesPerHour = 0.0;
     double bytesPerDay = 0.0;
+    double bytesPerRecordingDay = 0.0;
     double diskBytes = 0.0;
+    double diskSoldTB = 0.0;
+    std::map<int, int, std::greater<>> disks;
     for (const RecorderQuote& r : recorders) {
         ++t.recorders;
         if (!r.computed()) {
@@ -114,28 +233,88 @@ QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders) {
             continue;
         }
         t.camerasRecording += r.camerasRecording;
+        t.nothingRecords += r.nothingRecords();
         bytesPerHour += r.estimate().totalBytesPerHour;
         bytesPerDay += r.estimate().totalBytesPerDay;
+        bytesPerRecordingDay += r.bytesPerRecordingDay;
         if (r.diskForTarget) {
-            ++t.withTarget;
             diskBytes += r.diskForTarget->bytes;
-            ++(*r.meetsTarget ? t.meetTarget : t.missTarget);
-            t.withoutRecommendation += !r.recommendedSoldTB;
+            diskSoldTB += *r.diskForTargetSoldTB;
         }
+        if (r.meetsTarget) {
+            ++t.withTarget;
+            ++(*r.meetsTarget ? t.meetTarget : t.missTarget);
+            t.withoutRecommendation += !r.recommended;
+        }
+        if (r.recommended) disks[r.recommended->soldTB] += r.recommended->count;
     }
     // In the units and the order of operations of the recorders' own figures.
     t.megabytesPerHour = InMegabytes(bytesPerHour);
     t.gigabytesPerDay = InGigabytes(bytesPerDay);
+    t.gigabytesPerRecordingDay = InGigabytes(bytesPerRecordingDay);
+    t.megabitsPerSecond = MegabitsPerSecond(bytesPerHour);
     t.diskForTargetGB = InGigabytes(diskBytes);
     t.diskForTargetTB = t.diskForTargetGB * kPerKibi;
+    t.diskForTargetSoldTB = diskSoldTB;
     t.megabytesPerHourText = Figure(t.megabytesPerHour);
     t.gigabytesPerDayText = Figure(t.gigabytesPerDay);
+    t.gigabytesPerRecordingDayText = RoundedUpText(t.gigabytesPerRecordingDay);
+    t.megabitsPerSecondText = RoundedUpText(t.megabitsPerSecond);
     t.diskForTargetGBText = Figure(t.diskForTargetGB);
     t.diskForTargetTBText = Figure(t.diskForTargetTB);
+    const std::string continuous = RoundedUpText(diskBytes / kBytesPerSoldTB);
+    t.diskForTargetText = RoundedUpText(diskSoldTB) + " TB" +
+                          (bytesPerRecordingDay != bytesPerDay ? " (continuous: " + continuous + " TB)" : "");
+    if (prices) t.price = 0;
+    for (const auto& [tb, count] : disks) {
+        PartsLine line{tb, count, std::nullopt, std::nullopt};
+        if (prices) {
+            const auto unit = prices->perSoldTB.find(tb);
+            if (unit != prices->perSoldTB.end()) {
+                line.unitPrice = unit->second;
+                line.price = count * unit->second;
+                *t.price += *line.price;
+            } else {
+                t.unpricedDisks += count;
+            }
+        }
+        if (!t.partsListText.empty()) t.partsListText += ", ";
+        t.partsListText += std::to_string(count) + " \u00d7 " + std::to_string(tb) + " TB";
+        t.parts.push_back(line);
+    }
     return t;
 }
 
 }  // namespace
+
+// Two decimals of the value toward one side, found exactly: k is the
+// hundredths with k <= 100 x < k + 1, tested with fused multiply-adds so
+// that 100 x is never rounded on the way.
+std::string RoundedText(double value, bool up) {
+    if (!std::isfinite(value)) return "-";
+    double k = std::floor(value * 100.0);
+    while (std::fma(100.0, value, -k) < 0.0) k -= 1.0;
+    while (std::fma(100.0, value, -(k + 1.0)) >= 0.0) k += 1.0;
+    if (up && std::fma(100.0, value, -k) > 0.0) k += 1.0;
+    return Figure(k / 100.0);
+}
+
+std::string RoundedDownText(double value) { return RoundedText(value, false); }
+std::string RoundedUpText(double value) { return RoundedText(value, true); }
+
+std::string MessageMeaning(const std::wstring& message) {
+    if (message == kNumberRequest) {
+        return std::string("Please enter a number: the custom size must be ") + kCustomSizeAllowed + ".";
+    }
+    if (message.starts_with(L"The custom HDD size")) {
+        return std::string("The custom size holds nothing: it must be ") + kCustomSizeAllowed + ".";
+    }
+    if (message.starts_with(L"It exceeded the maximum recording performance")) {
+        return "The cameras ask more than this model can record: record fewer cameras, frames a second or a "
+               "lower resolution.";
+    }
+    return OneLine(message);
+}
 
 std::string OneLine(const std::wstring& message) {
     const std::string text = ToUtf8(message);
@@ -162,7 +341,8 @@ const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const
     const std::optional<double> wanted = recorder.targetDays ? recorder.targetDays : target;
     for (const RecorderQuote& r : recorders) {
         // The settings' text last: the cheap comparisons settle most.
-        if (r.hoursPerDay == recorder.hoursPerDay && r.ownTarget == recorder.targetDays.has_value() &&
+        if (r.hoursPerDay == recorder.hoursPerDay && r.eventPercent == recorder.eventPercent &&
+            r.bays == recorder.bays && r.ownTarget == recorder.targetDays.has_value() &&
             r.targetDays == wanted && r.settingsJson == recorder.settingsJson) {
             return &r;
         }
@@ -184,10 +364,14 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
         const QuoteRecorder& recorder = document.recorders[i];
         // (No reallocation: the reserve above holds every recorder.)
         const RecorderQuote* same = Computed(quote.recorders, recorder, document.targetDays);
-        if (same == nullptr && previous != nullptr) same = Computed(previous->recorders, recorder, document.targetDays);
+        // Prices choose among disks: a quote of other prices is no guide.
+        if (same == nullptr && previous != nullptr && previous->document.prices == document.prices) {
+            same = Computed(previous->recorders, recorder, document.targetDays);
+        }
         if (same != nullptr) {
             quote.recorders.push_back(*same);
             quote.recorders.back().name = recorder.name;
+            NameCameras(quote.recorders.back(), recorder.cameraNames);
             continue;
         }
         // One form for every recorder, set back to a fresh form's state
@@ -196,9 +380,9 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
         if (!forms) forms.emplace();
         forms->work.ResetTo(forms->fresh);
         quote.recorders.push_back(
-            QuoteOne(forms->work, recorder, document.targetDays, "recorders[" + std::to_string(i) + "]"));
+            QuoteOne(forms->work, recorder, document.targetDays, document.prices, "recorders[" + std::to_string(i) + "]"));
     }
-    quote.totals = AddUp(quote.recorders);
+    quote.totals = AddUp(quote.recorders, document.prices);
     quote.document = std::move(document);
     return quote;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,11 +20,8 @@
 
 namespace mevrolt::session {
 
-// The sizes disks are sold by, in TB of 10^12 bytes.
-inline constexpr std::array<int, 14> kSoldSizesTB = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
-
-// A disk sold as `soldTB`, as the form reports it for the custom size that
-// holds its bytes.
+// Disks as sold holding `soldTB` TB in all (one disk, or several that add
+// up), as the form reports it for the custom size that holds their bytes.
 struct SoldDisk {
     int soldTB = 0;
     std::string customSizeText;  // what is typed into the custom size field, "3725.29029846191"
@@ -31,8 +29,34 @@ struct SoldDisk {
     std::string capacityText;  // as a report figure, "3,725.29"
     double fullRecordHours = 0.0;
     double fullRecordDays = 0.0;
+    // The quote's own texts of the full-record times, rounded down ("16.09
+    // Day" for 16.0997), and the form's, rounded as the window rounds.
     std::string fullRecordHoursText;
     std::string fullRecordDaysText;
+    std::string formFullRecordHoursText;
+    std::string formFullRecordDaysText;
+    double days = 0.0;     // at the recorder's recording time
+    std::string daysText;  // rounded down, "128.79 Day"
+};
+
+// The disk the recorder's settings choose, judged as sold: a preset "N TB"
+// is the disk sold as N TB, a custom size the form's GB as typed.
+struct ChosenDisk {
+    std::optional<int> soldTB;
+    std::optional<double> customGB;  // 1 GB = 1024^3 bytes, as the recorder counts
+    std::string text;                // "2 TB", "custom 750 GB as the recorder counts it"
+    double fullRecordDays = 0.0;     // continuous
+    double days = 0.0;               // at the recording time
+    std::string fullRecordDaysText;  // rounded down, "32.19 Day"
+    std::string daysText;
+};
+
+// k disks of one size as sold, for a recorder's bays.
+struct RecommendedDisks {
+    int count = 0;
+    int soldTB = 0;
+    SoldDisk together;                      // the k x S TB they add up to
+    std::optional<std::int64_t> price;      // in hundredths, where the size has one
 };
 
 struct RecorderQuote {
@@ -41,23 +65,45 @@ struct RecorderQuote {
     FormState state;                // the form after CALCULATE for the settings alone
     std::string model;              // the model list's item
     std::vector<CameraRow> cameras;  // the rows the channel count shows
+    std::vector<std::string> cameraNames;        // of the rows shown: the document's, else "CAM 01"
+    std::vector<double> cameraMegabitsPerSecond;  // of the rows shown, while recording
     int camerasRecording = 0;
     std::string reportText;         // the text report, as mevrolt-calc prints it
     const RecordingEstimate& estimate() const { return state.estimate; }
     std::optional<double> targetDays;  // its own, else the project's
     bool ownTarget = false;
-    std::optional<DiskNeed> diskForTarget;
-    std::optional<bool> meetsTarget;  // on the disk its settings choose
+    std::optional<DiskNeed> diskForTarget;  // continuous, in the form's units
+    std::optional<double> diskForTargetSoldTB;  // at the recording time, TB as sold
+    std::optional<bool> meetsTarget;  // on the chosen disk, at the recording time
+    ChosenDisk chosen;
     std::vector<SoldDisk> disksAsSold;
-    std::optional<int> recommendedSoldTB;
+    std::optional<RecommendedDisks> recommended;
     double hoursPerDay = kMaxHoursPerDay;
+    int eventPercent = 100;
+    int bays = 1;
+    double recordingHours = kMaxHoursPerDay;  // a day: hours x percent / 100
+    double bytesPerRecordingDay = 0.0;
+    double megabitsPerSecond = 0.0;
     std::optional<double> daysAtSchedule;  // full-record hours over the hours a day, below 24
-    std::string daysAtScheduleText;
+    std::string daysAtScheduleText;        // rounded down
     std::string settingsJson;  // what the figures were computed from
 
     // The form computed figures (a number request for an unused preset size
     // still computes); otherwise `outcome.messages` says why not.
     bool computed() const { return outcome.computed; }
+    // Every camera is off: no disk fills, and no target is met or missed.
+    bool nothingRecords() const { return computed() && camerasRecording == 0; }
+    std::optional<int> recommendedSoldTB() const {
+        return recommended ? std::optional<int>(recommended->soldTB) : std::nullopt;
+    }
+};
+
+// The recommended disks of a project, by size.
+struct PartsLine {
+    int soldTB = 0;
+    int count = 0;
+    std::optional<std::int64_t> unitPrice;  // hundredths
+    std::optional<std::int64_t> price;      // count x unit price
 };
 
 struct QuoteTotals {
@@ -68,14 +114,25 @@ struct QuoteTotals {
     double gigabytesPerDay = 0.0;
     std::string megabytesPerHourText;
     std::string gigabytesPerDayText;
-    int withTarget = 0;
-    double diskForTargetGB = 0.0;  // over the recorders with a target
+    double gigabytesPerRecordingDay = 0.0;  // at each recorder's recording time
+    std::string gigabytesPerRecordingDayText;  // rounded up
+    double megabitsPerSecond = 0.0;
+    std::string megabitsPerSecondText;  // rounded up
+    int withTarget = 0;            // judged: computed, with a target, something recording
+    double diskForTargetGB = 0.0;  // over the recorders with a target, continuous
     double diskForTargetTB = 0.0;
     std::string diskForTargetGBText;
     std::string diskForTargetTBText;
+    double diskForTargetSoldTB = 0.0;  // at the recording times, TB as sold
+    std::string diskForTargetText;     // "3.61 TB (continuous: 3.61 TB)"
     int meetTarget = 0;
     int missTarget = 0;
-    int withoutRecommendation = 0;  // a target no disk of the table reaches
+    int nothingRecords = 0;
+    int withoutRecommendation = 0;  // a target no disks the bays take reach
+    std::vector<PartsLine> parts;   // largest size first
+    std::string partsListText;      // "7 × 12 TB, 5 × 4 TB"
+    std::optional<std::int64_t> price;  // the priced disks' sum, with a price table
+    int unpricedDisks = 0;
 };
 
 struct Quote {
@@ -97,6 +154,8 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous = nullptr);
 // The writers, each a whole quote.
 std::string QuoteText(const Quote& quote);
 void PrintQuoteCsv(std::ostream& out, const Quote& quote);
+// One record per camera shown, each with the project's fields and its recorder's name.
+void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote);
 // The quote as JSON, compact or indented by `indent` blanks. Each
 // recorder's "result" is the very document --json writes, and every figure
 // is there as a number beside its text. The page lays out the texts only:
@@ -106,17 +165,37 @@ void PrintQuoteCsv(std::ostream& out, const Quote& quote);
 // everything else the writer does).
 std::string QuoteJson(const Quote& quote, bool full = true, int indent = -1);
 
-// The quote's words for its figures: "30" days (as %.15g), "6,941.66 GB
-// (6.78 TB)", "8 TB" or that no disk as sold holds the target.
+// The quote's words for its figures: "30" days (as %.15g), "1.87 TB" (as
+// sold, rounded up, with the continuous need beside it where the recording
+// time is shorter), "2 × 14 TB" or why there is none, "met", the parts list.
 std::string DaysText(double days);
-std::string DiskNeedText(const DiskNeed& need);
+std::string DiskNeedText(const RecorderQuote& recorder);
 std::string RecommendationText(const RecorderQuote& recorder);
+std::string VerdictText(const RecorderQuote& recorder);
+std::string RecordingTimeText(const RecorderQuote& recorder);
+std::string PriceText(const std::string& currency, std::int64_t hundredths);  // "EUR 1,234.50"
+std::string PriceSumText(const Quote& quote);  // "EUR 2,023.00; 5 disks not priced"
+
+// A figure of the quote's own with two decimals, never more than the value
+// (days) or never less (disk needs, bandwidth); "-" for no finite value.
+std::string RoundedDownText(double value);
+std::string RoundedUpText(double value);
+
+// Megabits (10^6 bits) a second of a rate in bytes an hour.
+inline double MegabitsPerSecond(double bytesPerHour) { return bytesPerHour * 8.0 / 3.6e9; }
 // What the figures assume, broken into lines of at most `width` characters
 // (0: one line).
 std::string AssumptionsText(std::size_t width);
+// The units, stated once at the top of a quote.
+std::string UnitsText(std::size_t width);
+// What a custom size must be, as mevrolt-calc and the quote say it.
+inline constexpr const char* kCustomSizeAllowed = "a size in GB greater than 0, such as 750";
 
 // A message of the form on one line, as mevrolt-calc writes it: its line
 // feed and the blank after it become one blank.
 std::string OneLine(const std::wstring& message);
+// What the form's message means, in English words of what to change: the
+// platform's Korean number request is "Please enter a number.".
+std::string MessageMeaning(const std::wstring& message);
 
 }  // namespace mevrolt::session

@@ -7,6 +7,7 @@
 // text and does not print.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,18 @@ std::string Shown(const RecorderQuote& r, const std::wstring ReportTexts::*text)
     return r.computed() ? ToUtf8(r.state.texts.*text) : std::string();
 }
 
-const std::array<Column, 22> kColumns = {{
+// Money in the plain form a spreadsheet reads: "2023.00".
+std::string Amount(std::int64_t hundredths) {
+    return std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1);
+}
+std::string Amount(const std::optional<std::int64_t>& hundredths) {
+    return hundredths ? Amount(*hundredths) : std::string();
+}
+std::string Computed(const RecorderQuote& r, double value) { return r.computed() ? Plain(value) : std::string(); }
+
+// Today's columns first, then those added since: a reader by column name or
+// by position keeps working.
+const std::array<Column, 40> kColumns = {{
     {"name", [](const RecorderQuote& r) { return r.name; }, None},
     {"model", [](const RecorderQuote& r) { return r.model; }, None},
     {"calculated", [](const RecorderQuote& r) { return std::string(r.computed() ? "yes" : "no"); },
@@ -64,11 +76,39 @@ const std::array<Column, 22> kColumns = {{
      [](const QuoteTotals& t) { return t.withTarget > 0 ? Plain(t.diskForTargetTB) : std::string(); }},
     {"target_met", [](const RecorderQuote& r) { return r.meetsTarget ? std::string(*r.meetsTarget ? "yes" : "no") : std::string(); },
      [](const QuoteTotals& t) { return t.withTarget > 0 ? std::to_string(t.meetTarget) + " of " + std::to_string(t.withTarget) : std::string(); }},
-    {"recommended_sold_tb", [](const RecorderQuote& r) { return r.recommendedSoldTB ? std::to_string(*r.recommendedSoldTB) : std::string(); }, None},
-    {"recommended_disk", [](const RecorderQuote& r) {
-         if (!r.diskForTarget) return std::string();
-         return r.recommendedSoldTB ? std::to_string(*r.recommendedSoldTB) + " TB" : std::string("none of the disks as sold");
-     }, None},
+    {"recommended_sold_tb", [](const RecorderQuote& r) { return r.recommended ? std::to_string(r.recommended->soldTB) : std::string(); }, None},
+    {"recommended_disk", [](const RecorderQuote& r) { return RecommendationText(r); },
+     [](const QuoteTotals& t) { return t.partsListText; }},
+    {"event_percent", [](const RecorderQuote& r) { return std::to_string(r.eventPercent); }, None},
+    {"bays", [](const RecorderQuote& r) { return std::to_string(r.bays); }, None},
+    {"recording_hours_per_day", [](const RecorderQuote& r) { return Plain(r.recordingHours); }, None},
+    {"chosen_disk", [](const RecorderQuote& r) { return r.computed() ? r.chosen.text : std::string(); }, None},
+    {"chosen_disk_full_record_days_text", [](const RecorderQuote& r) { return r.computed() ? r.chosen.fullRecordDaysText : std::string(); }, None},
+    {"chosen_disk_full_record_days", [](const RecorderQuote& r) { return Computed(r, r.chosen.fullRecordDays); }, None},
+    {"chosen_disk_days_text", [](const RecorderQuote& r) { return r.computed() ? r.chosen.daysText : std::string(); }, None},
+    {"chosen_disk_days", [](const RecorderQuote& r) { return Computed(r, r.chosen.days); }, None},
+    {"verdict", [](const RecorderQuote& r) { return VerdictText(r); },
+     [](const QuoteTotals& t) { return t.nothingRecords > 0 ? "nothing records: " + std::to_string(t.nothingRecords) : std::string(); }},
+    {"disk_for_target_text", [](const RecorderQuote& r) { return r.nothingRecords() ? std::string() : DiskNeedText(r); },
+     [](const QuoteTotals& t) { return t.withTarget > 0 ? t.diskForTargetText : std::string(); }},
+    {"disk_for_target_sold_tb", [](const RecorderQuote& r) { return Plain(r.diskForTargetSoldTB); },
+     [](const QuoteTotals& t) { return t.withTarget > 0 ? Plain(t.diskForTargetSoldTB) : std::string(); }},
+    {"recommended_count", [](const RecorderQuote& r) { return r.recommended ? std::to_string(r.recommended->count) : std::string(); },
+     [](const QuoteTotals& t) {
+         int count = 0;
+         for (const PartsLine& p : t.parts) count += p.count;
+         return t.parts.empty() ? std::string() : std::to_string(count);
+     }},
+    {"recommended_days_text", [](const RecorderQuote& r) { return r.recommended ? r.recommended->together.daysText : std::string(); }, None},
+    {"recommended_days", [](const RecorderQuote& r) { return r.recommended ? Plain(r.recommended->together.days) : std::string(); }, None},
+    {"megabits_per_second_text", [](const RecorderQuote& r) { return r.computed() ? RoundedUpText(r.megabitsPerSecond) : std::string(); },
+     [](const QuoteTotals& t) { return t.megabitsPerSecondText; }},
+    {"megabits_per_second", [](const RecorderQuote& r) { return Computed(r, r.megabitsPerSecond); },
+     [](const QuoteTotals& t) { return Plain(t.megabitsPerSecond); }},
+    {"price", [](const RecorderQuote& r) { return r.recommended ? Amount(r.recommended->price) : std::string(); },
+     [](const QuoteTotals& t) { return Amount(t.price); }},
+    {"unpriced_disks", [](const RecorderQuote&) { return std::string(); },
+     [](const QuoteTotals& t) { return t.price ? std::to_string(t.unpricedDisks) : std::string(); }},
 }};
 
 // A cell that begins as a formula would (=, +, -, @, or a tab or carriage
@@ -86,7 +126,43 @@ void PrintRecord(std::ostream& out, std::vector<std::string> fields) {
     PrintCsvRecord(out, fields);
 }
 
+// The columns of a camera's record after the project's and its recorder's:
+// the camera's own choices and figures, by the name the quote gives it.
+constexpr std::array<const char*, 10> kCameraColumns = {
+    "resolution", "quality", "motion", "fps", "audio", "mb_per_hour_text", "gb_per_day_text", "mb_per_hour",
+    "gb_per_day", "megabits_per_second"};
+
 }  // namespace
+
+void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote) {
+    const QuoteDocument& d = quote.document;
+    std::vector<std::string> fields{"customer", "site", "prepared_by", "date", "recorder", "recorder_name", "model",
+                                    "calculated", "camera", "camera_text", "camera_name", "record"};
+    const std::size_t head = fields.size();
+    for (const char* c : kCameraColumns) fields.emplace_back(c);
+    fields.emplace_back("megabits_per_second_text");
+    PrintRecord(out, fields);
+    for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
+        const RecorderQuote& r = quote.recorders[i];
+        for (std::size_t c = 0; c < r.cameras.size(); ++c) {
+            const CameraRow& row = r.cameras[c];
+            fields = {d.customer, d.site, d.preparedBy, d.date, std::to_string(i + 1), r.name, r.model,
+                      r.computed() ? "yes" : "no", std::to_string(row.camera), row.name, r.cameraNames[c], row.record};
+            for (const std::string& column : row.columns) fields.push_back(column);
+            if (r.computed()) {
+                const auto at = static_cast<std::size_t>(row.camera - 1);
+                fields.push_back(row.hourText);
+                fields.push_back(row.dayText);
+                fields.push_back(Plain(InMegabytes(r.estimate().bytesPerHour[at])));
+                fields.push_back(Plain(InGigabytes(r.estimate().bytesPerDay[at])));
+                fields.push_back(Plain(r.cameraMegabitsPerSecond[c]));
+                fields.push_back(RoundedUpText(r.cameraMegabitsPerSecond[c]));
+            }
+            fields.resize(head + kCameraColumns.size() + 1);
+            PrintRecord(out, fields);
+        }
+    }
+}
 
 void PrintQuoteCsv(std::ostream& out, const Quote& quote) {
     std::vector<std::string> fields{"recorder"};

@@ -1,11 +1,14 @@
 #include "quote/quote_document.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "engine/format_grouped.h"
 #include "io/input_error.h"
 #include "io/json_reader.h"
 #include "io/json_writer.h"
+#include "io/utf8.h"
 #include "session/compact_settings.h"
 #include "session/form_session.h"
 
@@ -57,11 +60,118 @@ std::string ReadText(const JsonValue& value, const std::string& where, std::size
     return text;
 }
 
-double ReadDays(const JsonValue& value, const std::string& where) {
-    if (!value.IsNumber() || !IsDayCount(value.GetDouble())) {
-        throw InputError(where + ": must be " + kDayCountAllowed + ", not " + JsonDump(value));
+bool IsWholeIn(const JsonValue& value, double low, double high) {
+    return value.IsNumber() && value.GetDouble() >= low && value.GetDouble() <= high &&
+           value.GetDouble() == std::floor(value.GetDouble());
+}
+
+double ReadDays(const JsonValue& value, const std::string& where, LeftOutKeys format) {
+    if (format == LeftOutKeys::FreshForm) {
+        if (!value.IsNumber() || !IsDayCount(value.GetDouble())) {
+            throw InputError(where + ": must be " + kDayCountAllowed + ", not " + JsonDump(value));
+        }
+    } else if (!IsWholeIn(value, kMinTargetDays, kMaxTargetDays)) {
+        throw InputError(where + ": must be a whole number of days from " + std::to_string(kMinTargetDays) + " to " +
+                         std::to_string(kMaxTargetDays) + ", such as 30, not " + JsonDump(value));
     }
     return value.GetDouble();
+}
+
+int ReadWhole(const JsonValue& value, const std::string& where, int low, int high, const char* what) {
+    if (!IsWholeIn(value, low, high)) {
+        throw InputError(where + ": must be " + what + " from " + std::to_string(low) + " to " + std::to_string(high) +
+                         ", not " + JsonDump(value));
+    }
+    return static_cast<int>(value.GetDouble());
+}
+
+std::vector<std::string> ReadCameraNames(const JsonValue& value, const std::string& where) {
+    if (!value.IsArray()) throw InputError(where + ": must be an array of names, one a camera");
+    if (value.Size() > static_cast<std::size_t>(kCameraCount)) {
+        throw InputError(where + ": at most " + std::to_string(kCameraCount) + " names, not " +
+                         std::to_string(value.Size()));
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < value.Size(); ++i) {
+        names.push_back(ReadText(value[i], where + "[" + std::to_string(i) + "]", kMaxCameraNameChars, false));
+    }
+    // Names left empty at the end name nothing: the document that writes
+    // the names back leaves them out, and so reads as the same.
+    while (!names.empty() && names.back().empty()) names.pop_back();
+    return names;
+}
+
+// "129.90": digits, then at most two decimals; no sign, no exponent, no
+// grouping, so that the amount is exactly the one written.
+std::optional<std::int64_t> ReadAmount(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view units = text.substr(0, point);
+    const std::string_view cents = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        for (const char c : part) {
+            if (c < '0' || c > '9') return false;
+        }
+        return true;
+    };
+    const bool ok = !units.empty() && units.size() <= kMaxPriceUnitDigits && digits(units) &&
+                    (point == std::string_view::npos || (!cents.empty() && cents.size() <= 2 && digits(cents)));
+    if (!ok) return std::nullopt;
+    std::int64_t hundredths = 0;
+    for (const char c : units) hundredths = hundredths * 10 + (c - '0');
+    hundredths *= 100;
+    if (!cents.empty()) hundredths += (cents[0] - '0') * 10 + (cents.size() == 2 ? cents[1] - '0' : 0);
+    return hundredths;
+}
+
+PriceTable ReadPrices(const JsonValue& value) {
+    if (!value.IsObject()) {
+        throw InputError(R"(prices: must be an object such as {"currency": "EUR", "perSoldTB": {"4": "129.90"}})");
+    }
+    PriceTable prices;
+    bool hasCurrency = false;
+    bool hasTable = false;
+    for (const auto& member : value.Members()) {
+        const std::string place = "prices." + KeyText(member.key);
+        if (member.key == "currency") {
+            prices.currency = ReadText(member.value, place, kMaxCurrencyChars, false);
+            if (prices.currency.empty()) throw InputError(place + ": must name the currency, such as \"EUR\"");
+            hasCurrency = true;
+        } else if (member.key == "perSoldTB") {
+            if (!member.value.IsObject()) throw InputError(place + ": must be an object of sizes and prices");
+            for (const auto& price : member.value.Members()) {
+                const std::string where = place + "." + KeyText(price.key);
+                int tb = 0;
+                for (const int size : kSoldSizesTB) {
+                    if (price.key == std::to_string(size)) tb = size;
+                }
+                if (tb == 0) {
+                    std::string sizes;
+                    for (const int size : kSoldSizesTB) sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
+                    throw InputError(where + ": no disk is sold as that size; sizes in TB: " + sizes);
+                }
+                const std::optional<std::int64_t> amount =
+                    price.value.IsString() ? ReadAmount(JsonText(price.value)) : std::nullopt;
+                if (!amount) {
+                    throw InputError(where + ": must be a price as a string with at most two decimals, such as "
+                                             "\"129.90\", not " + JsonDump(price.value));
+                }
+                prices.perSoldTB[tb] = *amount;
+            }
+            hasTable = true;
+        } else {
+            throw InputError(place + ": unknown key; allowed: currency, perSoldTB");
+        }
+    }
+    if (!hasCurrency) throw InputError("prices.currency: missing");
+    if (!hasTable) throw InputError("prices.perSoldTB: missing");
+    return prices;
+}
+
+// The target format 2 writes for a target read: the next whole day, within
+// the days format 2 takes.
+double WrittenTarget(double days) {
+    if (!(days < kMaxTargetDays)) return kMaxTargetDays;
+    return std::max<double>(kMinTargetDays, std::ceil(days));
 }
 
 // A format-1 recorder's settings in today's meaning. Such a document named
@@ -81,6 +191,7 @@ std::string InTodaysMeaning(const SettingsDocument& old, const std::string& wher
 }
 
 QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, LeftOutKeys leftOut) {
+    const bool format2 = leftOut == LeftOutKeys::KeepTheForm;
     if (!value.IsObject()) throw InputError(where + ": must be an object");
     QuoteRecorder recorder;
     bool hasSettings = false;
@@ -108,24 +219,31 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, Lef
             }
             hasSettings = true;
         } else if (key == "targetDays") {
-            recorder.targetDays = ReadDays(field, place);
+            recorder.targetDays = ReadDays(field, place, leftOut);
+        } else if (key == "eventPercent" && format2) {
+            recorder.eventPercent = ReadWhole(field, place, 1, 100, "a whole percentage of the hours");
+        } else if (key == "bays" && format2) {
+            recorder.bays = ReadWhole(field, place, 1, kMaxBays, "a whole number of disks");
+        } else if (key == "cameraNames" && format2) {
+            recorder.cameraNames = ReadCameraNames(field, place);
         } else if (key == "hoursPerDay") {
             const bool inRange = field.IsNumber() && field.GetDouble() >= kMinHoursPerDay &&
                                  field.GetDouble() <= kMaxHoursPerDay;
             if (!inRange) throw InputError(place + ": must be a number of hours from 1 to 24, not " + JsonDump(field));
             recorder.hoursPerDay = field.GetDouble();
         } else {
-            throw InputError(place + ": unknown key; allowed: name, settings, targetDays, hoursPerDay");
+            throw InputError(place + ": unknown key; allowed: name, settings, targetDays, hoursPerDay" +
+                             (format2 ? ", eventPercent, bays, cameraNames" : std::string(" (in format 1)")));
         }
     }
     if (!hasSettings) throw InputError(where + ".settings: missing (\"{}\" for the form's defaults)");
     return recorder;
 }
 
-std::string KnownKeys() {
+std::string KnownKeys(bool format2) {
     std::string keys = "format, ";
     for (const TextField& f : kTextFields) keys += std::string(f.key) + ", ";
-    return keys + "targetDays, recorders";
+    return keys + "targetDays, " + (format2 ? "prices, " : "") + "recorders";
 }
 
 }  // namespace
@@ -164,7 +282,9 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
         }
         if (known) continue;
         if (key == "targetDays") {
-            quote.targetDays = ReadDays(value, "targetDays");
+            quote.targetDays = ReadDays(value, "targetDays", leftOut);
+        } else if (key == "prices" && leftOut == LeftOutKeys::KeepTheForm) {
+            quote.prices = ReadPrices(value);
         } else if (key == "recorders") {
             if (!value.IsArray()) throw InputError("recorders: must be an array");
             if (value.Size() > kMaxRecorders) {
@@ -175,7 +295,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
                 quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]", leftOut));
             }
         } else {
-            throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys());
+            throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys(leftOut == LeftOutKeys::KeepTheForm));
         }
     }
     return quote;
@@ -188,7 +308,18 @@ std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
     for (const TextField& f : kTextFields) {
         if (!(quote.*f.member).empty()) out.Key(f.key).String(quote.*f.member);
     }
-    if (quote.targetDays) out.Key("targetDays").Number(*quote.targetDays);
+    if (quote.targetDays) out.Key("targetDays").Number(WrittenTarget(*quote.targetDays));
+    if (quote.prices) {
+        out.Key("prices").StartObject();
+        out.Key("currency").String(quote.prices->currency);
+        out.Key("perSoldTB").StartObject();
+        for (const auto& [tb, hundredths] : quote.prices->perSoldTB) {
+            const std::string units = std::to_string(hundredths / 100);
+            const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+            out.Key(std::to_string(tb)).String(units + "." + cents);
+        }
+        out.EndObject().EndObject();
+    }
     out.Key("recorders").StartArray();
     for (const QuoteRecorder& r : quote.recorders) {
         out.StartObject();
@@ -196,13 +327,25 @@ std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
         // The settings as they were read, laid out as the rest of the document.
         out.Key("settings");
         WriteJson(out, ParseJsonObject(r.settingsJson.empty() ? "{}" : r.settingsJson, "settings document"));
-        if (r.targetDays) out.Key("targetDays").Number(*r.targetDays);
+        if (r.targetDays) out.Key("targetDays").Number(WrittenTarget(*r.targetDays));
         if (r.hoursPerDay != kMaxHoursPerDay) out.Key("hoursPerDay").Number(r.hoursPerDay);
+        if (r.eventPercent != 100) out.Key("eventPercent").Int(r.eventPercent);
+        if (r.bays != 1) out.Key("bays").Int(r.bays);
+        if (!r.cameraNames.empty()) {
+            out.Key("cameraNames").StartArray();
+            for (const std::string& name : r.cameraNames) out.String(name);
+            out.EndArray();
+        }
         out.EndObject();
     }
     out.EndArray();
     out.EndObject();
     return out.Text();
+}
+
+std::string MoneyText(std::int64_t hundredths) {
+    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+    return ToUtf8(FormatGrouped(FromUtf8(std::to_string(hundredths / 100) + "." + cents), 0));
 }
 
 }  // namespace mevrolt::session

@@ -7,7 +7,10 @@
 // Nothing here computes a figure (quote/quote.h does).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +27,27 @@ inline constexpr std::size_t kMaxFieldChars = 200;    // a name or a project fie
 inline constexpr std::size_t kMaxNotesChars = 10000;
 inline constexpr double kMinHoursPerDay = 1;
 inline constexpr double kMaxHoursPerDay = 24;
+// Format 2 asks for whole days; format 1 took any positive number, and its
+// files are still read with it.
+inline constexpr int kMinTargetDays = 1;
+inline constexpr int kMaxTargetDays = 3650;
+inline constexpr int kMaxBays = 8;
+inline constexpr std::size_t kMaxCameraNameChars = 60;
+inline constexpr std::size_t kMaxCurrencyChars = 12;
+// A price's units before the point: nine digits keep every sum of a quote
+// (100 recorders of 8 disks) far inside 64 bits of hundredths.
+inline constexpr std::size_t kMaxPriceUnitDigits = 9;
+
+// The sizes disks are sold by, in TB of 10^12 bytes.
+inline constexpr std::array<int, 14> kSoldSizesTB = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+
+// What the installer pays for a disk of each size sold: exact decimal
+// amounts, kept in hundredths of the currency so that every sum is exact.
+struct PriceTable {
+    std::string currency;                       // as the user wrote it: "EUR", "€"
+    std::map<int, std::int64_t> perSoldTB;      // sold size in TB -> hundredths
+    bool operator==(const PriceTable&) const = default;
+};
 
 struct QuoteRecorder {
     std::string name;                 // UTF-8, as the user typed it
@@ -31,6 +55,9 @@ struct QuoteRecorder {
     SettingsDocument settings;        // the same, read
     std::optional<double> targetDays;  // overrides the project's
     double hoursPerDay = kMaxHoursPerDay;
+    int eventPercent = 100;  // of the hours a day that record (motion, alarm)
+    int bays = 1;            // the disks the recorder takes; they add up
+    std::vector<std::string> cameraNames;  // by camera, "" where unnamed
 };
 
 struct QuoteDocument {
@@ -40,8 +67,12 @@ struct QuoteDocument {
     std::string date;
     std::string notes;
     std::optional<double> targetDays;
+    std::optional<PriceTable> prices;
     std::vector<QuoteRecorder> recorders;
 };
+
+// An amount in hundredths as the quote writes it: "1,234.50".
+std::string MoneyText(std::int64_t hundredths);
 
 // Throws InputError with one line that begins with the place it names:
 // "recorders[3].settings.model: ...", "customer: ...". Settings are checked
@@ -51,8 +82,11 @@ struct QuoteDocument {
 QuoteDocument ParseQuoteDocument(std::string_view json);
 
 // The document ParseQuoteDocument reads back as this one; keys that hold
-// their defaults (an empty field, no target, 24 hours) are left out. Compact
-// (for links) unless an indent is given (for files).
+// their defaults (an empty field, no target, 24 hours, 100 percent, one bay,
+// no names, no prices) are left out. Compact (for links) unless an indent is
+// given (for files). A target read from a format-1 file that format 2 cannot
+// hold (16.1, 0.5, 5000 days) is written as the next whole day, within 1 to
+// 3650: never fewer days than asked for, but where 3650 caps it.
 std::string WriteQuoteDocument(const QuoteDocument& document, int indent = -1);
 
 }  // namespace mevrolt::session

@@ -2,6 +2,8 @@
 // the page lays out. Each recorder's "result" is the very document
 // mevrolt-calc --json writes for its settings alone.
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "io/json_writer.h"
 #include "io/utf8.h"
@@ -11,17 +13,27 @@
 namespace mevrolt::session {
 namespace {
 
-void WriteCamera(JsonWriter& out, const CameraRow& row) {
+void WriteCamera(JsonWriter& out, const RecorderQuote& r, std::size_t i, bool full) {
+    const CameraRow& row = r.cameras[i];
     out.StartObject();
     out.Key("camera").Int(row.camera);
-    out.Key("name").String(row.name);
+    out.Key("name").String(r.cameraNames[i]);
+    out.Key("formName").String(row.name);
     out.Key("record").String(row.record);
     out.Key("columns").StartArray();
     for (const std::string& column : row.columns) out.String(column);
     out.EndArray();
     out.Key("hourText").String(row.hourText);
     out.Key("dayText").String(row.dayText);
+    if (r.computed()) {
+        if (full) out.Key("megabitsPerSecond").Number(r.cameraMegabitsPerSecond[i]);
+        out.Key("megabitsPerSecondText").String(RoundedUpText(r.cameraMegabitsPerSecond[i]));
+    }
     out.EndObject();
+}
+
+std::string Amount(std::int64_t hundredths) {
+    return std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1);
 }
 
 void WriteDiskNeed(JsonWriter& out, double days, const DiskNeed& need) {
@@ -44,10 +56,49 @@ void WriteSoldDisk(JsonWriter& out, const SoldDisk& d, bool full) {
     }
     out.Key("fullRecordHoursText").String(d.fullRecordHoursText);
     out.Key("fullRecordDaysText").String(d.fullRecordDaysText);
+    out.Key("formFullRecordHoursText").String(d.formFullRecordHoursText);
+    out.Key("formFullRecordDaysText").String(d.formFullRecordDaysText);
+    if (full) out.Key("days").Number(d.days);
+    out.Key("daysText").String(d.daysText);
     out.EndObject();
 }
 
-void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool full) {
+void WriteChosenDisk(JsonWriter& out, const RecorderQuote& r, bool full) {
+    const ChosenDisk& c = r.chosen;
+    out.StartObject();
+    if (c.soldTB) out.Key("soldTB").Int(*c.soldTB);
+    if (c.customGB) out.Key("customGB").Number(*c.customGB);
+    out.Key("text").String(c.text);
+    if (full) {
+        out.Key("fullRecordDays").Number(c.fullRecordDays);
+        out.Key("days").Number(c.days);
+    }
+    out.Key("fullRecordDaysText").String(c.fullRecordDaysText);
+    out.Key("daysText").String(c.daysText);
+    out.Key("targetMet").Optional(r.meetsTarget);
+    out.EndObject();
+}
+
+void WriteRecommended(JsonWriter& out, const RecorderQuote& r, const std::optional<PriceTable>& prices, bool full) {
+    if (!r.recommended) {
+        out.Null();
+        return;
+    }
+    const RecommendedDisks& k = *r.recommended;
+    out.StartObject();
+    out.Key("count").Int(k.count);
+    out.Key("soldTB").Int(k.soldTB);
+    out.Key("text").String(RecommendationText(r));
+    if (full) out.Key("days").Number(k.together.days);
+    out.Key("daysText").String(k.together.daysText);
+    if (k.price) {
+        out.Key("price").String(Amount(*k.price));
+        out.Key("priceText").String(PriceText(prices->currency, *k.price));
+    }
+    out.EndObject();
+}
+
+void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<PriceTable>& prices, bool full) {
     out.StartObject();
     out.Key("name").String(r.name);
     out.Key("model").String(r.model);
@@ -66,7 +117,7 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool full) {
         out.EndObject().EndObject();
     }
     out.Key("cameras").StartArray();
-    for (const CameraRow& row : r.cameras) WriteCamera(out, row);
+    for (std::size_t i = 0; i < r.cameras.size(); ++i) WriteCamera(out, r, i, full);
     out.EndArray();
     out.Key("camerasRecording").Int(r.camerasRecording);
     out.Key("targetDays").Optional(r.targetDays);
@@ -87,15 +138,33 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool full) {
     } else {
         out.String(OneLine(r.outcome.messages.back()));
     }
+    if (!r.computed()) out.Key("messageMeaning").String(MessageMeaning(r.outcome.messages.back()));
     if (r.targetDays) {
         out.Key("targetDaysText").String(DaysText(*r.targetDays));
-        out.Key("diskForTargetText").String(r.diskForTarget ? DiskNeedText(*r.diskForTarget) : "");
-        out.Key("recommendedText").String(r.computed() ? RecommendationText(r) : "");
+        out.Key("diskForTargetText").String(r.nothingRecords() ? "" : DiskNeedText(r));
+        out.Key("recommendedText").String(RecommendationText(r));
+        out.Key("verdictText").String(VerdictText(r));
     }
+    if (full) out.Key("diskForTargetSoldTB").Optional(r.diskForTargetSoldTB);
+    out.Key("eventPercent").Int(r.eventPercent);
+    out.Key("bays").Int(r.bays);
+    out.Key("recordingHoursPerDay").Number(r.recordingHours);
+    out.Key("recordingTimeText").String(RecordingTimeText(r));
+    out.Key("nothingRecords").Bool(r.nothingRecords());
+    if (r.computed()) {
+        out.Key("chosenDisk");
+        WriteChosenDisk(out, r, full);
+        if (full) out.Key("megabitsPerSecond").Number(r.megabitsPerSecond);
+        out.Key("megabitsPerSecondText").String(RoundedUpText(r.megabitsPerSecond));
+    } else {
+        out.Key("chosenDisk").Null();
+    }
+    out.Key("recommendedDisks");
+    WriteRecommended(out, r, prices, full);
     out.Key("disksAsSold").StartArray();
     for (const SoldDisk& d : r.disksAsSold) WriteSoldDisk(out, d, full);
     out.EndArray();
-    out.Key("recommendedSoldTB").Optional(r.recommendedSoldTB);
+    out.Key("recommendedSoldTB").Optional(r.recommendedSoldTB());
     out.Key("hoursPerDay").Number(r.hoursPerDay);
     if (r.daysAtSchedule) {
         if (full) out.Key("daysAtSchedule").Number(*r.daysAtSchedule);
@@ -105,7 +174,8 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, bool full) {
     out.EndObject();
 }
 
-void WriteTotals(JsonWriter& out, const QuoteTotals& t) {
+void WriteTotals(JsonWriter& out, const Quote& quote) {
+    const QuoteTotals& t = quote.totals;
     out.StartObject();
     out.Key("recorders").Int(t.recorders);
     out.Key("calculated").Int(t.recorders - t.refused);
@@ -122,7 +192,39 @@ void WriteTotals(JsonWriter& out, const QuoteTotals& t) {
     out.Key("targetMet").Int(t.meetTarget);
     out.Key("targetNotMet").Int(t.missTarget);
     out.Key("withoutRecommendation").Int(t.withoutRecommendation);
-    out.Key("diskForTargetText").String(t.diskForTargetGBText + " GB (" + t.diskForTargetTBText + " TB)");
+    out.Key("diskForTargetText").String(t.diskForTargetText);
+    out.Key("diskForTargetSoldTB").Number(t.diskForTargetSoldTB);
+    out.Key("nothingRecords").Int(t.nothingRecords);
+    out.Key("gigabytesPerRecordingDay").Number(t.gigabytesPerRecordingDay);
+    out.Key("gigabytesPerRecordingDayText").String(t.gigabytesPerRecordingDayText);
+    out.Key("megabitsPerSecond").Number(t.megabitsPerSecond);
+    out.Key("megabitsPerSecondText").String(t.megabitsPerSecondText);
+    const std::optional<PriceTable>& prices = quote.document.prices;
+    out.Key("partsList").StartArray();
+    for (const PartsLine& p : t.parts) {
+        out.StartObject();
+        out.Key("soldTB").Int(p.soldTB);
+        out.Key("count").Int(p.count);
+        out.Key("text").String(std::to_string(p.count) + " \u00d7 " + std::to_string(p.soldTB) + " TB");
+        if (p.unitPrice) {
+            out.Key("unitPrice").String(Amount(*p.unitPrice));
+            out.Key("price").String(Amount(*p.price));
+            out.Key("unitPriceText").String(PriceText(prices->currency, *p.unitPrice));
+            out.Key("priceText").String(PriceText(prices->currency, *p.price));
+        }
+        out.EndObject();
+    }
+    out.EndArray();
+    out.Key("partsListText").String(t.partsListText);
+    if (t.price) {
+        out.Key("price").StartObject();
+        out.Key("currency").String(prices->currency);
+        out.Key("total").String(Amount(*t.price));
+        out.Key("totalText").String(PriceText(prices->currency, *t.price));
+        out.Key("unpricedDisks").Int(t.unpricedDisks);
+        out.Key("text").String(PriceSumText(quote));
+        out.EndObject();
+    }
     out.EndObject();
 }
 
@@ -142,10 +244,11 @@ std::string QuoteJson(const Quote& quote, bool full, int indent) {
     out.Key("targetDays").Optional(d.targetDays);
     if (d.targetDays) out.Key("targetDaysText").String(DaysText(*d.targetDays));
     out.Key("assumptions").String(AssumptionsText(0));
+    out.Key("unitsText").String(UnitsText(0));
     out.Key("recorders").StartArray();
-    for (const RecorderQuote& r : quote.recorders) WriteRecorder(out, r, full);
+    for (const RecorderQuote& r : quote.recorders) WriteRecorder(out, r, d.prices, full);
     out.EndArray();
-    WriteTotals(out.Key("totals"), quote.totals);
+    WriteTotals(out.Key("totals"), quote);
     out.EndObject();
     return out.Text();
 }

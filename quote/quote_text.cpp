@@ -1,6 +1,8 @@
 // The quote as text: what mevrolt-calc --quote prints and the page's "Copy
 // quote" copies, byte for byte. Built as a string without streams, as the
 // page's module builds it too.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/format_grouped.h"
@@ -25,56 +27,88 @@ void Line(std::string& out, const std::string& label, const std::string& value) 
 
 std::string Days(double days) { return DaysText(days); }
 
+// The quote's sizes are TB as sold; a column of days at the recording time
+// joins the continuous ones where the recorder records less than all day.
 void SoldTable(std::string& out, const RecorderQuote& r) {
-    constexpr std::size_t widths[] = {6, 14, 19, 18};
-    const std::string headings[] = {"Sold", "Capacity(GB)", "Full record(Hour)", "Full record(Day)"};
-    out += "Disks as sold (1 TB = 10^12 bytes):\n";
-    for (std::size_t c = 0; c < 4; ++c) out += Padded(headings[c], widths[c], true);
+    const bool part = r.recordingHours < kMaxHoursPerDay;
+    constexpr std::size_t widths[] = {6, 14, 19, 18, 24};
+    const std::string headings[] = {"Sold", "Capacity(GB)", "Full record(Hour)", "Full record(Day)",
+                                    "At recording time(Day)"};
+    out += "Disks as sold:\n";
+    for (std::size_t c = 0; c < (part ? 5 : 4); ++c) out += Padded(headings[c], widths[c], true);
     out += '\n';
     for (const SoldDisk& d : r.disksAsSold) {
         out += Padded(std::to_string(d.soldTB) + " TB", widths[0], true);
         out += Padded(d.capacityText, widths[1], true);
         out += Padded(d.fullRecordHoursText, widths[2], true);
         out += Padded(d.fullRecordDaysText, widths[3], true);
+        if (part) out += Padded(d.daysText, widths[4], true);
         out += '\n';
     }
 }
 
-std::string Recommendation(const RecorderQuote& r) { return RecommendationText(r); }
+// Characters as people count them, which set a column's width: names may
+// hold any script.
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// The cameras shown by the names the quote gives them, with their bandwidth.
+void CameraNames(std::string& out, const RecorderQuote& r) {
+    std::size_t width = 4;
+    for (const std::string& name : r.cameraNames) width = std::max(width, Characters(name));
+    const auto name = [&](const std::string& text) {
+        return text + std::string(width + 2 - Characters(text), ' ');
+    };
+    out += "Camera   " + name("Name") + "Mbit/s\n";
+    for (std::size_t i = 0; i < r.cameras.size(); ++i) {
+        out += Padded(r.cameras[i].name, 9, false) + name(r.cameraNames[i]);
+        out += Padded(RoundedUpText(r.cameraMegabitsPerSecond[i]), 6, true) + '\n';
+    }
+}
 
 void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index, std::size_t count) {
     out += "== Recorder " + std::to_string(index + 1) + " of " + std::to_string(count) + ": " + r.name + " ==\n";
     if (!r.computed()) {
         out += "Model: " + r.model + "\n";
         out += "Not calculated; the form says: " + OneLine(r.outcome.messages.back()) + "\n";
+        out += "In English: " + MessageMeaning(r.outcome.messages.back()) + "\n";
         return;
     }
     out += r.reportText;
-    if (r.hoursPerDay < kMaxHoursPerDay) {
-        Line(out, "Days at " + Days(r.hoursPerDay) + " hours a day", r.daysAtScheduleText);
+    out += '\n';
+    CameraNames(out, r);
+    out += '\n';
+    Line(out, "Bandwidth", RoundedUpText(r.megabitsPerSecond) + " Mbit/s");
+    Line(out, "Recording time", RecordingTimeText(r));
+    Line(out, "Chosen disk", r.chosen.text);
+    if (r.nothingRecords()) {
+        Line(out, "Days on the chosen disk", "nothing records");
+    } else {
+        Line(out, "Days, continuous", r.chosen.fullRecordDaysText);
+        if (r.recordingHours < kMaxHoursPerDay) Line(out, "Days at the recording time", r.chosen.daysText);
     }
     if (r.targetDays) {
         Line(out, "Target", Days(*r.targetDays) + (r.ownTarget ? " days (this recorder's own)" : " days"));
-        Line(out, "Disk for " + Days(*r.targetDays) + " days", DiskNeedText(*r.diskForTarget));
-        Line(out, "Target on the chosen disk", *r.meetsTarget ? "met" : "not met");
+        if (!r.nothingRecords()) Line(out, "Disk for " + Days(*r.targetDays) + " days", DiskNeedText(r));
+        Line(out, "Target on the chosen disk", VerdictText(r));
     }
     out += '\n';
     SoldTable(out, r);
     if (r.targetDays) {
         out += '\n';
-        Line(out, "Recommended disk", Recommendation(r));
+        Line(out, r.bays > 1 ? "Recommended disks (" + std::to_string(r.bays) + " bays)" : "Recommended disk",
+             RecommendationText(r));
+        if (r.recommended) {
+            Line(out, r.recommended->count == 1 ? "Days on it" : "Days on them", r.recommended->together.daysText);
+        }
     }
 }
 
-}  // namespace
-
-std::string DaysText(double days) { return ToUtf8(FormatGeneral(days, 15)); }
-
-std::string AssumptionsText(std::size_t width) {
-    const std::string words =
-        "Assumptions: continuous recording, 24 hours a day, unless a schedule is given; MB, GB and TB are "
-        "1024-based units, as the recorder reports them (1 GB = 1024^3 bytes); disks as sold are counted in "
-        "10^12 bytes (a 4 TB disk holds 4 x 10^12 bytes).";
+// Words broken into lines of at most `width` characters (0: one line).
+std::string Wrapped(const std::string& words, std::size_t width) {
     if (width == 0) return words;
     std::string out;
     std::size_t lineStart = 0;
@@ -91,13 +125,71 @@ std::string AssumptionsText(std::size_t width) {
     return out;
 }
 
-std::string DiskNeedText(const DiskNeed& need) {
-    return ToUtf8(FormatFigure(need.gigabytes)) + " GB (" + ToUtf8(FormatFigure(need.terabytes)) + " TB)";
+
+}  // namespace
+
+std::string DaysText(double days) { return ToUtf8(FormatGeneral(days, 15)); }
+
+std::string AssumptionsText(std::size_t width) {
+    return Wrapped(
+        "Assumptions: a recorder records its hours a day (24 unless a schedule is given) and, with event "
+        "recording (motion, alarm), only its share of them; a disk's days are counted at that recording "
+        "time, with the continuous figures beside them. A recorder's disks add up to one capacity (no "
+        "RAID). The quote rounds its own days down, and its disk sizes and bandwidth up, to two decimals. "
+        "Bandwidth is Mbit/s (10^6 bits a second) while recording.",
+        width);
+}
+
+std::string UnitsText(std::size_t width) {
+    return Wrapped("Sizes: the quote's own are TB as sold (1 TB = 10^12 bytes); the form's figures keep their "
+                   "labels (as the recorder counts, 1 GB = 1024^3 bytes).",
+                   width);
+}
+
+std::string DiskNeedText(const RecorderQuote& r) {
+    if (!r.diskForTargetSoldTB) return "";
+    std::string text = RoundedUpText(*r.diskForTargetSoldTB) + " TB";
+    if (r.recordingHours < kMaxHoursPerDay) {
+        text += " (continuous: " + RoundedUpText(r.diskForTarget->bytes / 1e12) + " TB)";
+    }
+    return text;
 }
 
 std::string RecommendationText(const RecorderQuote& r) {
-    if (r.recommendedSoldTB) return std::to_string(*r.recommendedSoldTB) + " TB";
-    return "none of the disks as sold holds " + DaysText(*r.targetDays) + " days";
+    if (!r.computed() || !r.targetDays) return "";
+    if (r.nothingRecords()) return "no disk: nothing records";
+    if (r.recommended) {
+        const std::string size = std::to_string(r.recommended->soldTB) + " TB";
+        return r.recommended->count == 1 ? size : std::to_string(r.recommended->count) + " \u00d7 " + size;
+    }
+    if (r.bays == 1) return "none of the disks as sold holds " + DaysText(*r.targetDays) + " days";
+    return "no " + std::to_string(r.bays) + " disks as sold hold " + DaysText(*r.targetDays) + " days";
+}
+
+std::string VerdictText(const RecorderQuote& r) {
+    if (r.nothingRecords()) return "nothing records";
+    if (!r.meetsTarget) return "";
+    return *r.meetsTarget ? "met" : "not met";
+}
+
+std::string RecordingTimeText(const RecorderQuote& r) {
+    std::string text = Days(r.hoursPerDay) + (r.hoursPerDay == 1 ? " hour a day" : " hours a day");
+    if (r.eventPercent < 100) text += ", " + std::to_string(r.eventPercent) + "% of them recording (events)";
+    return text;
+}
+
+std::string PriceText(const std::string& currency, std::int64_t hundredths) {
+    return currency + " " + MoneyText(hundredths);
+}
+
+std::string PriceSumText(const Quote& quote) {
+    const QuoteTotals& t = quote.totals;
+    if (!t.price) return "";
+    std::string text = PriceText(quote.document.prices->currency, *t.price);
+    if (t.unpricedDisks > 0) {
+        text += "; " + std::to_string(t.unpricedDisks) + (t.unpricedDisks == 1 ? " disk" : " disks") + " not priced";
+    }
+    return text;
 }
 
 std::string QuoteText(const Quote& quote) {
@@ -122,7 +214,7 @@ std::string QuoteText(const Quote& quote) {
     }
     out += '\n';
     out += AssumptionsText(72);
-    out += '\n';
+    out += "\n\n" + UnitsText(72) + '\n';
 
     for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
         out += '\n';
@@ -136,15 +228,37 @@ std::string QuoteText(const Quote& quote) {
     Line(out, "Cameras recording", std::to_string(t.camerasRecording));
     Line(out, "Total Data/Hour(MB)", t.megabytesPerHourText);
     Line(out, "Total Data/Day(GB)", t.gigabytesPerDayText);
-    if (t.withTarget > 0) {
-        Line(out, "Disk for the targets", t.diskForTargetGBText + " GB (" + t.diskForTargetTBText + " TB)");
+    Line(out, "Data a recording day(GB)", t.gigabytesPerRecordingDayText);
+    Line(out, "Bandwidth", t.megabitsPerSecondText + " Mbit/s");
+    if (t.withTarget > 0 || t.nothingRecords > 0) {
+        Line(out, "Disk for the targets", t.diskForTargetText);
         Line(out, "Target met on chosen disk", std::to_string(t.meetTarget) + " of " + std::to_string(t.withTarget) +
-                                                " recorders; not met: " + std::to_string(t.missTarget));
+                                                " recorders; not met: " + std::to_string(t.missTarget) +
+                                                (t.nothingRecords > 0 ? "; nothing records: " +
+                                                                            std::to_string(t.nothingRecords)
+                                                                      : ""));
         out += "Recommended disks:\n";
         for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
             const RecorderQuote& r = quote.recorders[i];
             if (!r.diskForTarget) continue;
-            out += "  " + std::to_string(i + 1) + ". " + r.name + ": " + Recommendation(r) + '\n';
+            std::string line = "  " + std::to_string(i + 1) + ". " + r.name + ": " + RecommendationText(r);
+            if (r.recommended && r.recommended->price) {
+                line += " (" + PriceText(d.prices->currency, *r.recommended->price) + ")";
+            }
+            out += line + '\n';
+        }
+    }
+    if (!t.parts.empty()) {
+        Line(out, "Parts list", t.partsListText);
+        if (t.price) {
+            for (const PartsLine& p : t.parts) {
+                std::string line = std::to_string(p.count) + " \u00d7 " + std::to_string(p.soldTB) + " TB";
+                line += p.unitPrice ? " at " + PriceText(d.prices->currency, *p.unitPrice) + " = " +
+                                          PriceText(d.prices->currency, *p.price)
+                                    : ": no price";
+                out += "  " + line + '\n';
+            }
+            Line(out, "Disks' price", PriceSumText(quote));
         }
     }
     return out;

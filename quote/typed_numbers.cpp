@@ -1,12 +1,12 @@
 #include "quote/typed_numbers.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/float_charconv.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "quote/quote_document.h"
-#include "session/settings_document.h"
 
 namespace mevrolt::session {
 namespace {
@@ -33,9 +33,18 @@ bool LooksLikeANumber(std::string_view text) {
     return digit && text.front() != '+';
 }
 
+bool Whole(double value, int low, int high) { return value == std::floor(value) && value >= low && value <= high; }
+
+// The quote document's own rules, so that a field and a file take the same.
 bool Takes(TypedField field, double value) {
-    if (field == TypedField::HoursPerDay) return value >= kMinHoursPerDay && value <= kMaxHoursPerDay;
-    return IsDayCount(value);
+    switch (field) {
+        case TypedField::HoursPerDay: return value >= kMinHoursPerDay && value <= kMaxHoursPerDay;
+        case TypedField::EventPercent: return Whole(value, 1, 100);
+        case TypedField::Bays: return Whole(value, 1, kMaxBays);
+        case TypedField::ProjectTarget:
+        case TypedField::RecorderTarget: break;
+    }
+    return Whole(value, kMinTargetDays, kMaxTargetDays);
 }
 
 }  // namespace

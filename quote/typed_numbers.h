@@ -11,7 +11,7 @@
 
 namespace mevrolt::session {
 
-enum class TypedField { ProjectTarget, RecorderTarget, HoursPerDay };
+enum class TypedField { ProjectTarget, RecorderTarget, HoursPerDay, EventPercent, Bays };
 
 struct TypedFieldSpec {
     TypedField field;
@@ -20,10 +20,12 @@ struct TypedFieldSpec {
     const char* wanted;  // what the field takes, for messages
 };
 
-inline constexpr std::array<TypedFieldSpec, 3> kTypedFields = {{
-    {TypedField::ProjectTarget, "targetDays", "Target (days)", "a number of days greater than 0, such as 30"},
-    {TypedField::RecorderTarget, "targetDays", "Own target (days)", "a number of days greater than 0, such as 30"},
+inline constexpr std::array<TypedFieldSpec, 5> kTypedFields = {{
+    {TypedField::ProjectTarget, "targetDays", "Target (days)", "a whole number of days from 1 to 3650, such as 30"},
+    {TypedField::RecorderTarget, "targetDays", "Own target (days)", "a whole number of days from 1 to 3650, such as 30"},
     {TypedField::HoursPerDay, "hoursPerDay", "Recording hours a day", "a number of hours from 1 to 24"},
+    {TypedField::EventPercent, "eventPercent", "Event recording (% of the hours)", "a whole percentage from 1 to 100"},
+    {TypedField::Bays, "bays", "Disk bays", "a whole number of disks from 1 to 8"},
 }};
 
 const TypedFieldSpec& Spec(TypedField field);

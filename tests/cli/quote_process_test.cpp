@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +32,10 @@ Json QuoteJson(const Json& document) {
     return Json::parse(o.out);
 }
 
-Json QuoteDoc(Json recorders, std::optional<double> target = std::nullopt) {
+Json QuoteDoc(Json recorders, std::optional<double> target = std::nullopt, Json prices = nullptr) {
     Json q = {{"format", "mevrolt-quote/2"}, {"recorders", std::move(recorders)}};
     if (target) q["targetDays"] = *target;
+    if (!prices.is_null()) q["prices"] = std::move(prices);
     return q;
 }
 
@@ -42,6 +45,8 @@ void ExpectSameNumber(const Json& a, const Json& b, const std::string& what) {
         const double x = a.get<double>();
         const double y = b.get<double>();
         EXPECT_TRUE(std::memcmp(&x, &y, sizeof x) == 0) << what << ": " << x << " vs " << y;
+    } else if (a == "inf" && b.is_number()) {  // the writer's word for no camera counted
+        EXPECT_EQ(b.get<double>(), INFINITY) << what;
     } else {
         EXPECT_EQ(a, b) << what;
     }
@@ -52,7 +57,55 @@ struct QuoteCase {
     Json document;
 };
 
+const std::vector<int> kSold = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+
+// A capacity of `tb` TB as sold, as --json gives it: the size a user types
+// for tb x 10^12 bytes, as the field shows it.
+Json SoldAlone(const Json& settings, int tb) {
+    Json custom = settings;
+    custom["hddSizeMode"] = 1;
+    custom["customSizeGb"] = tb * 1e12 / (1024.0 * 1024.0 * 1024.0);
+    return CalcJson(custom);
+}
+
+// The days a result's disk holds at the hours that record a day.
+double DaysAt(const Json& result, double recordingHours) {
+    const Json& e = result["estimate"];
+    if (!e["fullRecordDays"].is_number()) return INFINITY;  // "inf": no camera
+    return recordingHours == 24 ? e["fullRecordDays"].get<double>()
+                                : e["fullRecordHours"].get<double>() / recordingHours;
+}
+
+double Mbps(double bytesPerHour) { return bytesPerHour * 8.0 / 3.6e9; }
+
+// "129.90" in hundredths.
+long long Hundredths(const std::string& price) {
+    const auto point = price.find('.');
+    long long units = std::stoll(price.substr(0, point));
+    std::string cents = point == std::string::npos ? "00" : price.substr(point + 1) + "00";
+    return units * 100 + std::stoll(cents.substr(0, 2));
+}
+
+std::string Decimal(long long hundredths) {
+    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(hundredths / 100) + "." + cents;
+}
+
+Json Quote1(Json recorders, double target) {
+    return {{"format", "mevrolt-quote/1"}, {"recorders", std::move(recorders)}, {"targetDays", target}};
+}
+
+// What the test itself makes of each recorder: the verdict on the chosen
+// disk as sold, the recommended disks and the bandwidth, from --json alone.
 TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
+    const Json cif8 = {{"channelMode", 1}};
+    const double cif8On2TB = SoldAlone(cif8, 2)["estimate"]["fullRecordDays"].get<double>();
+    const double cif8On3TBAtTwoHours = SoldAlone(cif8, 3)["estimate"]["fullRecordHours"].get<double>() / (4 * 0.5);
+    const Json everySize = {{"currency", "EUR"},
+                            {"perSoldTB", {{"1", "49"}, {"2", "59.9"}, {"3", "75.00"}, {"4", "89.00"}, {"6", "139.00"},
+                                           {"8", "179.00"}, {"10", "219.00"}, {"12", "229.00"}, {"14", "289.00"},
+                                           {"16", "319.00"}, {"18", "349.00"}, {"20", "399.00"}, {"22", "449.00"},
+                                           {"24", "499.00"}}}};
     const std::vector<QuoteCase> cases = {
         {"the defaults against a project target",
          QuoteDoc({{{"name", "Gate"}, {"settings", Json::object()}}}, 30)},
@@ -60,18 +113,35 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
          QuoteDoc({{{"name", "Warehouse"}, {"settings", {{"model", 1}, {"channelMode", 1}}}, {"targetDays", 14},
                  {"hoursPerDay", 12}}},
                30)},
+        {"the preset 2 TB is judged as the 2 TB sold, not the recorder's 2 TiB",
+         QuoteDoc({{{"name", "G"}, {"settings", {{"channelMode", 0}, {"hddPreset", 1}}}}}, 33)},
+        {"the target exactly what the chosen disk holds, then a hundredth more (format 1 takes any target)",
+         Quote1({{{"name", "exact"}, {"settings", {{"channelMode", 1}, {"hddPreset", 1}}}}}, cif8On2TB)},
+        {"a hundredth more than the chosen disk holds", Quote1({{{"name", "above"}, {"settings", {{"channelMode", 1}, {"hddPreset", 1}}}}}, cif8On2TB + 0.01)},
+        {"a schedule and an event share, the target exactly what 3 TB holds at them",
+         Quote1({{{"name", "share"}, {"settings", cif8}, {"hoursPerDay", 4}}}, cif8On3TBAtTwoHours)},
+        {"bays and a price for every size: the cheapest disks",
+         QuoteDoc({{{"name", "Yard"}, {"settings", {{"model", 3}, {"channelMode", 1}}}, {"bays", 4}, {"hoursPerDay", 12},
+                    {"eventPercent", 40}, {"targetDays", 60}},
+                   {{"name", "Dock"}, {"settings", {{"model", 1}}}, {"bays", 8}, {"targetDays", 90}},
+                   {{"name", "Lobby"}, {"settings", {{"model", 1}}}, {"bays", 8}, {"targetDays", 90}}},
+                  30, everySize)},
+        {"bays and some sizes priced: the least capacity, the fewest disks",
+         QuoteDoc({{{"name", "Hall"}, {"settings", {{"model", 1}}}, {"bays", 3}, {"eventPercent", 50}},
+                   {{"name", "Roof"}, {"settings", {{"channelMode", 1}}}, {"bays", 2}, {"targetDays", 200}}},
+                  45, {{"currency", "kr"}, {"perSoldTB", {{"8", "1999.95"}, {"24", "4100"}}}})},
         {"the recorder's limit refuses: the quote says so",
          QuoteDoc({{{"name", "Busy"}, {"settings", {{"cameras", {Json::object(), Json::object(), {{"resolution", 1}}}}}}},
                 {{"name", "Quiet"}, {"settings", {{"model", 2}, {"channelMode", 0}, {"hddPreset", 2}}}}},
                7)},
-        {"no camera records: every disk holds the target",
+        {"no camera records: no disk, neither met nor missed",
          QuoteDoc({{{"name", "Off"}, {"settings", {{"channelMode", 0}, {"cameras", {{{"enabled", 0}}, {{"enabled", 0}},
                                                                                   {{"enabled", 0}}, {{"enabled", 0}}}}}}}},
                30)},
         {"a target no disk as sold reaches, a custom size, the HD model",
          QuoteDoc({{{"name", "Big"}, {"settings", {{"model", 3}, {"allResolution", 1}, {"hddSizeMode", 1},
-                                                {"customSizeGb", "1,000"}}}}},
-               100000)},
+                                                {"customSizeGb", "1,000"}}}, {"bays", 2}}},
+               3650)},
         {"no target; a preset disk beside a custom text that is no number",
          QuoteDoc({{{"name", "Plain"}, {"settings", {{"customSizeGb", "lots"}, {"hddSizeMode", 0}}}, {"hoursPerDay", 1}}})},
     };
@@ -79,19 +149,39 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
         SCOPED_TRACE(c.what);
         const Json quote = QuoteJson(c.document);
         ASSERT_EQ(quote["recorders"].size(), c.document["recorders"].size());
+        const Json prices = c.document.value("prices", Json());
+        std::map<int, int, std::greater<>> parts;
+        double bytesPerHour = 0;
+        int met = 0;
+        int missed = 0;
         for (std::size_t i = 0; i < quote["recorders"].size(); ++i) {
             const Json& given = c.document["recorders"][i];
             const Json& r = quote["recorders"][i];
             SCOPED_TRACE(given.dump());
             EXPECT_EQ(r["name"], given["name"]);
-            EXPECT_EQ(r["result"], CalcJson(given["settings"]));
+            const Json result = CalcJson(given["settings"]);
+            EXPECT_EQ(r["result"], result);
 
             const Json target = given.contains("targetDays") ? given["targetDays"] : c.document.value("targetDays", Json());
             EXPECT_EQ(r["targetDays"], target);
+            const int bays = given.value("bays", 1);
+            const int percent = given.value("eventPercent", 100);
+            const double recordingHours = given.value("hoursPerDay", 24.0) * percent / 100.0;
+            EXPECT_EQ(r["bays"], bays);
+            EXPECT_EQ(r["eventPercent"], percent);
             if (!r["calculated"].get<bool>()) {
                 EXPECT_TRUE(r["disksAsSold"].empty());
                 EXPECT_TRUE(r["recommendedSoldTB"].is_null());
+                EXPECT_TRUE(r["recommendedDisks"].is_null());
+                EXPECT_TRUE(r["targetMet"].is_null());
                 continue;
+            }
+            bytesPerHour += result["estimate"]["totalBytesPerHour"].get<double>();
+            ExpectSameNumber(r["megabitsPerSecond"], Mbps(result["estimate"]["totalBytesPerHour"].get<double>()), "Mbit/s");
+            for (std::size_t k = 0; k < r["cameras"].size(); ++k) {
+                const int camera = r["cameras"][k]["camera"].get<int>();
+                ExpectSameNumber(r["cameras"][k]["megabitsPerSecond"],
+                                 Mbps(result["estimate"]["bytesPerHour"][camera - 1].get<double>()), "camera Mbit/s");
             }
             if (!target.is_null()) {
                 Json withDays = given["settings"];
@@ -101,41 +191,114 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
                 EXPECT_TRUE(r["diskForTarget"].is_null());
             }
 
-            const std::vector<int> sold = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
-            ASSERT_EQ(r["disksAsSold"].size(), sold.size());
-            Json recommended = nullptr;
-            for (std::size_t k = 0; k < sold.size(); ++k) {
+            // Every capacity of k disks the bays take, as --json gives it.
+            std::map<int, Json> alone;
+            const auto capacity = [&](int tb) -> const Json& {
+                if (!alone.contains(tb)) alone[tb] = SoldAlone(given["settings"], tb);
+                return alone[tb];
+            };
+            ASSERT_EQ(r["disksAsSold"].size(), kSold.size());
+            for (std::size_t k = 0; k < kSold.size(); ++k) {
                 const Json& row = r["disksAsSold"][k];
-                EXPECT_EQ(row["soldTB"], sold[k]);
-                // The size a user types for S x 10^12 bytes, as the field shows it.
-                Json custom = given["settings"];
-                custom["hddSizeMode"] = 1;
-                custom["customSizeGb"] = sold[k] * 1e12 / (1024.0 * 1024.0 * 1024.0);
-                const Json alone = CalcJson(custom);
+                const Json& a = capacity(kSold[k]);
+                EXPECT_EQ(row["soldTB"], kSold[k]);
                 ExpectSameNumber(row["capacityGB"],
-                                 alone["estimate"]["hddCapacityBytes"].get<double>() / (1024.0 * 1024.0 * 1024.0),
-                                 "capacityGB");
-                ExpectSameNumber(row["fullRecordHours"], alone["estimate"]["fullRecordHours"], "fullRecordHours");
-                ExpectSameNumber(row["fullRecordDays"], alone["estimate"]["fullRecordDays"], "fullRecordDays");
-                EXPECT_EQ(row["fullRecordHoursText"], alone["texts"]["fullRecordHoursText"]);
-                EXPECT_EQ(row["fullRecordDaysText"], alone["texts"]["fullRecordDaysText"]);
-                EXPECT_EQ(alone["texts"]["hddSizeText"], row["customSizeGb"].get<std::string>() + " GB");
-                const Json& days = alone["estimate"]["fullRecordDays"];
-                const double reached = days.is_number() ? days.get<double>() : INFINITY;  // "inf": no camera
-                if (!target.is_null() && recommended.is_null() && reached >= target.get<double>()) {
-                    recommended = sold[k];
+                                 a["estimate"]["hddCapacityBytes"].get<double>() / (1024.0 * 1024.0 * 1024.0), "capacityGB");
+                ExpectSameNumber(row["fullRecordHours"], a["estimate"]["fullRecordHours"], "fullRecordHours");
+                ExpectSameNumber(row["fullRecordDays"], a["estimate"]["fullRecordDays"], "fullRecordDays");
+                EXPECT_EQ(row["formFullRecordHoursText"], a["texts"]["fullRecordHoursText"]);
+                EXPECT_EQ(row["formFullRecordDaysText"], a["texts"]["fullRecordDaysText"]);
+                EXPECT_EQ(a["texts"]["hddSizeText"], row["customSizeGb"].get<std::string>() + " GB");
+                ExpectSameNumber(row["days"], DaysAt(a, recordingHours), "days at the recording time");
+            }
+
+            // The chosen disk: a preset "N TB" is the disk sold as N TB.
+            const std::string size = result["texts"]["hddSizeText"];
+            const bool preset = result["settings"]["hddSizeMode"] == 0;
+            const Json& chosenAlone = preset ? capacity(std::stoi(size)) : result;
+            const double chosenDays = DaysAt(chosenAlone, recordingHours);
+            const Json& chosen = r["chosenDisk"];
+            EXPECT_EQ(chosen.value("soldTB", Json()), preset ? Json(std::stoi(size)) : Json());
+            if (!preset) ExpectSameNumber(chosen["customGB"], result["settings"]["customSizeGb"], "customGB");
+            ExpectSameNumber(chosen["days"], chosenDays, "days on the chosen disk");
+
+            const bool nothing = r["camerasRecording"] == 0;
+            Json verdict;
+            Json recommended;
+            if (!target.is_null() && !nothing) {
+                const double wanted = target.get<double>();
+                verdict = chosenDays >= wanted;
+                ++(chosenDays >= wanted ? met : missed);
+                // Every k x S that reaches the target; the cheapest where
+                // each of their sizes has a price, else the least TB, then
+                // the fewest disks.
+                struct Pick { int count, tb; std::optional<long long> price; };
+                std::vector<Pick> reach;
+                bool everyPriced = !prices.is_null();
+                for (int k = 1; k <= bays; ++k) {
+                    for (const int tb : kSold) {
+                        if (!(DaysAt(capacity(k * tb), recordingHours) >= wanted)) continue;
+                        std::optional<long long> price;
+                        if (!prices.is_null() && prices["perSoldTB"].contains(std::to_string(tb))) {
+                            price = k * Hundredths(prices["perSoldTB"][std::to_string(tb)]);
+                        }
+                        everyPriced = everyPriced && price.has_value();
+                        reach.push_back({k, tb, price});
+                    }
+                }
+                std::sort(reach.begin(), reach.end(), [&](const Pick& a, const Pick& b) {
+                    if (everyPriced && *a.price != *b.price) return *a.price < *b.price;
+                    if (a.count * a.tb != b.count * b.tb) return a.count * a.tb < b.count * b.tb;
+                    return a.count < b.count;
+                });
+                if (!reach.empty()) {
+                    const Pick& best = reach.front();
+                    recommended = {{"count", best.count}, {"soldTB", best.tb}};
+                    parts[best.tb] += best.count;
+                    if (best.price) recommended["price"] = Decimal(*best.price);
+                    ExpectSameNumber(r["recommendedDisks"]["days"], DaysAt(capacity(best.count * best.tb), recordingHours),
+                                     "days on the recommended disks");
                 }
             }
-            EXPECT_EQ(r["recommendedSoldTB"], recommended);
-
-            const double hours = given.value("hoursPerDay", 24.0);
-            EXPECT_EQ(r["hoursPerDay"].get<double>(), hours);
-            if (hours < 24) {
-                ExpectSameNumber(r["daysAtSchedule"],
-                                 r["result"]["estimate"]["fullRecordHours"].get<double>() / hours, "daysAtSchedule");
-            } else {
-                EXPECT_FALSE(r.contains("daysAtSchedule"));
+            EXPECT_EQ(r["targetMet"], verdict);
+            EXPECT_EQ(chosen["targetMet"], verdict);
+            if (nothing && !target.is_null()) {
+                EXPECT_EQ(r["verdictText"], "nothing records");
             }
+            Json disks = r["recommendedDisks"];
+            if (!disks.is_null()) {
+                for (const char* text : {"text", "days", "daysText", "priceText"}) disks.erase(text);
+            }
+            EXPECT_EQ(disks, recommended);
+            EXPECT_EQ(r["recommendedSoldTB"], recommended.is_null() ? Json() : recommended["soldTB"]);
+        }
+        const Json& t = quote["totals"];
+        ExpectSameNumber(t["megabitsPerSecond"], Mbps(bytesPerHour), "project Mbit/s");
+        EXPECT_EQ(t["targetMet"], met);
+        EXPECT_EQ(t["targetNotMet"], missed);
+        Json partsList = Json::array();
+        std::string partsText;
+        long long sum = 0;
+        int unpriced = 0;
+        for (const auto& [tb, count] : parts) {
+            partsList.push_back({{"soldTB", tb}, {"count", count}});
+            partsText += (partsText.empty() ? "" : ", ") + std::to_string(count) + " \u00d7 " + std::to_string(tb) + " TB";
+            if (prices.is_null()) continue;
+            if (prices["perSoldTB"].contains(std::to_string(tb))) {
+                sum += count * Hundredths(prices["perSoldTB"][std::to_string(tb)]);
+            } else {
+                unpriced += count;
+            }
+        }
+        Json listed = Json::array();
+        for (const Json& line : t["partsList"]) listed.push_back({{"soldTB", line["soldTB"]}, {"count", line["count"]}});
+        EXPECT_EQ(listed, partsList);
+        EXPECT_EQ(t["partsListText"], partsText);
+        if (prices.is_null()) {
+            EXPECT_FALSE(t.contains("price"));
+        } else {
+            EXPECT_EQ(t["price"]["total"], Decimal(sum));
+            EXPECT_EQ(t["price"]["unpricedDisks"], unpriced);
         }
     }
 }
@@ -156,13 +319,40 @@ TEST(MevroltCalcQuote, TotalsCountTheCalculatedRecorders) {
 }
 
 TEST(MevroltCalcQuote, TextHoldsEachRecordersReportAsMevroltCalcPrintsIt) {
-    const Json document = QuoteDoc({{{"name", "Gate; \"north\""}, {"settings", Json::object()}, {"hoursPerDay", 12}}}, 30);
+    const Json document = QuoteDoc({{{"name", "Gate; \"north\""}, {"settings", {{"channelMode", 0}}}, {"hoursPerDay", 12},
+                                     {"eventPercent", 50}, {"cameraNames", {"Front door", "", "Caf\u00e9 terrasse"}}}},
+                                    30);
     const Outcome quote = RunCalc({"--quote", "-"}, document.dump());
     ASSERT_EQ(quote.status, 0) << quote.err;
-    const Outcome report = RunCalc({});
+    const Outcome report = RunCalc({"--channels", "4"});
     EXPECT_NE(quote.out.find("== Recorder 1 of 1: Gate; \"north\" ==\n" + report.out), std::string::npos) << quote.out;
-    EXPECT_NE(quote.out.find("Days at 12 hours a day : 8.85 Day\n"), std::string::npos) << quote.out;
-    EXPECT_NE(quote.out.find("Recommended disk : 8 TB\n"), std::string::npos) << quote.out;
+    for (const char* line : {"CAM 01   Front door       1.44\n", "CAM 02   CAM 02           1.44\n",
+                             "CAM 03   Caf\u00e9 terrasse    1.44\n",
+                             "Recording time : 12 hours a day, 50% of them recording (events)\n",
+                             "Days, continuous : 16.09 Day\n", "Days at the recording time : 64.39 Day\n",
+                             "Disk for 30 days : 0.47 TB (continuous: 1.87 TB)\n", "Target on the chosen disk : met\n",
+                             "Recommended disk : 1 TB\n"}) {
+        EXPECT_NE(quote.out.find(line), std::string::npos) << line << quote.out;
+    }
+
+    // A figure of the quote's own never says more than its verdict: 8 CIF
+    // cameras fill 2 TB as sold in 16.0997 days (the form would show 16.10),
+    // short of 16.1, and 3 TB is recommended; the report beside it keeps the
+    // recorder's own 2 TB of 1024^4 bytes. A refused recorder's message is
+    // said in English too.
+    const Json old = {{"format", "mevrolt-quote/1"}, {"targetDays", 16.1},
+                      {"recorders", {{{"name", "x"}, {"settings", {{"channelMode", 1}, {"hddPreset", 1}}}},
+                                     {{"name", "y"}, {"settings", {{"hddSizeMode", 1}, {"customSizeGb", "lots"}}}}}}};
+    const Outcome tight = RunCalc({"--quote", "-"}, old.dump());
+    ASSERT_EQ(tight.status, 0) << tight.err;
+    for (const char* line : {"  2 TB      1,862.65        386.39 Hour         16.09 Day\n",
+                             "Days, continuous : 16.09 Day\n", "Target on the chosen disk : not met\n",
+                             "Recommended disk : 3 TB\n", "HDD Full record time(Day) : 17.70 Day\n",
+                             "Not calculated; the form says: \uc22b\uc790\ub97c \uc785\ub825\ud558\uc2ed\uc2dc\uc624.\n"
+                             "In English: Please enter a number: the custom size must be a size in GB greater than 0, "
+                             "such as 750.\n"}) {
+        EXPECT_NE(tight.out.find(line), std::string::npos) << line << tight.out;
+    }
 }
 
 TEST(MevroltCalcQuote, CsvCellsThatASpreadsheetWouldRunStayText) {
@@ -177,6 +367,32 @@ TEST(MevroltCalcQuote, CsvCellsThatASpreadsheetWouldRunStayText) {
                                "\r\n4,'@SUM(A1),", "\r\n5,\"Gate, north\",", "\r\ntotal,,,5 of 5,"}) {
         EXPECT_NE(o.out.find(record), std::string::npos) << record << "\n" << o.out;
     }
+}
+
+TEST(MevroltCalcQuote, CameraCsvHasARecordPerCameraShownWithTheProjectAndTheName) {
+    Json document = QuoteDoc({{{"name", "Gate"}, {"settings", {{"channelMode", 0}, {"cameras", {Json::object(), {{"enabled", 0}}}}}},
+                               {"cameraNames", {"=SUM(1)", "Back, left"}}},
+                              {{"name", "Busy"}, {"settings", {{"cameras", {Json::object(), Json::object(), {{"resolution", 1}}}}}}}});
+    document["customer"] = "@Harbour";
+    const Outcome o = RunCalc({"--quote", "-", "--format", "csv-cameras"}, document.dump());
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.out.starts_with("customer,site,prepared_by,date,recorder,recorder_name,model,calculated,camera,"
+                                  "camera_text,camera_name,record,resolution,quality,motion,fps,audio,mb_per_hour_text,"
+                                  "gb_per_day_text,mb_per_hour,gb_per_day,megabits_per_second,megabits_per_second_text\r\n"))
+        << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1 + 4 + 16);
+    const Json gate = CalcJson(document["recorders"][0]["settings"]);
+    const double bytes = gate["estimate"]["bytesPerHour"][0].get<double>();
+    for (const std::string record :
+         {"'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,1,CAM 01,'=SUM(1),on,CIF,Highest,High,30,ON,617.04,14.46,",
+          "'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,2,CAM 02,\"Back, left\",off,",
+          "'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,3,CAM 03,CAM 03,on,",
+          "'@Harbour,,,,2,Busy,SD(CIF/480): Corvane,no,16,CAM 16,CAM 16,on,CIF,Highest,High,30,ON,,,,,,\r\n"}) {
+        EXPECT_NE(o.out.find("\r\n" + record), std::string::npos) << record << "\n" << o.out;
+    }
+    const std::string mbps = Json(Mbps(bytes)).dump();
+    EXPECT_NE(o.out.find("," + mbps + ",1.44\r\n"), std::string::npos) << mbps << "\n" << o.out;
+    EXPECT_EQ(RunCalc({"--format", "csv-cameras"}).status, 2);
 }
 
 TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
@@ -210,8 +426,33 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
         {QuoteDoc({{{"name", "x"}}}).dump(), "recorders[0].settings: missing"},
         {QuoteDoc({{{"settings", Json::object()}, {"hoursPerDay", 0}}}).dump(), "recorders[0].hoursPerDay: must be a number of hours from 1 to 24"},
         {QuoteDoc({{{"settings", Json::object()}, {"hoursPerDay", 25}}}).dump(), "recorders[0].hoursPerDay: must be"},
-        {QuoteDoc({{{"settings", Json::object()}, {"targetDays", "30"}}}).dump(), "recorders[0].targetDays: must be a finite"},
-        {QuoteDoc(Json::array({fine}), -1).dump(), "targetDays: must be a finite number of days greater than 0"},
+        {QuoteDoc({{{"settings", Json::object()}, {"targetDays", "30"}}}).dump(),
+         "recorders[0].targetDays: must be a whole number of days from 1 to 3650"},
+        {QuoteDoc(Json::array({fine}), 30.5).dump(), "targetDays: must be a whole number of days from 1 to 3650"},
+        {QuoteDoc(Json::array({fine}), 3651).dump(), "targetDays: must be a whole number of days from 1 to 3650"},
+        {R"({"format": "mevrolt-quote/1", "targetDays": -1, "recorders": []})",
+         "targetDays: must be a finite number of days greater than 0"},
+        {R"({"format": "mevrolt-quote/1", "recorders": [{"settings": {}, "bays": 2}]})",
+         "recorders[0].bays: unknown key; allowed: name, settings, targetDays, hoursPerDay (in format 1)"},
+        {QuoteDoc({{{"settings", Json::object()}, {"eventPercent", 0}}}).dump(),
+         "recorders[0].eventPercent: must be a whole percentage of the hours from 1 to 100, not 0"},
+        {QuoteDoc({{{"settings", Json::object()}, {"bays", 9}}}).dump(),
+         "recorders[0].bays: must be a whole number of disks from 1 to 8, not 9"},
+        {QuoteDoc({{{"settings", Json::object()}, {"cameraNames", Json::array({std::string(61, 'n')})}}}).dump(),
+         "recorders[0].cameraNames[0]: at most 60 characters, not 61"},
+        {QuoteDoc({{{"settings", Json::object()}, {"cameraNames", Json::array({"a	b"})}}}).dump(),
+         "recorders[0].cameraNames[0]: one line of text"},
+        {QuoteDoc({{{"settings", Json::object()}, {"cameraNames", Json(std::vector<std::string>(17, "c"))}}}).dump(),
+         "recorders[0].cameraNames: at most 16 names, not 17"},
+        {QuoteDoc(Json::array({fine}), 30, {{"currency", "EUR"}, {"perSoldTB", {{"5", "1.00"}}}}).dump(),
+         "prices.perSoldTB.5: no disk is sold as that size"},
+        {QuoteDoc(Json::array({fine}), 30, {{"currency", "EUR"}, {"perSoldTB", {{"4", 129.9}}}}).dump(),
+         "prices.perSoldTB.4: must be a price as a string with at most two decimals"},
+        {QuoteDoc(Json::array({fine}), 30, {{"currency", "EUR"}, {"perSoldTB", {{"4", "1.999"}}}}).dump(),
+         "prices.perSoldTB.4: must be a price"},
+        {QuoteDoc(Json::array({fine}), 30, {{"currency", "EUR"}, {"perSoldTB", {{"4", "-1"}}}}).dump(),
+         "prices.perSoldTB.4: must be a price"},
+        {QuoteDoc(Json::array({fine}), 30, {{"perSoldTB", {{"4", "1"}}}}).dump(), "prices.currency: missing"},
         {R"({"format": "mevrolt-quote/1", "recorders": [], "budget": 5})", "budget: unknown key; allowed: format,"},
     };
     for (const auto& [document, line] : cases) {

@@ -17,7 +17,8 @@ TEST(Quote, AQuoteComputedAgainEqualsOneComputedFromNothing) {
         R"({"format":"mevrolt-quote/2","targetDays":30,"recorders":[
             {"name":"A","settings":{}},
             {"name":"B","settings":{"model":1,"channelMode":1},"targetDays":14,"hoursPerDay":12},
-            {"name":"C","settings":{"cameras":[{},{},{"resolution":1}]}}]})"));
+            {"name":"C","settings":{"cameras":[{},{},{"resolution":1}]}},
+            {"name":"E","settings":{"model":1},"bays":4,"eventPercent":50,"cameraNames":["door"]}]})"));
     // Reordered, renamed, one target taken from the project instead, one
     // schedule and one project target changed, one recorder new.
     const char* const changes[] = {
@@ -30,6 +31,14 @@ TEST(Quote, AQuoteComputedAgainEqualsOneComputedFromNothing) {
             {"name":"B","settings":{"model":1,"channelMode":1},"targetDays":14,"hoursPerDay":6},
             {"name":"D","settings":{"channelMode":0}}]})",
         R"({"format":"mevrolt-quote/2","recorders":[{"name":"A","settings":{}}]})",
+        // The event share, the bays, the names and the prices each change the answer.
+        R"({"format":"mevrolt-quote/2","targetDays":30,"recorders":[
+            {"name":"E","settings":{"model":1},"bays":4,"eventPercent":40,"cameraNames":["door"]},
+            {"name":"E","settings":{"model":1},"bays":3,"eventPercent":50,"cameraNames":["gate"]}]})",
+        R"({"format":"mevrolt-quote/2","targetDays":30,"prices":{"currency":"EUR","perSoldTB":{
+            "1":"900","2":"900","3":"900","4":"900","6":"900","8":"900","10":"900","12":"900","14":"900","16":"900",
+            "18":"900","20":"900","22":"900","24":"1"}},"recorders":[
+            {"name":"E","settings":{"model":1},"bays":4,"eventPercent":50,"cameraNames":["door"]}]})",
     };
     for (const char* change : changes) {
         EXPECT_EQ(QuoteJson(ComputeQuote(ParseQuoteDocument(change), &previous)),

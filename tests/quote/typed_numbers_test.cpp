@@ -21,7 +21,8 @@ std::string Refusal(TypedField field, const std::string& typed) {
 
 TEST(ReadTypedNumber, ReadsNumbersAndRefusesTheRestWithTheFieldsLabel) {
     EXPECT_EQ(ReadTypedNumber(TypedField::ProjectTarget, " 30 "), 30.0);
-    EXPECT_EQ(ReadTypedNumber(TypedField::RecorderTarget, "16.1"), 16.1);
+    EXPECT_EQ(ReadTypedNumber(TypedField::RecorderTarget, "3.65e3"), 3650.0);
+    EXPECT_EQ(ReadTypedNumber(TypedField::Bays, "8"), 8.0);
     EXPECT_EQ(ReadTypedNumber(TypedField::HoursPerDay, "1.2e1"), 12.0);
     EXPECT_EQ(ReadTypedNumber(TypedField::HoursPerDay, "  "), std::nullopt);
 
@@ -31,7 +32,7 @@ TEST(ReadTypedNumber, ReadsNumbersAndRefusesTheRestWithTheFieldsLabel) {
         const char* line;
     } refused[] = {
         {TypedField::ProjectTarget, "0x10",
-         "Target (days): \"0x10\" is not a number; type a number of days greater than 0, such as 30"},
+         "Target (days): \"0x10\" is not a number; type a whole number of days from 1 to 3650, such as 30"},
         {TypedField::ProjectTarget, "30 days", "Target (days): \"30 days\" is not a number"},
         {TypedField::ProjectTarget, "1,5", "Target (days): \"1,5\" is not a number"},
         {TypedField::ProjectTarget, "abc", "Target (days): \"abc\" is not a number"},
@@ -40,6 +41,10 @@ TEST(ReadTypedNumber, ReadsNumbersAndRefusesTheRestWithTheFieldsLabel) {
         {TypedField::ProjectTarget, "1e400", "Target (days): \"1e400\" is too large"},
         {TypedField::ProjectTarget, "-5", "Target (days): \"-5\" is out of range"},
         {TypedField::RecorderTarget, "0", "Own target (days): \"0\" is out of range"},
+        {TypedField::RecorderTarget, "16.1", "Own target (days): \"16.1\" is out of range"},
+        {TypedField::ProjectTarget, "3651", "Target (days): \"3651\" is out of range"},
+        {TypedField::EventPercent, "0", "Event recording (% of the hours): \"0\" is out of range; type a whole percentage"},
+        {TypedField::Bays, "9", "Disk bays: \"9\" is out of range; type a whole number of disks from 1 to 8"},
         {TypedField::HoursPerDay, "25", "Recording hours a day: \"25\" is out of range; type a number of hours from 1 to 24"},
         {TypedField::HoursPerDay, "1\n2", "Recording hours a day: \"1\\n2\" is not a number"},
     };

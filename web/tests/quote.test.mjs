@@ -75,7 +75,7 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   // A target the module refuses is not taken: the line says why, by the field's label.
   await projectField(page, 'Target (days)').fill('-3');
   await projectField(page, 'Target (days)').press('Tab');
-  assert.match(await status(page), /^Target \(days\): "-3" is out of range; type a number of days greater than 0/);
+  assert.match(await status(page), /^Target \(days\): "-3" is out of range; type a whole number of days from 1 to 3650/);
   assert.equal((await projectIn(page)).targetDays, 14);
   assert.deepEqual(page.errors, []);
   await page.context().close();
@@ -176,11 +176,11 @@ test('numbers typed into the quote\'s fields are read by the module, not the bro
   const target = projectField(page, 'Target (days)');
   const hours = projectField(page, 'Recording hours a day');
   const cases = [
-    [target, '0x10', 'Target (days): "0x10" is not a number; type a number of days greater than 0, such as 30'],
-    [target, '30 days', 'Target (days): "30 days" is not a number; type a number of days greater than 0, such as 30'],
-    [target, '1,5', 'Target (days): "1,5" is not a number; type a number of days greater than 0, such as 30'],
-    [target, 'abc', 'Target (days): "abc" is not a number; type a number of days greater than 0, such as 30'],
-    [target, '1e400', 'Target (days): "1e400" is too large; type a number of days greater than 0, such as 30'],
+    [target, '0x10', 'Target (days): "0x10" is not a number; type a whole number of days from 1 to 3650, such as 30'],
+    [target, '30 days', 'Target (days): "30 days" is not a number; type a whole number of days from 1 to 3650, such as 30'],
+    [target, '1,5', 'Target (days): "1,5" is not a number; type a whole number of days from 1 to 3650, such as 30'],
+    [target, 'abc', 'Target (days): "abc" is not a number; type a whole number of days from 1 to 3650, such as 30'],
+    [target, '1e400', 'Target (days): "1e400" is too large; type a whole number of days from 1 to 3650, such as 30'],
     [hours, '25', 'Recording hours a day: "25" is out of range; type a number of hours from 1 to 24'],
   ];
   for (const [input, typed, line] of cases) {
