@@ -199,6 +199,11 @@ RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std:
     q.bytesPerRecordingDay =
         q.recordingHours == kMaxHoursPerDay ? e.totalBytesPerDay : e.totalBytesPerHour * q.recordingHours;
     q.reportText = ReportText(session.view());
+    for (const SummaryLine& line : kSummaryLines) {
+        std::string label = line.label;
+        if (label.ends_with(" :")) label.resize(label.size() - 2);
+        q.summary.emplace_back(std::move(label), Shown(session.view(), line.control));
+    }
     if (q.hoursPerDay < kMaxHoursPerDay) {
         q.daysAtSchedule = e.fullRecordHours / q.hoursPerDay;
         q.daysAtScheduleText = DownTime(*q.daysAtSchedule, "Day");

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/disk_sizing.h"
@@ -69,6 +70,8 @@ struct RecorderQuote {
     std::vector<double> cameraMegabitsPerSecond;  // of the rows shown, while recording
     int camerasRecording = 0;
     std::string reportText;         // the text report, as mevrolt-calc prints it
+    // The Total Report's lines as the window labels them, label and text.
+    std::vector<std::pair<std::string, std::string>> summary;
     const RecordingEstimate& estimate() const { return state.estimate; }
     std::optional<double> targetDays;  // its own, else the project's
     bool ownTarget = false;

@@ -9,9 +9,24 @@
 #include "io/utf8.h"
 #include "mevrolt_version.h"
 #include "quote/quote.h"
+#include "quote/quote_lines.h"
+#include "session/text_report.h"
 
 namespace mevrolt::session {
 namespace {
+
+// The labelled lines the page lays out as the text words them.
+void WriteLines(JsonWriter& out, const char* key, const LabelledLines& lines) {
+    out.Key(key).StartArray();
+    for (const LabelledLine& line : lines) out.StartArray().String(line.label).String(line.text).EndArray();
+    out.EndArray();
+}
+
+void WriteTexts(JsonWriter& out, const char* key, const std::vector<std::string>& texts) {
+    out.Key(key).StartArray();
+    for (const std::string& text : texts) out.String(text);
+    out.EndArray();
+}
 
 void WriteCamera(JsonWriter& out, const RecorderQuote& r, std::size_t i, bool full) {
     const CameraRow& row = r.cameras[i];
@@ -171,10 +186,17 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<
         out.Key("daysAtScheduleText").String(r.daysAtScheduleText);
         out.Key("hoursPerDayText").String(DaysText(r.hoursPerDay));
     }
+    if (!full) {
+        std::vector<LabelledLine> summary;
+        for (const auto& [label, text] : r.summary) summary.push_back({label, text});
+        WriteLines(out, "summaryLines", summary);
+        WriteLines(out, "lines", r.computed() ? RecorderLines(r) : LabelledLines{});
+        WriteLines(out, "recommendationLines", r.computed() ? RecommendationLines(r) : LabelledLines{});
+    }
     out.EndObject();
 }
 
-void WriteTotals(JsonWriter& out, const Quote& quote) {
+void WriteTotals(JsonWriter& out, const Quote& quote, bool full) {
     const QuoteTotals& t = quote.totals;
     out.StartObject();
     out.Key("recorders").Int(t.recorders);
@@ -225,6 +247,11 @@ void WriteTotals(JsonWriter& out, const Quote& quote) {
         out.Key("text").String(PriceSumText(quote));
         out.EndObject();
     }
+    if (!full) {
+        WriteLines(out, "lines", ProjectLines(quote));
+        WriteTexts(out, "recommendedLines", RecommendedDiskLines(quote));
+        WriteTexts(out, "priceLines", PriceLines(quote));
+    }
     out.EndObject();
 }
 
@@ -245,10 +272,18 @@ std::string QuoteJson(const Quote& quote, bool full, int indent) {
     if (d.targetDays) out.Key("targetDaysText").String(DaysText(*d.targetDays));
     out.Key("assumptions").String(AssumptionsText(0));
     out.Key("unitsText").String(UnitsText(0));
+    if (!full) {
+        // The page's printout takes its words where the text takes them.
+        WriteLines(out, "headerLines", HeaderLines(quote));
+        WriteTexts(out, "cameraHeadings", CameraTableHeadings());
+        out.Key("soldHeadings").StartArray();
+        for (const char* heading : kSoldTableHeadings) out.String(heading);
+        out.EndArray();
+    }
     out.Key("recorders").StartArray();
     for (const RecorderQuote& r : quote.recorders) WriteRecorder(out, r, d.prices, full);
     out.EndArray();
-    WriteTotals(out.Key("totals"), quote);
+    WriteTotals(out.Key("totals"), quote, full);
     out.EndObject();
     return out.Text();
 }

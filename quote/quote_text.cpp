@@ -10,6 +10,7 @@
 #include "io/utf8.h"
 #include "mevrolt_version.h"
 #include "quote/quote.h"
+#include "quote/quote_lines.h"
 
 namespace mevrolt::session {
 namespace {
@@ -81,30 +82,12 @@ void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index
     out += '\n';
     CameraNames(out, r);
     out += '\n';
-    Line(out, "Bandwidth", RoundedUpText(r.megabitsPerSecond) + " Mbit/s");
-    Line(out, "Recording time", RecordingTimeText(r));
-    Line(out, "Chosen disk", r.chosen.text);
-    if (r.nothingRecords()) {
-        Line(out, "Days on the chosen disk", "nothing records");
-    } else {
-        Line(out, "Days, continuous", r.chosen.fullRecordDaysText);
-        if (r.recordingHours < kMaxHoursPerDay) Line(out, "Days at the recording time", r.chosen.daysText);
-    }
-    if (r.targetDays) {
-        Line(out, "Target", Days(*r.targetDays) + (r.ownTarget ? " days (this recorder's own)" : " days"));
-        if (!r.nothingRecords()) Line(out, "Disk for " + Days(*r.targetDays) + " days", DiskNeedText(r));
-        Line(out, "Target on the chosen disk", VerdictText(r));
-    }
+    for (const LabelledLine& line : RecorderLines(r)) Line(out, line.label, line.text);
     out += '\n';
     SoldTable(out, r);
-    if (r.targetDays) {
-        out += '\n';
-        Line(out, r.bays > 1 ? "Recommended disks (" + std::to_string(r.bays) + " bays)" : "Recommended disk",
-             RecommendationText(r));
-        if (r.recommended) {
-            Line(out, r.recommended->count == 1 ? "Days on it" : "Days on them", r.recommended->together.daysText);
-        }
-    }
+    const LabelledLines recommendation = RecommendationLines(r);
+    if (!recommendation.empty()) out += '\n';
+    for (const LabelledLine& line : recommendation) Line(out, line.label, line.text);
 }
 
 // Words broken into lines of at most `width` characters (0: one line).
@@ -195,12 +178,7 @@ std::string PriceSumText(const Quote& quote) {
 std::string QuoteText(const Quote& quote) {
     const QuoteDocument& d = quote.document;
     std::string out = "Quote: Mevrolt " MEVROLT_VERSION "\n";
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"Customer", &d.customer}, {"Site", &d.site}, {"Prepared by", &d.preparedBy}, {"Date", &d.date}};
-    for (const auto& [label, value] : fields) {
-        if (!value->empty()) Line(out, label, *value);
-    }
-    if (d.targetDays) Line(out, "Retention target", Days(*d.targetDays) + " days");
+    for (const LabelledLine& line : HeaderLines(quote)) Line(out, line.label, line.text);
     if (!d.notes.empty()) {
         out += "Notes:\n";
         std::size_t start = 0;
@@ -223,41 +201,15 @@ std::string QuoteText(const Quote& quote) {
 
     const QuoteTotals& t = quote.totals;
     out += "\n== Project ==\n";
-    Line(out, "Recorders", std::to_string(t.recorders) +
-                               (t.refused > 0 ? " (" + std::to_string(t.refused) + " not calculated)" : ""));
-    Line(out, "Cameras recording", std::to_string(t.camerasRecording));
-    Line(out, "Total Data/Hour(MB)", t.megabytesPerHourText);
-    Line(out, "Total Data/Day(GB)", t.gigabytesPerDayText);
-    Line(out, "Data a recording day(GB)", t.gigabytesPerRecordingDayText);
-    Line(out, "Bandwidth", t.megabitsPerSecondText + " Mbit/s");
+    for (const LabelledLine& line : ProjectLines(quote)) Line(out, line.label, line.text);
     if (t.withTarget > 0 || t.nothingRecords > 0) {
-        Line(out, "Disk for the targets", t.diskForTargetText);
-        Line(out, "Target met on chosen disk", std::to_string(t.meetTarget) + " of " + std::to_string(t.withTarget) +
-                                                " recorders; not met: " + std::to_string(t.missTarget) +
-                                                (t.nothingRecords > 0 ? "; nothing records: " +
-                                                                            std::to_string(t.nothingRecords)
-                                                                      : ""));
         out += "Recommended disks:\n";
-        for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
-            const RecorderQuote& r = quote.recorders[i];
-            if (!r.diskForTarget) continue;
-            std::string line = "  " + std::to_string(i + 1) + ". " + r.name + ": " + RecommendationText(r);
-            if (r.recommended && r.recommended->price) {
-                line += " (" + PriceText(d.prices->currency, *r.recommended->price) + ")";
-            }
-            out += line + '\n';
-        }
+        for (const std::string& line : RecommendedDiskLines(quote)) out += "  " + line + '\n';
     }
     if (!t.parts.empty()) {
         Line(out, "Parts list", t.partsListText);
         if (t.price) {
-            for (const PartsLine& p : t.parts) {
-                std::string line = std::to_string(p.count) + " \u00d7 " + std::to_string(p.soldTB) + " TB";
-                line += p.unitPrice ? " at " + PriceText(d.prices->currency, *p.unitPrice) + " = " +
-                                          PriceText(d.prices->currency, *p.price)
-                                    : ": no price";
-                out += "  " + line + '\n';
-            }
+            for (const std::string& line : PriceLines(quote)) out += "  " + line + '\n';
             Line(out, "Disks' price", PriceSumText(quote));
         }
     }

@@ -41,6 +41,12 @@ void AppendRow(std::string& out, const std::array<std::string, 9>& cells) {
 
 }  // namespace
 
+std::vector<std::string> CameraTableHeadings() {
+    std::vector<std::string> headings;
+    for (const CameraTableColumn& column : kColumns) headings.emplace_back(column.heading);
+    return headings;
+}
+
 std::string ReportText(const InMemoryView& view) {
     std::string out = "Model: " + Selected(view, ids::kModelList) + "\n\n";
 

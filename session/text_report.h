@@ -4,10 +4,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "form/memory_view.h"
 
 namespace mevrolt::session {
+
+// The camera table's headings, as the report prints them.
+std::vector<std::string> CameraTableHeadings();
 
 // Reads every figure back from the form's controls, as a user reads the window.
 std::string ReportText(const InMemoryView& view);

@@ -1,0 +1,95 @@
+#include "quote/quote_lines.h"
+
+namespace mevrolt::session {
+
+LabelledLines HeaderLines(const Quote& quote) {
+    const QuoteDocument& d = quote.document;
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"Customer", &d.customer}, {"Site", &d.site}, {"Prepared by", &d.preparedBy}, {"Date", &d.date}};
+    LabelledLines lines;
+    for (const auto& [label, value] : fields) {
+        if (!value->empty()) lines.push_back({label, *value});
+    }
+    if (d.targetDays) lines.push_back({"Retention target", DaysText(*d.targetDays) + " days"});
+    return lines;
+}
+
+LabelledLines RecorderLines(const RecorderQuote& r) {
+    LabelledLines lines = {{"Bandwidth", RoundedUpText(r.megabitsPerSecond) + " Mbit/s"},
+                           {"Recording time", RecordingTimeText(r)},
+                           {"Chosen disk", r.chosen.text}};
+    if (r.nothingRecords()) {
+        lines.push_back({"Days on the chosen disk", "nothing records"});
+    } else {
+        lines.push_back({"Days, continuous", r.chosen.fullRecordDaysText});
+        if (r.recordingHours < kMaxHoursPerDay) lines.push_back({"Days at the recording time", r.chosen.daysText});
+    }
+    if (r.targetDays) {
+        const std::string days = DaysText(*r.targetDays);
+        lines.push_back({"Target", days + (r.ownTarget ? " days (this recorder's own)" : " days")});
+        if (!r.nothingRecords()) lines.push_back({"Disk for " + days + " days", DiskNeedText(r)});
+        lines.push_back({"Target on the chosen disk", VerdictText(r)});
+    }
+    return lines;
+}
+
+LabelledLines RecommendationLines(const RecorderQuote& r) {
+    if (!r.targetDays) return {};
+    LabelledLines lines = {
+        {r.bays > 1 ? "Recommended disks (" + std::to_string(r.bays) + " bays)" : "Recommended disk",
+         RecommendationText(r)}};
+    if (r.recommended) {
+        lines.push_back({r.recommended->count == 1 ? "Days on it" : "Days on them", r.recommended->together.daysText});
+    }
+    return lines;
+}
+
+LabelledLines ProjectLines(const Quote& quote) {
+    const QuoteTotals& t = quote.totals;
+    LabelledLines lines = {
+        {"Recorders",
+         std::to_string(t.recorders) + (t.refused > 0 ? " (" + std::to_string(t.refused) + " not calculated)" : "")},
+        {"Cameras recording", std::to_string(t.camerasRecording)},
+        {"Total Data/Hour(MB)", t.megabytesPerHourText},
+        {"Total Data/Day(GB)", t.gigabytesPerDayText},
+        {"Data a recording day(GB)", t.gigabytesPerRecordingDayText},
+        {"Bandwidth", t.megabitsPerSecondText + " Mbit/s"},
+    };
+    if (t.withTarget > 0 || t.nothingRecords > 0) {
+        lines.push_back({"Disk for the targets", t.diskForTargetText});
+        lines.push_back({"Target met on chosen disk",
+                         std::to_string(t.meetTarget) + " of " + std::to_string(t.withTarget) +
+                             " recorders; not met: " + std::to_string(t.missTarget) +
+                             (t.nothingRecords > 0 ? "; nothing records: " + std::to_string(t.nothingRecords) : "")});
+    }
+    return lines;
+}
+
+std::vector<std::string> RecommendedDiskLines(const Quote& quote) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
+        const RecorderQuote& r = quote.recorders[i];
+        if (!r.diskForTarget) continue;
+        std::string line = std::to_string(i + 1) + ". " + r.name + ": " + RecommendationText(r);
+        if (r.recommended && r.recommended->price) {
+            line += " (" + PriceText(quote.document.prices->currency, *r.recommended->price) + ")";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> PriceLines(const Quote& quote) {
+    std::vector<std::string> lines;
+    if (!quote.document.prices) return lines;
+    const std::string& currency = quote.document.prices->currency;
+    for (const PartsLine& p : quote.totals.parts) {
+        std::string line = std::to_string(p.count) + " \u00d7 " + std::to_string(p.soldTB) + " TB";
+        line += p.unitPrice ? " at " + PriceText(currency, *p.unitPrice) + " = " + PriceText(currency, *p.price)
+                            : ": no price";
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace mevrolt::session
