@@ -15,9 +15,18 @@ std::string Field(const std::string& text) {
 
 }  // namespace
 
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        out += Field(fields[i]);
+    }
+    out += "\r\n";
+}
+
 void PrintCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) out << (i == 0 ? "" : ",") << Field(fields[i]);
-    out << "\r\n";
+    std::string record;
+    AppendCsvRecord(record, fields);
+    out << record;
 }
 
 }  // namespace mevrolt::session

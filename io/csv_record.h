@@ -10,5 +10,7 @@
 namespace mevrolt::session {
 
 void PrintCsvRecord(std::ostream& out, const std::vector<std::string>& fields);
+// The same record appended to a text, for the page, which writes no streams.
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields);
 
 }  // namespace mevrolt::session

@@ -157,8 +157,10 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous = nullptr);
 // The writers, each a whole quote.
 std::string QuoteText(const Quote& quote);
 void PrintQuoteCsv(std::ostream& out, const Quote& quote);
+std::string QuoteCsv(const Quote& quote);  // the same, as a text
 // One record per camera shown, each with the project's fields and its recorder's name.
 void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote);
+std::string QuoteCamerasCsv(const Quote& quote);  // the same, as a text
 // The quote as JSON, compact or indented by `indent` blanks. Each
 // recorder's "result" is the very document --json writes, and every figure
 // is there as a number beside its text. The page lays out the texts only:

@@ -121,9 +121,9 @@ std::string Neutral(std::string text) {
 }
 
 // The record with every cell made safe for a spreadsheet.
-void PrintRecord(std::ostream& out, std::vector<std::string> fields) {
+void PrintRecord(std::string& out, std::vector<std::string> fields) {
     for (std::string& field : fields) field = Neutral(std::move(field));
-    PrintCsvRecord(out, fields);
+    AppendCsvRecord(out, fields);
 }
 
 // The columns of a camera's record after the project's and its recorder's:
@@ -134,7 +134,8 @@ constexpr std::array<const char*, 10> kCameraColumns = {
 
 }  // namespace
 
-void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote) {
+std::string QuoteCamerasCsv(const Quote& quote) {
+    std::string out;
     const QuoteDocument& d = quote.document;
     std::vector<std::string> fields{"customer", "site", "prepared_by", "date", "recorder", "recorder_name", "model",
                                     "calculated", "camera", "camera_text", "camera_name", "record"};
@@ -162,9 +163,11 @@ void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote) {
             PrintRecord(out, fields);
         }
     }
+    return out;
 }
 
-void PrintQuoteCsv(std::ostream& out, const Quote& quote) {
+std::string QuoteCsv(const Quote& quote) {
+    std::string out;
     std::vector<std::string> fields{"recorder"};
     for (const Column& c : kColumns) fields.emplace_back(c.header);
     PrintRecord(out, fields);
@@ -176,6 +179,11 @@ void PrintQuoteCsv(std::ostream& out, const Quote& quote) {
     fields = {"total"};
     for (const Column& c : kColumns) fields.push_back(c.total(quote.totals));
     PrintRecord(out, fields);
+    return out;
 }
+
+void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote) { out << QuoteCamerasCsv(quote); }
+
+void PrintQuoteCsv(std::ostream& out, const Quote& quote) { out << QuoteCsv(quote); }
 
 }  // namespace mevrolt::session

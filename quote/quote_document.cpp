@@ -24,11 +24,12 @@ struct TextField {
     std::string QuoteDocument::*member;
     std::size_t maxChars;
 };
-constexpr std::array<TextField, 5> kTextFields = {{
+constexpr std::array<TextField, 6> kTextFields = {{
     {"customer", &QuoteDocument::customer, kMaxFieldChars},
     {"site", &QuoteDocument::site, kMaxFieldChars},
     {"preparedBy", &QuoteDocument::preparedBy, kMaxFieldChars},
     {"date", &QuoteDocument::date, kMaxFieldChars},
+    {"quoteNumber", &QuoteDocument::quoteNumber, kMaxFieldChars},
     {"notes", &QuoteDocument::notes, kMaxNotesChars},
 }};
 

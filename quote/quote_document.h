@@ -64,6 +64,7 @@ struct QuoteDocument {
     std::string customer;
     std::string site;
     std::string preparedBy;
+    std::string quoteNumber;  // the installer's own, as typed
     std::string date;
     std::string notes;
     std::optional<double> targetDays;

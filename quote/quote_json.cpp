@@ -267,6 +267,7 @@ std::string QuoteJson(const Quote& quote, bool full, int indent) {
     out.Key("site").String(d.site);
     out.Key("preparedBy").String(d.preparedBy);
     out.Key("date").String(d.date);
+    out.Key("quoteNumber").String(d.quoteNumber);
     out.Key("notes").String(d.notes);
     out.Key("targetDays").Optional(d.targetDays);
     if (d.targetDays) out.Key("targetDaysText").String(DaysText(*d.targetDays));

@@ -5,7 +5,8 @@ namespace mevrolt::session {
 LabelledLines HeaderLines(const Quote& quote) {
     const QuoteDocument& d = quote.document;
     const std::pair<const char*, const std::string*> fields[] = {
-        {"Customer", &d.customer}, {"Site", &d.site}, {"Prepared by", &d.preparedBy}, {"Date", &d.date}};
+        {"Customer", &d.customer}, {"Site", &d.site},          {"Prepared by", &d.preparedBy},
+        {"Date", &d.date},         {"Quote number", &d.quoteNumber}};
     LabelledLines lines;
     for (const auto& [label, value] : fields) {
         if (!value->empty()) lines.push_back({label, *value});

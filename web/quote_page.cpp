@@ -118,6 +118,16 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() try {
     return "[]";
 }
 
+// The last quote as CSV, byte for byte mevrolt-calc --quote's: a record per
+// recorder (`cameras` false) or per camera shown; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_csv(bool cameras) try {
+    if (!last) return "";
+    return Answer(cameras ? QuoteCamerasCsv(*last) : QuoteCsv(*last));
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "";
+}
+
 // The last quote's text ("Copy quote"), empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() try {
     return Answer(last ? QuoteText(*last) : std::string());
