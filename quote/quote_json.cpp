@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "form/exchange.h"
 #include "io/json_writer.h"
 #include "io/utf8.h"
 #include "mevrolt_version.h"
@@ -153,7 +154,11 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<
     } else {
         out.String(OneLine(r.outcome.messages.back()));
     }
-    if (!r.computed()) out.Key("messageMeaning").String(MessageMeaning(r.outcome.messages.back()));
+    if (!r.computed()) {
+        out.Key("messageMeaning").String(MessageMeaning(r.outcome.messages.back()));
+        // The one message of the form in another language, read in its own voice.
+        if (!full && r.outcome.messages.back() == kNumberRequest) out.Key("messageLang").String("ko");
+    }
     if (r.targetDays) {
         out.Key("targetDaysText").String(DaysText(*r.targetDays));
         out.Key("diskForTargetText").String(r.nothingRecords() ? "" : DiskNeedText(r));

@@ -22,15 +22,8 @@ const FIELDS = [
   { key: 'site', label: 'Site' },
   { key: 'preparedBy', label: 'Prepared by' },
   { key: 'date', label: 'Date' },
+  { key: 'quoteNumber', label: 'Quote number' },
 ];
-// The report's lines, with the window's labels, and the texts they show.
-const SUMMARY = [
-  ['Total Data/Hour(MB)', 'totalHourText'], ['Total Data/Day(GB)', 'totalDayText'], ['HDD Size', 'hddSizeText'],
-  ['HDD Full record time(Hour)', 'fullRecordHoursText'], ['HDD Full record time(Day)', 'fullRecordDaysText'],
-];
-const CAMERA_HEADINGS = ['Camera', 'Record', 'Resolution', 'Quality', 'Motion', 'FPS', 'Audio', 'Data/Hour(MB)',
-  'Data/Day(GB)'];
-
 let host = null;  // what page.js hands over: the module and its helpers
 let project = null;
 let current = 0;
@@ -232,7 +225,7 @@ function setKey(object, key, value) {
 
 // The quote's own number fields, in the module's order (quote/typed_numbers.h):
 // the module labels them and reads what is typed.
-const NUMBER_FIELDS = { projectTarget: 0, recorderTarget: 1, hoursPerDay: 2 };
+const NUMBER_FIELDS = { projectTarget: 0, recorderTarget: 1, hoursPerDay: 2, eventPercent: 3, bays: 4 };
 
 // A number of the document, typed as text and read by the module; a
 // refusal keeps what was typed, with the module's line in the status.
@@ -289,8 +282,8 @@ function build() {
   fields.push(field('Notes', notes));
 
   ui.rows = el('tbody');
-  const headings = ui.headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target',
-    'Recommended disk'];
+  const headings = ui.headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)',
+    'Days on the chosen disk', 'Target', 'Recommended disks'];
   const table = el('table', { className: 'recorders' }, [
     el('thead', {}, [el('tr', {}, headings.map((h) => el('th', { scope: 'col', textContent: h })))]),
     ui.rows,
@@ -302,6 +295,9 @@ function build() {
     field('Name', textInput((p) => picked(p).name, (p, v) => { picked(p).name = v; }, { maxLength: 200 })),
     numberInput(NUMBER_FIELDS.recorderTarget, (p) => picked(p).targetDays, picked),
     numberInput(NUMBER_FIELDS.hoursPerDay, (p) => picked(p).hoursPerDay, picked, { placeholder: '24' }),
+    numberInput(NUMBER_FIELDS.eventPercent, (p) => picked(p).eventPercent, picked, { placeholder: '100' }),
+    numberInput(NUMBER_FIELDS.bays, (p) => picked(p).bays, picked, { placeholder: '1' }),
+    ui.cameraNames = el('div', { className: 'quote-camera-names' }),
   ]);
 
   ui.remove = button('Remove', () => {
@@ -340,12 +336,19 @@ function build() {
     if (opened.error !== undefined) return host.status(`The file could not be opened: ${opened.error}`);
     if (adopt(opened.project)) host.status(`Opened ${chosen.name}.`);
   });
-  const save = button('Save', () => {
-    const blob = new Blob([written(true)], { type: 'application/json' });
-    const link = el('a', { href: URL.createObjectURL(blob), download: `${projectTitle()}.json` });
+  const download = (text, name, type) => {
+    const link = el('a', { href: URL.createObjectURL(new Blob([text], { type })), download: name });
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  };
+  const save = button('Save', () => {
+    download(written(true), `${projectTitle()}.json`, 'application/json');
   });
+  // The spreadsheets mevrolt-calc --quote writes, byte for byte.
+  const csv = button('Download CSV', () => download(host.read(host.mevrolt._mv_quote_csv(false)),
+    `${projectTitle()}.csv`, 'text/csv'));
+  const camerasCsv = button('Download cameras CSV', () => download(host.read(host.mevrolt._mv_quote_csv(true)),
+    `${projectTitle()} – cameras.csv`, 'text/csv'));
   const copyQuote = button('Copy quote', async () => {
     try {
       await navigator.clipboard.writeText(host.text('mv_quote_text'));
@@ -369,7 +372,8 @@ function build() {
   const bar = el('section', { id: 'project', ariaLabel: 'Project' }, [
     el('div', { className: 'quote-actions' }, [
       el('h2', { textContent: 'Project' }), ui.add, ui.duplicate, ui.remove, ui.up, ui.down,
-      el('span', { className: 'quote-gap' }), copyQuote, printQuote, save, button('Open', () => file.click()), file,
+      el('span', { className: 'quote-gap' }), copyQuote, printQuote, csv, camerasCsv, save,
+      button('Open', () => file.click()), file,
     ]),
     el('div', { className: 'quote-fields' }, fields),
     el('div', { className: 'quote-scroller' }, [table]),
@@ -384,22 +388,27 @@ function cell(text, props = {}) {
   return el('td', { textContent: text ?? '', ...props });
 }
 
-const TARGET_WORDS = { true: 'met', false: 'not met' };
+// The form's message of a recorder it refuses, in its own language, and what
+// it means.
+function refusalOf(r) {
+  return [el('span', { textContent: r.message, lang: r.messageLang ?? 'en' }), ` (${r.messageMeaning})`];
+}
 
 function render() {
   const rows = quote.recorders.map((r, i) => {
     const radio = el('input', { type: 'radio', name: 'recorder', checked: i === current });
     radio.addEventListener('change', () => pick(i));
-    const texts = r.result.texts;
     const row = el('tr', { className: i === current ? 'picked' : '' }, [
       el('th', { scope: 'row' }, [el('label', {}, [radio, el('span', { textContent: r.name })])]),
       cell(r.model),
     ]);
     if (r.calculated) {
-      row.append(cell(String(r.camerasRecording)), cell(texts.totalDayText), cell(texts.fullRecordDaysText),
-        cell(TARGET_WORDS[r.targetMet] ?? ''), cell(r.recommendedText));
+      row.append(cell(String(r.camerasRecording)), cell(r.result.texts.totalDayText),
+        cell(r.nothingRecords ? 'nothing records' : r.chosenDisk.daysText), cell(r.targetDaysText ? r.verdictText : ''),
+        cell(r.recommendedText ?? ''));
     } else {
-      row.append(cell(`Not calculated: ${r.message}`, { colSpan: 5, className: 'refused' }));
+      const why = el('td', { colSpan: 5, className: 'refused' }, ['Not calculated: ', ...refusalOf(r)]);
+      row.append(why);
     }
     // At phone width each row is a card, each figure under its heading.
     for (const td of row.querySelectorAll('td:not(.refused)')) td.dataset.label = ui.headings[td.cellIndex];
@@ -408,6 +417,7 @@ function render() {
   ui.rows.replaceChildren(...rows);
   ui.pickedLegend.textContent = `Recorder ${current + 1}: ${quote.recorders[current].name}`;
   for (const refill of ui.refills) refill();
+  renderCameraNames();
   ui.remove.disabled = project.recorders.length === 1;
   ui.add.disabled = project.recorders.length >= 100;
   ui.duplicate.disabled = ui.add.disabled;
@@ -417,6 +427,27 @@ function render() {
   ui.totals.textContent = `${t.recorders} recorders (${t.calculated} calculated), ${t.camerasRecording} cameras ` +
     `recording, ${t.megabytesPerHourText} MB/hour, ${t.gigabytesPerDayText} GB/day` +
     (t.withTarget ? `; target met on the chosen disk by ${t.targetMet}, not by ${t.targetNotMet}` : '');
+}
+
+// The picked recorder's camera names, one field for each camera shown;
+// empty is "CAM 01" as the form calls it.
+function renderCameraNames() {
+  const r = quote.recorders[current];
+  const names = project.recorders[current].cameraNames ?? [];
+  const inputs = r.cameras.map((camera, i) => {
+    const input = el('input', { type: 'text', autocomplete: 'off', maxLength: 60, value: names[i] ?? '',
+      placeholder: camera.formName });
+    input.addEventListener('change', () => {
+      const next = structuredClone(project);
+      const given = Array.from({ length: r.cameras.length }, (_, k) => next.recorders[current].cameraNames?.[k] ?? '');
+      given[i] = input.value;
+      while (given.length > 0 && given[given.length - 1] === '') given.pop();
+      setKey(next.recorders[current], 'cameraNames', given.length > 0 ? given : undefined);
+      commit(next);
+    });
+    return field(`${camera.formName} name`, input);
+  });
+  ui.cameraNames.replaceChildren(...inputs);
 }
 
 // --- the printed quote -------------------------------------------------------
@@ -432,52 +463,94 @@ function tableOf(headings, rows, className) {
   ]);
 }
 
+// The sizes a recorder's table shows: its chosen disk's, its recommended
+// disk's and their neighbours, in the order sold.
+function nearSizes(r) {
+  const sizes = r.disksAsSold.map((d) => d.soldTB);
+  const near = new Set();
+  for (const tb of [r.chosenDisk?.soldTB, r.recommendedDisks?.soldTB]) {
+    const at = sizes.indexOf(tb);
+    if (at >= 0) for (const k of [at - 1, at, at + 1]) if (k >= 0 && k < sizes.length) near.add(k);
+  }
+  if (near.size === 0) [0, 1, 2].forEach((k) => near.add(k));
+  return [...near].sort((a, b) => a - b).map((k) => r.disksAsSold[k]);
+}
+
 function recorderSection(r, i) {
   const section = el('section', { className: 'quote-section' }, [
     el('h2', { textContent: `Recorder ${i + 1} of ${quote.recorders.length}: ${r.name}` }),
     el('p', { textContent: `Model: ${r.model}` }),
   ]);
   if (!r.calculated) {
-    section.append(el('p', { className: 'refused', textContent: `Not calculated; the form says: ${r.message}` }));
+    section.append(el('p', { className: 'refused' }, ['Not calculated; the form says: ', ...refusalOf(r)]));
     return section;
   }
-  section.append(tableOf(CAMERA_HEADINGS,
-    r.cameras.map((c) => [c.name, c.record, ...c.columns, c.hourText, c.dayText]), 'quote-cameras'));
-  const figures = SUMMARY.map(([label, key]) => [label, r.result.texts[key]]);
-  if (r.daysAtScheduleText) figures.push([`Days at ${r.hoursPerDayText} hours a day`, r.daysAtScheduleText]);
-  if (r.targetDaysText) {
-    figures.push(['Target', `${r.targetDaysText} days${r.ownTarget ? " (this recorder's own)" : ''}`],
-      [`Disk for ${r.targetDaysText} days`, r.diskForTargetText],
-      ['Target on the chosen disk', TARGET_WORDS[r.targetMet]],
-      ['Recommended disk', r.recommendedText]);
-  }
-  // The disks as sold float beside the figures in print.
-  section.append(tableOf(['Sold', 'Capacity(GB)', 'Full record(Hour)', 'Full record(Day)'],
-    r.disksAsSold.map((d) => [`${d.soldTB} TB`, d.capacityGBText, d.fullRecordHoursText, d.fullRecordDaysText]),
-    'quote-disks'), lines(figures));
+  const headings = [...quote.cameraHeadings.slice(0, 1), 'Name', ...quote.cameraHeadings.slice(1), 'Mbit/s'];
+  section.append(tableOf(headings, r.cameras.map((c) =>
+    [c.formName, c.name === c.formName ? '' : c.name, c.record, ...c.columns, c.hourText, c.dayText,
+      c.megabitsPerSecondText]), 'quote-cameras'));
+  const partDay = r.recordingHoursPerDay < 24;
+  const soldHeadings = quote.soldHeadings.slice(0, partDay ? 5 : 4);
+  const disks = tableOf(soldHeadings, nearSizes(r).map((d) => [`${d.soldTB} TB`, d.capacityGBText,
+    d.fullRecordHoursText, d.fullRecordDaysText, ...(partDay ? [d.daysText] : [])]), 'quote-disks');
+  section.append(el('div', { className: 'quote-figures' }, [lines(r.summaryLines), lines(r.lines),
+    el('div', {}, [disks, lines(r.recommendationLines)])]));
   return section;
 }
 
+// Days on each size sold, for every recorder at once (at its recording time).
+function projectTable() {
+  const sizes = quote.recorders.find((r) => r.calculated && !r.nothingRecords)?.disksAsSold.map((d) => d.soldTB) ?? [];
+  const rows = quote.recorders.map((r, i) => [`${i + 1}. ${r.name}`, ...sizes.map((_, k) =>
+    (r.calculated && !r.nothingRecords ? r.disksAsSold[k].daysText.split(' ')[0] : '-'))]);
+  return el('section', { className: 'quote-section quote-overview' }, [
+    el('h2', { textContent: 'Days on each disk as sold, at each recorder\'s recording time' }),
+    tableOf(['Recorder', ...sizes.map((tb) => `${tb} TB`)], rows, 'quote-days'),
+  ]);
+}
+
+// What every printed page carries at its top and foot: the project, the
+// date, the quote number and "page x of y". The page's margin boxes take
+// their words from a style sheet made here (no markup, so nothing typed in
+// the project can reach the page as more than text).
+function pageMarks(date) {
+  const text = (words) => `"${words.replace(/[\\"]/g, '\\$&').replace(/[\u0000-\u001f\u007f]/g, ' ')}"`;
+  const top = [quote.customer, quote.site, date, quote.quoteNumber && `Quote ${quote.quoteNumber}`]
+    .filter(Boolean).join(' · ');
+  const sheet = new CSSStyleSheet();
+  sheet.replaceSync(`@page quote {
+    @top-left { content: ${text(top)}; font: 8pt sans-serif; color: #444; }
+    @bottom-right { content: "page " counter(page) " of " counter(pages); font: 8pt sans-serif; color: #444; } }`);
+  document.adoptedStyleSheets = [sheet];
+}
+
 function renderPrint() {
-  const header = FIELDS.filter(({ key }) => quote[key]).map(({ key, label }) => [label, quote[key]]);
-  if (quote.targetDaysText) header.push(['Retention target', `${quote.targetDaysText} days`]);
-  header.push(['Calculated with', `Mevrolt ${quote.version}`]);
+  const today = host.read(host.mevrolt._mv_date(Date.now()));
+  const header = quote.headerLines.slice();
+  if (!quote.date) header.push(['Date', today]);
   const t = quote.totals;
-  const totals = [['Recorders', `${t.recorders} (${t.calculated} calculated)`],
-    ['Cameras recording', String(t.camerasRecording)], ['Total Data/Hour(MB)', t.megabytesPerHourText],
-    ['Total Data/Day(GB)', t.gigabytesPerDayText]];
-  if (t.withTarget) {
-    totals.push(['Disk for the targets', t.diskForTargetText],
-      ['Target met on the chosen disk', `${t.targetMet} of ${t.withTarget}; not met: ${t.targetNotMet}`],
-      ...quote.recorders.filter((r) => r.recommendedText).map((r) => [`Recommended for ${r.name}`, r.recommendedText]));
+  const parts = [];
+  if (t.partsListText) {
+    parts.push(el('h2', { textContent: 'Parts list' }), el('p', { textContent: t.partsListText }));
+    if (t.priceLines.length > 0) {
+      parts.push(el('ul', {}, t.priceLines.map((line) => el('li', { textContent: line }))),
+        lines([['Disks\' price', t.price.text]]));
+    }
   }
-  ui.print.replaceChildren(
-    el('header', {}, [el('h1', { textContent: 'Quote' }), lines(header)]),
-    ...(quote.notes ? [el('p', { className: 'quote-notes', textContent: quote.notes })] : []),
+  const first = el('section', { className: 'quote-first' }, [
+    el('h1', { textContent: 'Quote' }), lines(header),
+    el('h2', { textContent: 'Project totals' }), lines(t.lines),
+    ...(t.recommendedLines.length > 0 ? [el('h2', { textContent: 'Recommended disks' }),
+      el('ul', {}, t.recommendedLines.map((line) => el('li', { textContent: line })))] : []),
+    ...parts,
+    el('h2', { textContent: 'Assumptions' }),
     el('p', { className: 'quote-assumptions', textContent: quote.assumptions }),
-    ...quote.recorders.map(recorderSection),
-    el('section', { className: 'quote-section' }, [el('h2', { textContent: 'Project totals' }), lines(totals)]),
+    el('p', { className: 'quote-assumptions', textContent: quote.unitsText }),
+    ...(quote.notes ? [el('h2', { textContent: 'Notes' }), el('p', { className: 'quote-notes', textContent: quote.notes })] : []),
+    el('p', { textContent: `Calculated with Mevrolt ${quote.version}` }),
     el('div', { className: 'quote-sign' }, ['Customer', 'Installer'].map((who) =>
       el('p', {}, [el('span', { textContent: `${who}:` }), el('span', { textContent: 'Date:' })]))),
-  );
+  ]);
+  pageMarks(quote.date || today);
+  ui.print.replaceChildren(first, ...quote.recorders.map(recorderSection), projectTable());
 }

@@ -26,9 +26,10 @@ const projectField = (page, label) => page.locator('#project').getByLabel(label,
 
 // What the bar must show for mevrolt-calc's quote of the same document.
 const expectedRows = (quote) => quote.recorders.map((r) => (r.calculated
-  ? [r.name, r.model, String(r.camerasRecording), r.result.texts.totalDayText, r.result.texts.fullRecordDaysText,
-    { true: 'met', false: 'not met' }[r.targetMet] ?? '', r.recommendedText ?? '']
-  : [r.name, r.model, `Not calculated: ${r.message}`]));
+  ? [r.name, r.model, String(r.camerasRecording), r.result.texts.totalDayText,
+    r.nothingRecords ? 'nothing records' : r.chosenDisk.daysText, r.targetDaysText ? r.verdictText : '',
+    r.recommendedText ?? '']
+  : [r.name, r.model, `Not calculated: ${r.message} (${r.messageMeaning})`]));
 
 test('recorders are added, edited, duplicated, reordered and removed; the bar is mevrolt-calc\'s quote', async () => {
   const page = await openPage();
