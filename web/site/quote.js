@@ -489,10 +489,13 @@ function recorderSection(r, i) {
   section.append(tableOf(headings, r.cameras.map((c) =>
     [c.formName, c.name === c.formName ? '' : c.name, c.record, ...c.columns, c.hourText, c.dayText,
       c.megabitsPerSecondText]), 'quote-cameras'));
+  // The nearby sizes in days; every size's hours and days are in the text
+  // and the project's table.
   const partDay = r.recordingHoursPerDay < 24;
-  const soldHeadings = quote.soldHeadings.slice(0, partDay ? 5 : 4);
-  const disks = tableOf(soldHeadings, nearSizes(r).map((d) => [`${d.soldTB} TB`, d.capacityGBText,
-    d.fullRecordHoursText, d.fullRecordDaysText, ...(partDay ? [d.daysText] : [])]), 'quote-disks');
+  const [sold, capacity, , days, atRecordingTime] = quote.soldHeadings;
+  const disks = tableOf([sold, capacity, days, ...(partDay ? [atRecordingTime] : [])],
+    nearSizes(r).map((d) => [`${d.soldTB} TB`, d.capacityGBText, d.fullRecordDaysText, ...(partDay ? [d.daysText] : [])]),
+    'quote-disks');
   section.append(el('div', { className: 'quote-figures' }, [lines(r.summaryLines), lines(r.lines),
     el('div', {}, [disks, lines(r.recommendationLines)])]));
   return section;

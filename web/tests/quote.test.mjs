@@ -259,25 +259,33 @@ test('names and notes from people stay text in the bar, in print and in the file
 const pdfPages = (pdf) => Number(/Pages:\s+(\d+)/.exec(spawnSync('pdfinfo', [pdf], { encoding: 'utf8' }).stdout)[1]);
 const pdfText = (pdf) => spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).stdout;
 
-test('print gives the quote on A4: header, assumptions, each recorder, totals and lines to sign', async () => {
+test('print gives a quote ready to sign: every page marked, a first page of totals, recorders whole', async () => {
   const dir = mkdtempSync(join(tmpdir(), 'mevrolt-print-'));
+  const site = JSON.parse(readFileSync(join(repo, 'web', 'tests', 'fixtures', 'site-5.json'), 'utf8'));
+  const twenty = [1, 2, 3, 4].flatMap((k) => site.recorders.map((r) => ({ ...r, name: `${r.name} ${k}` })));
   const counts = {};
-  for (const n of [1, 5, 20]) {
-    const recorders = Array.from({ length: n }, (_, i) => ({ name: `Camera room ${i + 1}`,
-      settings: i % 2 ? { model: 1, channelMode: 1 } : {} }));
-    const page = await openPage(linkTo(quoteDoc(recorders, { customer: 'Harbour Storage Ltd', date: '2026-12-15', targetDays: 30 })));
+  for (const [n, recorders, most] of [[1, site.recorders.slice(0, 1), 2], [5, site.recorders, 3], [20, twenty, 8]]) {
+    const document = { ...site, quoteNumber: 'Q-117', notes: 'Cabling by the customer.', recorders };
+    const page = await openPage(linkTo(document), { context: { colorScheme: n === 5 ? 'dark' : 'light' } });
     await page.evaluate(() => { window.print = () => {}; });
     await page.getByRole('button', { name: 'Print quote' }).click();
     const pdf = join(dir, `quote-${n}.pdf`);
-    await page.pdf({ path: pdf, format: 'A4' });
+    await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
     counts[n] = pdfPages(pdf);
+    assert.ok(counts[n] <= most, `${n} recorders on ${counts[n]} pages, at most ${most}`);
     const text = pdfText(pdf);
-    for (const words of ['Harbour Storage Ltd', 'Assumptions:', `Recorder ${n} of ${n}: Camera room ${n}`,
-      'Project totals', 'Recommended disk', 'Installer:']) {
+    const quote = calcQuote(document);
+    for (let p = 1; p <= counts[n]; p++) assert.ok(text.includes(`page ${p} of ${counts[n]}`), `page ${p}`);
+    const marks = text.match(/Harbour Storage Ltd · North quay · 2026-12-15 · Quote Q-117/g) ?? [];
+    assert.equal(marks.length, counts[n], 'the project on every page');
+    for (const words of ['Project totals', 'Parts list', quote.totals.partsListText, 'Assumptions', 'Notes',
+      'Cabling by the customer.', `Recorder ${n} of ${n}: ${recorders[n - 1].name}`, 'Installer:',
+      'Days on each disk as sold']) {
       assert.ok(text.includes(words), `${n} recorders: ${words}`);
     }
     assert.ok(!text.includes('CALCULATE'), 'the form is not printed with the quote');
     await page.context().close();
   }
-  assert.ok(counts[1] >= 1 && counts[1] < counts[5] && counts[5] < counts[20], JSON.stringify(counts));
+  assert.ok(counts[1] < counts[5] && counts[5] < counts[20], JSON.stringify(counts));
 });
+
