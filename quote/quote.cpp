@@ -297,6 +297,9 @@ QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders, const std::option
 // that 100 x is never rounded on the way.
 std::string RoundedText(double value, bool up) {
     if (!std::isfinite(value)) return "-";
+    // Beyond 2^52 hundredths a step of one hundredth is lost in the double
+    // (the search below would never end): whole units, toward the same side.
+    if (std::fabs(value) >= 0x1p52 / 100.0) return Figure(up ? std::ceil(value) : std::floor(value));
     double k = std::floor(value * 100.0);
     while (std::fma(100.0, value, -k) < 0.0) k -= 1.0;
     while (std::fma(100.0, value, -(k + 1.0)) >= 0.0) k += 1.0;

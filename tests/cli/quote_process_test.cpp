@@ -469,3 +469,18 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
 }
 
 }  // namespace
+
+namespace {
+
+// A custom size of sixty-four digits is one the form takes; the quote's own
+// rounding of its days must still come to an end, toward the safe side.
+TEST(MevroltCalcQuote, AHugeCustomSizeIsQuotedInWholeDays) {
+    const std::string size(64, '7');
+    const Json quote = QuoteJson(QuoteDoc({{{"name", "Vault"}, {"settings", {{"customSizeGb", size}}}}}, 30));
+    const Json& r = quote["recorders"][0];
+    const std::string days = r["chosenDisk"]["fullRecordDaysText"].get<std::string>();
+    EXPECT_TRUE(days.ends_with(".00 Day")) << days;
+    EXPECT_EQ(r["targetMet"], true);
+}
+
+}  // namespace

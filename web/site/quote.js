@@ -5,16 +5,30 @@
 // hands back and passes the user's edits on. The recorder picked is the one
 // the form below shows; every change to the form goes into its settings.
 //
-// The project is kept in the browser's storage and in the address, as a link
+// The browser keeps every project (projects.js), each apart: a link or a file
+// opens as a project of its own beside the others, or as the one already kept
+// with the very same document. The address holds the open project as a link
 // of format 3 (share_link.js); links of format 2 (a project) and format 1
-// (one form's settings, a project of one recorder) still open.
+// (one form's settings, a project of one recorder) still open. Tabs with the
+// same project open tell each other each change; each tab undoes its own.
 import { OLD_PROJECT_LINK, PROJECT_LINK, projectFragment, projectJson } from './share_link.js';
+import { isQuotaError, newId, openProjects } from './projects.js';
 
 const FORMAT = 'mevrolt-quote/2';
-const STORE = 'mevrolt-project';
-const STORE_CURRENT = 'mevrolt-project-recorder';
+// Where 1.12 kept its one project; it is taken into the list once.
+const OLD_STORE = 'mevrolt-project';
+const OLD_STORE_CURRENT = 'mevrolt-project-recorder';
+const OLD_STORE_TAKEN = 'mevrolt-project-taken';
+const LAST_USED = 'mevrolt-last-project';
+// This tab's project and the link it wrote last (sessionStorage), and what it
+// was typing: a reload of the tab is the same project, where it was left.
+const TAB = 'mevrolt-tab';
+const TAB_TYPING = 'mevrolt-tab-typing';
 // A hundred recorders with every setting given, with room to spare.
 const MAX_LINK = 1 << 21;
+const HISTORY = 200;
+// What is typed is taken once the typing pauses this long (ms).
+const TYPING_PAUSE = 300;
 
 // The project's text fields, in the order of the bar and the printed header.
 const FIELDS = [
@@ -30,6 +44,12 @@ let current = 0;
 let quote = null;  // the module's last quote of the project
 const ui = {};
 
+let store = null;  // the browser's projects, null where it keeps none
+let entry = null;  // the open project's entry (projects.js)
+const tabId = newId();
+const channel = self.BroadcastChannel ? new BroadcastChannel('mevrolt-projects') : null;
+let sentRev = 0;
+
 // Every text from people or the module is set as text, never as markup.
 function el(tag, props = {}, children = []) {
   const e = Object.assign(document.createElement(tag), props);
@@ -38,52 +58,20 @@ function el(tag, props = {}, children = []) {
 }
 
 const call = (name, argument) => host.text(name, argument);
-// The last quote's document as the module writes it: the same project, the
-// same text, for the address, the storage and the file.
-const written = (indented) => host.read(host.mevrolt._mv_quote_document(indented));
 const newRecorder = (name, settings = {}) => ({ name, settings });
 const newProject = () => ({ format: FORMAT, recorders: [newRecorder('Recorder 1')] });
+const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+// The module keeps the quote it computed last, and writes documents from it:
+// `held` is the document that quote is of, `heldAnswer` the quote.
+let held = null;
+let heldAnswer = null;
 
 // The module's reading of a document: the document or { error }.
 function read(json) {
+  held = null;  // the reading computes a quote of its own
   const answer = JSON.parse(call('mv_quote_read', json));
   return answer.error === undefined ? { project: answer } : { error: answer.error };
-}
-
-// The address follows the project once its link is packed, which takes a
-// moment: the newest project's link wins, and <html data-link-pending> says
-// that the address is not yet the project's.
-let linking = 0;
-let linked = Promise.resolve();
-function keep(json) {
-  try {
-    localStorage.setItem(STORE, json);
-    localStorage.setItem(STORE_CURRENT, String(current));
-  } catch {
-    host.status('The browser did not let the page keep the project; save it to a file.');
-  }
-  const mine = ++linking;
-  document.documentElement.dataset.linkPending = '';
-  // The form's printout names only the recorder it shows: a project's link
-  // would run to pages.
-  const alone = JSON.stringify({ format: FORMAT, recorders: [project.recorders[current]] });
-  linked = Promise.all([projectFragment(json), projectFragment(alone)]).then(([fragment, recorder]) => {
-    if (mine !== linking) return;
-    history.replaceState(null, '', `#${fragment}`);
-    recorderAddress = `${location.origin}${location.pathname}#${recorder}`;
-    delete document.documentElement.dataset.linkPending;
-  });
-}
-let recorderAddress = '';
-
-// Resolves once the address holds the project as it stands.
-export function linkSettled() {
-  return linked;
-}
-
-// A link to the picked recorder alone, as a project of one.
-export function recorderLink() {
-  return recorderAddress;
 }
 
 // A refusal of the project bar's stays in the status line until the next
@@ -100,29 +88,213 @@ function settle() {
 
 // The module's quote of a document, or null after saying why it refuses it.
 function quoteOf(candidate) {
+  if (candidate === held) return heldAnswer;
   const start = performance.now();
   const answer = JSON.parse(call('mv_quote', JSON.stringify(candidate)));
   performance.measure('mevrolt-quote', { start });  // for the page's benchmark
-  if (answer.error === undefined) return answer;
+  if (answer.error === undefined) {
+    held = candidate;
+    heldAnswer = answer;
+    return answer;
+  }
+  held = null;
   refuse(answer.error);
   return null;
 }
 
-// Computes the quote of `candidate`; a document the module refuses is not
-// taken, changes nothing, and its line goes to the status line.
-function commit(candidate = project) {
+// A document as the module writes it: the same project, the same text, for
+// the address, the storage, the file and the comparison of projects.
+function writtenOf(document, indented = false) {
+  if (document !== held) quoteOf(document);
+  return host.read(host.mevrolt._mv_quote_document(indented));
+}
+const written = (indented) => writtenOf(project, indented);
+
+// customer and site, as a project's entry is named unless the user names it.
+const titleOf = (p) => [p.customer, p.site].map((t) => t?.trim()).filter(Boolean).join(' – ');
+const nameOf = (e) => e.name || e.title || 'Untitled';
+
+// --- the status line and the announcements -----------------------------------
+
+// A line with an Undo button after it ("Removed 'Gate house'. [Undo]"); the
+// button goes with the next change.
+let undoLine = null;
+function sayWithUndo(line, action) {
+  const undoButton = el('button', { type: 'button', textContent: 'Undo', className: 'status-undo' });
+  undoButton.addEventListener('click', () => {
+    host.status('');
+    action();
+  });
+  document.querySelector('#status').replaceChildren(`${line} `, undoButton);
+  undoLine = line;
+}
+function dropUndoLine() {
+  if (undoLine !== null && document.querySelector('#status .status-undo')) host.status('');
+  undoLine = null;
+}
+
+// One polite announcement of what the bar did (add, remove, pick, undo).
+function announce(text) {
+  document.querySelector('#project-announce')?.replaceChildren(el('span', { textContent: text }));
+}
+
+// --- undo and redo --------------------------------------------------------------
+
+// Each step is the project as it was, the recorder then picked, and what
+// the step did. Typing into one field is one step until the field is left.
+const past = [];
+const future = [];
+let group = null;
+
+function remember(step, typing) {
+  future.length = 0;
+  if (typing !== undefined && typing === group && past.length > 0) return;
+  group = typing;
+  past.push(step);
+  if (past.length > HISTORY) past.shift();
+}
+
+function forget() {
+  past.length = 0;
+  future.length = 0;
+  group = null;
+}
+
+// Back to `step`, handing the state left to `other` (future or past).
+function travel(from, to, words) {
+  flushTyping();
+  const step = from.pop();
+  if (!step) return;
+  group = null;
+  to.push({ project, current, label: step.label });
+  if (!show(step.project, step.current, { keepHistory: true })) {
+    to.pop();
+    from.push(step);
+    return;
+  }
+  bump();
+  dropUndoLine();
+  announce(`${words}: ${step.label}.`);
+}
+const undo = () => travel(past, future, 'Undone');
+const redo = () => travel(future, past, 'Redone');
+
+// --- keeping the project ------------------------------------------------------
+
+// A change of this tab's, numbered after every change it has seen, so that
+// every tab settles on the same newest one.
+function bump() {
+  entry.rev += 1;
+}
+
+// The address, the browser's store and the other tabs follow the project a
+// moment after each change, off the path of what the user sees;
+// <html data-link-pending> says that the address and the store are not yet
+// the project's.
+let linking = 0;
+let linked = Promise.resolve();
+let keepScheduled = false;
+let keepRun = Promise.resolve();
+let storeRefused = false;
+const later = (work) => (self.requestIdleCallback ? requestIdleCallback(work, { timeout: 150 }) : setTimeout(work, 30));
+
+function keep() {
+  document.documentElement.dataset.linkPending = '';
+  if (keepScheduled) return;
+  keepScheduled = true;
+  linked = new Promise((resolve) => later(() => resolve(keepNow())));
+}
+
+// Keeps what waits to be kept now; resolves once it is.
+function keepNow() {
+  if (!keepScheduled) return keepRun;
+  keepScheduled = false;
+  keepRun = keepProject();
+  return keepRun;
+}
+
+async function keepProject() {
+  const mine = ++linking;
+  const json = written(false);
+  if (entry.document !== json) entry.changed = Date.now();
+  Object.assign(entry, { document: json, current, title: titleOf(project), typing });
+  try {
+    localStorage.setItem(LAST_USED, entry.id);
+  } catch {
+    // the store still has it; the bare address opens the newest project
+  }
+  if (entry.rev > sentRev) {
+    sentRev = entry.rev;
+    channel?.postMessage({ type: 'project', id: entry.id, rev: entry.rev, tab: tabId, document: json });
+  }
+  // The form's printout names only the recorder it shows: a project's link
+  // would run to pages.
+  const alone = JSON.stringify({ format: FORMAT, recorders: [project.recorders[current]] });
+  const [fragment, recorder] = await Promise.all([projectFragment(json), projectFragment(alone), saveEntry()]);
+  if (mine !== linking) return;
+  history.replaceState(null, '', `#${fragment}`);
+  recorderAddress = `${location.origin}${location.pathname}#${recorder}`;
+  try {
+    sessionStorage.setItem(TAB, JSON.stringify({ id: entry.id, fragment }));
+  } catch {
+    // a reload then opens the link as it stands
+  }
+  delete document.documentElement.dataset.linkPending;
+}
+
+async function saveEntry() {
+  if (!store) return;
+  try {
+    await store.save({ ...entry });
+    if (storeRefused) host.status('The browser keeps the project again.');
+    storeRefused = false;
+  } catch (error) {
+    storeRefused = true;
+    host.status(isQuotaError(error)
+      ? 'The browser\'s storage is full: the latest changes are not kept in it (what it kept before is as it was); ' +
+        'save the project to a file, or delete projects you no longer need.'
+      : `The browser did not keep the project (${error?.message ?? error}); save it to a file.`);
+  }
+}
+
+let recorderAddress = '';
+
+// Resolves once the address holds the project as it stands.
+export function linkSettled() {
+  return linked;
+}
+
+// A link to the picked recorder alone, as a project of one.
+export function recorderLink() {
+  return recorderAddress;
+}
+
+// --- what the project does ------------------------------------------------------
+
+// Computes the quote of `candidate` and takes it; a document the module
+// refuses is not taken, changes nothing, and its line goes to the status line.
+// how: { label (what undo says), current (the recorder then picked),
+// typing (the field typed into), remote (another tab's change) }.
+function commit(candidate = project, how = {}) {
   const answer = quoteOf(candidate);
   if (answer === null) return false;
   settle();
+  if (candidate !== project && !how.remote) {
+    remember({ project, current, label: how.label ?? 'change' }, how.typing);
+    bump();
+    dropUndoLine();
+  }
   project = candidate;
   quote = answer;
-  keep(written(false));
+  if (how.current !== undefined) current = how.current;
+  keep();
   render();
   return true;
 }
 
 // Shows recorder `index` in the form, as the module opens a share link.
 function pick(index) {
+  flushTyping();
   current = Math.max(0, Math.min(index, project.recorders.length - 1));
   host.restart();
   const problem = host.text('mv_open', JSON.stringify(project.recorders[current].settings));
@@ -130,12 +302,79 @@ function pick(index) {
   if (problem) host.status(problem);
 }
 
-// Takes `next` as the project, showing its recorder `index`; a document the
-// module refuses changes nothing (the recorder shown, the form) and answers false.
-function adopt(next, index = 0) {
+// Takes `next` as the project, showing its recorder `index` in the form; a
+// document the module refuses changes nothing and answers false.
+function adopt(next, index, label) {
+  flushTyping();
   if (quoteOf(next) === null) return false;
+  remember({ project, current, label }, undefined);
+  bump();
+  dropUndoLine();
   project = next;
   pick(index);
+  return true;
+}
+
+// Opens `next` (its quote computed) in the bar and the form, with a history
+// of its own unless `keepHistory`; `formShown`: the form already shows
+// recorder 0.
+function show(next, index, { keepHistory = false, formShown = false } = {}) {
+  if (quoteOf(next) === null) return false;
+  if (!keepHistory) forget();
+  const shown = project;
+  project = next;
+  const at = Math.max(0, Math.min(index, next.recorders.length - 1));
+  if ((formShown && at === 0) ||
+      (shown && at === current && same(next.recorders[at].settings, shown.recorders[current]?.settings))) {
+    commit(next, { current: at, remote: true });
+  } else {
+    pick(at);
+  }
+  return true;
+}
+
+const freshEntry = (json, index = 0) => ({ id: newId(), name: '', title: titleOf(project ?? {}), document: json,
+  current: index, typing: null, changed: Date.now(), rev: 1 });
+
+// `next` (read by the module) as a project of the list: the kept one with the
+// very same document, else a new one beside the others.
+async function land(next, index = 0, how = {}) {
+  if (quoteOf(next) === null) return false;
+  const json = writtenOf(next);
+  const kept = store ? (await store.all()).find((e) => e.document === json) : undefined;
+  if (kept) return openEntry(kept, next, how);
+  entry = freshEntry(json, index);
+  sentRev = 0;
+  show(next, index, how);
+  entry.title = titleOf(project);
+  refreshList();
+  return true;
+}
+
+// Opens a kept project where it was left: the recorder, and a field being
+// typed in with what was typed.
+function openEntry(kept, parsed = null, how = {}) {
+  let next = parsed;
+  if (next === null) {
+    const opened = read(kept.document);
+    if (opened.error !== undefined) {
+      host.status(`The kept project could not be opened (${opened.error}).`);
+      return false;
+    }
+    next = opened.project;
+  }
+  entry = { ...kept };
+  sentRev = entry.rev;
+  show(next, kept.current ?? 0, how);
+  let typed = kept.typing;
+  try {
+    const mine = JSON.parse(sessionStorage.getItem(TAB_TYPING) ?? 'null');
+    if (mine?.id === kept.id) typed = mine.typing;
+  } catch {
+    // what the store kept
+  }
+  if (typed) resumeTyping(typed);
+  refreshList();
   return true;
 }
 
@@ -145,60 +384,121 @@ function adopt(next, index = 0) {
 export function formChanged() {
   if (!project) return;
   const settings = JSON.parse(host.text('mv_document'));
-  // CALCULATE and the like change no choice: the quote stands as it is, and
-  // the address goes back to the project's link.
-  if (JSON.stringify(settings) === JSON.stringify(project.recorders[current].settings)) {
-    keep(written(false));
+  // CALCULATE and the like change no choice: the quote stands as it is.
+  if (same(settings, project.recorders[current].settings)) {
+    keep();
     return;
   }
   const next = structuredClone(project);
   next.recorders[current].settings = settings;
-  commit(next);
+  commit(next, { label: `settings of '${next.recorders[current].name}'` });
+}
+
+function tabOwn() {
+  try {
+    return JSON.parse(sessionStorage.getItem(TAB) ?? 'null');
+  } catch {
+    return null;
+  }
 }
 
 async function openAddress() {
   const fragment = location.hash.slice(1);
+  // This tab's own link (a reload): its project, as kept since.
+  const own = tabOwn();
+  if (fragment && own?.fragment === fragment && store) {
+    const kept = await store.get(own.id);
+    if (kept && openEntry(kept)) return;
+  }
   if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
     const json = await projectJson(fragment, MAX_LINK);
     performance.mark('mevrolt-link-inflated');  // for the page's benchmark
     const opened = json === null ? { error: 'it is no project link' } : read(json);
     performance.mark('mevrolt-link-read');
-    if (opened.error === undefined) return adopt(opened.project);
-    adopt(newProject());
+    if (opened.error === undefined) return land(opened.project);
+    await land(newProject());
     return host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
   }
   if (fragment) {
     // One form's settings, as page.js has always opened them.
+    project = null;  // the form's changes are no recorder's until it lands
     host.open();
-    project = newProject();
-    current = 0;
-    return formChanged();
+    const next = newProject();
+    next.recorders[0].settings = JSON.parse(host.text('mv_document'));
+    return land(next, 0, { formShown: true });
   }
-  const stored = localStorage.getItem(STORE);
-  if (stored === null) {
-    // A first visit: the form as the window starts, nothing calculated yet.
-    host.restart();
-    project = newProject();
-    current = 0;
-    return commit();
-  }
+  // A bare address: the project used last.
+  const last = localStorage.getItem(LAST_USED);
+  const kept = store ? ((last && await store.get(last)) || (await store.all())[0]) : undefined;
+  if (kept && openEntry(kept)) return;
+  // A first visit: the form as the window starts, nothing calculated yet.
+  host.restart();
+  project = null;
+  return land(newProject(), 0, { formShown: true });
+}
+
+// The project 1.12 kept, taken into the list once (and left where it was).
+async function takeOldProject() {
+  const stored = localStorage.getItem(OLD_STORE);
+  if (stored === null || localStorage.getItem(OLD_STORE_TAKEN) !== null || !store) return;
   const opened = read(stored);
-  adopt(opened.project ?? newProject(), Number(localStorage.getItem(STORE_CURRENT)) || 0);
-  if (opened.error !== undefined) host.status(`The kept project could not be opened (${opened.error}).`);
+  if (opened.error !== undefined) {
+    host.status(`The kept project could not be opened (${opened.error}).`);
+  } else if (quoteOf(opened.project) !== null) {
+    const json = writtenOf(opened.project);
+    if (!(await store.all()).some((e) => e.document === json)) {
+      const taken = { ...freshEntry(json, Number(localStorage.getItem(OLD_STORE_CURRENT)) || 0),
+        title: titleOf(opened.project) };
+      try {
+        await store.put(taken);
+      } catch {
+        return;  // tried again at the next visit
+      }
+      if (localStorage.getItem(LAST_USED) === null) localStorage.setItem(LAST_USED, taken.id);
+    }
+  }
+  localStorage.setItem(OLD_STORE_TAKEN, String(Date.now()));
+}
+
+// Another tab's change of the project open here: the newest change wins in
+// every tab, and what is being typed here stays in its field.
+function fromOtherTab({ data }) {
+  if (data?.type !== 'project' || !entry || data.id !== entry.id) return refreshList();
+  if (data.rev < entry.rev || (data.rev === entry.rev && data.tab <= tabId)) return;
+  const opened = read(data.document);
+  if (opened.error !== undefined) return;
+  entry.rev = data.rev;
+  sentRev = Math.max(sentRev, data.rev);
+  entry.document = data.document;
+  show(opened.project, current, { keepHistory: true });
 }
 
 export async function startQuote(handed) {
   host = handed;
   build();
-  window.addEventListener('hashchange', openAddress);
+  store = await openProjects();
+  if (!store) host.status('This browser keeps no projects for the page; save the project to a file.');
+  await takeOldProject();
+  window.addEventListener('hashchange', () => {
+    flushTyping();
+    openAddress();
+  });
+  channel?.addEventListener('message', fromOtherTab);
+  // Leaving or hiding the page keeps what is pending at once.
+  const now = () => {
+    flushTyping();
+    keepNow();
+  };
+  window.addEventListener('pagehide', now);
+  document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && now());
   await openAddress();
   window.addEventListener('afterprint', () => delete document.documentElement.dataset.print);
 }
 
 // --- the bar -----------------------------------------------------------------
 
-function button(text, action) {
-  const b = el('button', { type: 'button', textContent: text });
+function button(text, action, props = {}) {
+  const b = el('button', { type: 'button', textContent: text, ...props });
   b.addEventListener('click', action);
   return b;
 }
@@ -207,20 +507,95 @@ function field(label, input) {
   return el('label', { className: 'quote-field' }, [el('span', { textContent: label }), input]);
 }
 
-// A text field of the project or the picked recorder; empty removes the key.
-function textInput(get, set, props = {}) {
-  const input = el('input', { type: 'text', autocomplete: 'off', ...props });
-  input.addEventListener('change', () => {
-    const next = structuredClone(project);
-    set(next, input.value);
-    commit(next);  // refused, it keeps what was typed beside the line that says why
+function setKey(object, key, value) {
+  if (value === undefined || value === '') delete object[key]; else object[key] = value;
+}
+
+// --- typing -------------------------------------------------------------------
+
+// The fields by key ("customer", "recorder.name"), what is being typed
+// ({ field, recorder, text }, kept with the project), the fields whose text
+// is not yet taken, and the takings waiting for a pause.
+const fields = new Map();
+let typing = null;
+const untaken = new Set();
+const waiting = new Map();
+
+function noteTyping() {
+  try {
+    sessionStorage.setItem(TAB_TYPING, JSON.stringify({ id: entry?.id, typing }));
+  } catch {
+    // the store has it a moment later
+  }
+}
+
+// A field the user types into: each keystroke is kept at once for this tab
+// and with the project after a pause, when `take(text, left)` takes the text
+// if it reads; leaving the field (`left`) takes it or says why not.
+function typedField(key, input, get, take) {
+  const run = (left) => {
+    waiting.delete(key);
+    clearTimeout(timer);
+    take(input.value, left);
+    keep();
+  };
+  let timer = 0;
+  input.addEventListener('input', () => {
+    untaken.add(key);
+    typing = { field: key, recorder: current, text: input.value };
+    noteTyping();
+    clearTimeout(timer);
+    timer = setTimeout(() => run(false), TYPING_PAUSE);
+    waiting.set(key, () => run(false));
   });
-  ui.refills.push(() => { input.value = get(project) ?? ''; });
+  input.addEventListener('change', () => {
+    untaken.delete(key);
+    run(true);
+  });
+  input.addEventListener('blur', () => {
+    if (typing?.field === key) {
+      typing = null;
+      noteTyping();
+      keep();
+    }
+    group = null;
+  });
+  fields.set(key, input);
+  // A redraw leaves a field being typed in as it is.
+  ui.refills.push(() => {
+    if (untaken.has(key) && input === document.activeElement) return;
+    untaken.delete(key);
+    input.value = get(project) ?? '';
+  });
   return input;
 }
 
-function setKey(object, key, value) {
-  if (value === undefined || value === '') delete object[key]; else object[key] = value;
+// Takes what waits for a pause now: before the project or the recorder shown changes.
+function flushTyping() {
+  for (const run of [...waiting.values()]) run();
+}
+
+// Back to a field that was being typed in, with its text.
+function resumeTyping(typed) {
+  const input = fields.get(typed.field);
+  if (!input) return;
+  if (typed.field.startsWith('recorder.') && typed.recorder !== current &&
+      typed.recorder < project.recorders.length) pick(typed.recorder);
+  input.focus();
+  input.value = typed.text;
+  input.setSelectionRange?.(typed.text.length, typed.text.length);
+  input.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+// A text field of the project or the picked recorder; empty removes the key.
+function textInput(key, what, get, set, props = {}) {
+  const input = el('input', { type: 'text', autocomplete: 'off', ...props });
+  return typedField(key, input, get, (text) => {
+    if ((get(project) ?? '') === text) return;
+    const next = structuredClone(project);
+    set(next, text);
+    commit(next, { label: what(), typing: `${key}@${current}` });  // refused, it keeps what was typed beside the line
+  });
 }
 
 // The quote's own number fields, in the module's order (quote/typed_numbers.h):
@@ -228,23 +603,26 @@ function setKey(object, key, value) {
 const NUMBER_FIELDS = { projectTarget: 0, recorderTarget: 1, hoursPerDay: 2, eventPercent: 3, bays: 4 };
 
 // A number of the document, typed as text and read by the module; a
-// refusal keeps what was typed, with the module's line in the status.
-function numberInput(which, get, set, props = {}) {
+// refusal keeps what was typed, with the module's line in the status once
+// the field is left.
+function numberInput(fieldKey, which, get, set, props = {}) {
   const { key, label } = ui.numberFields[which];
   const input = el('input', { type: 'text', autocomplete: 'off', inputMode: 'decimal', className: 'quote-number',
     ...props });
-  input.addEventListener('change', () => {
-    const answer = JSON.parse(host.read(host.withText(input.value,
-      (text) => host.mevrolt._mv_quote_number(which, text))));
+  typedField(fieldKey, input, get, (text, left) => {
+    const answer = JSON.parse(host.read(host.withText(text, (t) => host.mevrolt._mv_quote_number(which, t))));
     if (answer.error !== undefined) {
-      refuse(answer.error);
+      if (left) refuse(answer.error);
+      return;
+    }
+    if (get(project) === answer.value) {
+      if (left) settle();
       return;
     }
     const next = structuredClone(project);
     setKey(set(next), key, answer.value);
-    commit(next);  // refused, it keeps what was typed beside the line that says why
+    commit(next, { label: label.replace(/ \(.*\)$/, ''), typing: `${fieldKey}@${current}` });
   });
-  ui.refills.push(() => { input.value = get(project) ?? ''; });
   return field(label, input);
 }
 
@@ -260,65 +638,193 @@ function projectTitle() {
 function move(step) {
   const to = current + step;
   if (to < 0 || to >= project.recorders.length) return;
+  flushTyping();
   const next = structuredClone(project);
   [next.recorders[current], next.recorders[to]] = [next.recorders[to], next.recorders[current]];
-  current = to;
-  commit(next);
+  const name = next.recorders[to].name;
+  if (commit(next, { current: to, label: `move of '${name}'` })) {
+    announce(`Moved '${name}' to place ${to + 1} of ${next.recorders.length}.`);
+  }
+}
+
+// --- the projects the browser keeps ---------------------------------------------
+
+const dateOf = (ms) => host.read(host.mevrolt._mv_date(ms));
+const tellTabs = () => channel?.postMessage({ type: 'list' });
+
+// The list is made while it is open only: closed, it holds nothing to reach.
+async function refreshList() {
+  if (!store || !ui.projects?.open) {
+    ui.projectsBody?.replaceChildren();
+    return;
+  }
+  const entries = await store.all();
+  ui.projectsBody.replaceChildren(ui.newProject, ui.projectList);
+  ui.projectList.replaceChildren(...entries.map((e) => {
+    const here = e.id === entry?.id;
+    const name = el('input', { type: 'text', autocomplete: 'off', maxLength: 200, value: nameOf(here ? entry : e),
+      ariaLabel: `Name of the project changed ${dateOf(e.changed)}` });
+    name.addEventListener('change', async () => {
+      const title = here ? titleOf(project) : e.title;
+      const chosen = name.value.trim() === title ? '' : name.value.trim();
+      if (here) entry.name = chosen;
+      await store.update(e.id, { name: chosen });
+      tellTabs();
+      announce(`Named '${chosen || title || 'Untitled'}'.`);
+    });
+    return el('li', { className: here ? 'open' : '' }, [
+      name,
+      el('span', { className: 'quote-project-date', textContent: here ? 'open here' : `changed ${dateOf(e.changed)}` }),
+      here ? '' : button('Open', () => openKept(e.id), { ariaLabel: `Open ${nameOf(e)}` }),
+      button('Duplicate', () => duplicateKept(e.id), { ariaLabel: `Duplicate ${nameOf(e)}` }),
+      button('Delete', () => deleteKept(e.id), { ariaLabel: `Delete ${nameOf(e)}` }),
+    ]);
+  }));
+}
+
+async function openKept(id) {
+  flushTyping();
+  await keepNow();
+  const kept = await store.get(id);
+  if (kept && openEntry(kept)) announce(`Opened '${nameOf(kept)}'.`);
+}
+
+async function duplicateKept(id) {
+  await keepNow();
+  const kept = await store.get(id);
+  if (!kept) return;
+  const copy = { ...kept, id: newId(), name: `${nameOf(kept)} (copy)`.slice(0, 200), changed: Date.now(), rev: 1,
+    typing: null };
+  try {
+    await store.put(copy);
+  } catch (error) {
+    return host.status(isQuotaError(error) ? 'The browser\'s storage is full: the copy is not made.' : String(error));
+  }
+  tellTabs();
+  refreshList();
+  announce(`Made '${copy.name}'.`);
+}
+
+async function deleteKept(id) {
+  await keepNow();
+  const kept = await store.get(id);
+  if (!kept) return;
+  await store.delete(id);
+  tellTabs();
+  if (id === entry.id) {
+    const rest = await store.all();
+    if (!(rest[0] && openEntry(rest[0]))) {
+      host.restart();
+      project = null;
+      await land(newProject(), 0, { formShown: true });
+    }
+  }
+  refreshList();
+  sayWithUndo(`Deleted '${nameOf(kept)}'.`, async () => {
+    await store.put(kept);
+    tellTabs();
+    refreshList();
+    announce(`'${nameOf(kept)}' is back.`);
+  });
 }
 
 function build() {
   ui.refills = [];
   ui.numberFields = JSON.parse(host.text('mv_quote_fields'));
-  const fields = FIELDS.map(({ key, label }) =>
-    field(label, textInput((p) => p[key], (p, v) => setKey(p, key, v), { maxLength: 200 })));
-  fields.push(numberInput(NUMBER_FIELDS.projectTarget, (p) => p.targetDays, (p) => p));
+  const projectFields = FIELDS.map(({ key, label }) => field(label,
+    textInput(key, () => label, (p) => p[key], (p, v) => setKey(p, key, v), { maxLength: 200 })));
+  projectFields.push(numberInput('targetDays', NUMBER_FIELDS.projectTarget, (p) => p.targetDays, (p) => p));
   const notes = el('textarea', { rows: 2, maxLength: 10000 });
-  notes.addEventListener('change', () => {
+  typedField('notes', notes, (p) => p.notes, (text, left) => {
+    if ((project.notes ?? '') === text) return;
     const next = structuredClone(project);
-    setKey(next, 'notes', notes.value);
-    if (!commit(next)) notes.value = project.notes ?? '';
+    setKey(next, 'notes', text);
+    if (!commit(next, { label: 'Notes', typing: 'notes' }) && left) notes.value = project.notes ?? '';
   });
-  ui.refills.push(() => { notes.value = project.notes ?? ''; });
-  fields.push(field('Notes', notes));
+  projectFields.push(field('Notes', notes));
 
   ui.rows = el('tbody');
+  ui.rowElements = [];
   const headings = ui.headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)',
     'Days on the chosen disk', 'Target', 'Recommended disks'];
   const table = el('table', { className: 'recorders' }, [
     el('thead', {}, [el('tr', {}, headings.map((h) => el('th', { scope: 'col', textContent: h })))]),
     ui.rows,
   ]);
+  // The recorders are one radio group: the arrow keys move the pick (the
+  // browser's own), Home and End go to the first and the last, Enter edits
+  // the recorder's name.
+  ui.rows.addEventListener('keydown', (event) => {
+    if (event.target.name !== 'recorder') return;
+    const to = { Home: 0, End: project.recorders.length - 1 }[event.key];
+    if (to !== undefined) {
+      event.preventDefault();
+      pickFromList(to);
+      ui.rowElements[current].radio.focus();
+    } else if (event.key === 'Enter') {
+      event.preventDefault();
+      fields.get('recorder.name').focus();
+    }
+  });
 
   const picked = (p) => p.recorders[current];
+  const pickedName = () => `name of '${project.recorders[current].name}'`;
   ui.picked = el('fieldset', { className: 'quote-recorder' }, [
     ui.pickedLegend = el('legend'),
-    field('Name', textInput((p) => picked(p).name, (p, v) => { picked(p).name = v; }, { maxLength: 200 })),
-    numberInput(NUMBER_FIELDS.recorderTarget, (p) => picked(p).targetDays, picked),
-    numberInput(NUMBER_FIELDS.hoursPerDay, (p) => picked(p).hoursPerDay, picked, { placeholder: '24' }),
-    numberInput(NUMBER_FIELDS.eventPercent, (p) => picked(p).eventPercent, picked, { placeholder: '100' }),
-    numberInput(NUMBER_FIELDS.bays, (p) => picked(p).bays, picked, { placeholder: '1' }),
+    field('Name', textInput('recorder.name', pickedName, (p) => picked(p).name, (p, v) => { picked(p).name = v; },
+      { maxLength: 200 })),
+    numberInput('recorder.targetDays', NUMBER_FIELDS.recorderTarget, (p) => picked(p).targetDays, picked),
+    numberInput('recorder.hoursPerDay', NUMBER_FIELDS.hoursPerDay, (p) => picked(p).hoursPerDay, picked,
+      { placeholder: '24' }),
+    numberInput('recorder.eventPercent', NUMBER_FIELDS.eventPercent, (p) => picked(p).eventPercent, picked,
+      { placeholder: '100' }),
+    numberInput('recorder.bays', NUMBER_FIELDS.bays, (p) => picked(p).bays, picked, { placeholder: '1' }),
     ui.cameraNames = el('div', { className: 'quote-camera-names' }),
   ]);
 
   ui.remove = button('Remove', () => {
+    flushTyping();
     const next = structuredClone(project);
-    next.recorders.splice(current, 1);
-    adopt(next, current);
+    const [gone] = next.recorders.splice(current, 1);
+    if (adopt(next, current, `removal of '${gone.name}'`)) {
+      sayWithUndo(`Removed '${gone.name}'.`, () => {
+        undo();
+        ui.rowElements[current]?.radio.focus();
+      });
+      announce(`Removed '${gone.name}'; ${next.recorders[current].name} picked.`);
+    }
   });
   ui.add = button('Add recorder', () => {
     const next = structuredClone(project);
-    next.recorders.push(newRecorder(`Recorder ${next.recorders.length + 1}`));
-    adopt(next, next.recorders.length - 1);
+    const name = `Recorder ${next.recorders.length + 1}`;
+    next.recorders.push(newRecorder(name));
+    if (adopt(next, next.recorders.length - 1, `addition of '${name}'`)) announce(`Added '${name}', picked.`);
   });
   ui.duplicate = button('Duplicate', () => {
+    flushTyping();
     const next = structuredClone(project);
     const copy = structuredClone(next.recorders[current]);
     copy.name = `${copy.name} (copy)`;
     next.recorders.splice(current + 1, 0, copy);
-    adopt(next, current + 1);
+    if (adopt(next, current + 1, `copy '${copy.name}'`)) announce(`Added '${copy.name}', picked.`);
   });
   ui.up = button('Move up', () => move(-1));
   ui.down = button('Move down', () => move(1));
+  ui.undo = button('Undo', undo, { ariaKeyShortcuts: 'Control+Z' });
+  ui.redo = button('Redo', redo, { ariaKeyShortcuts: 'Control+Shift+Z' });
+  ui.actionButtons = [ui.undo, ui.redo, ui.add, ui.duplicate, ui.remove, ui.up, ui.down];
+
+  // Ctrl+Z and Ctrl+Shift+Z (Cmd on a Mac) outside the text fields, where
+  // they stay the field's own.
+  document.addEventListener('keydown', (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== 'z') return;
+    const target = event.target;
+    if (target.isContentEditable || target.tagName === 'TEXTAREA' ||
+        (target.tagName === 'INPUT' && /^(text|search|url|email|tel|password|number)$/.test(target.type))) return;
+    if (document.querySelector('#dialog')?.open) return;
+    event.preventDefault();
+    if (event.shiftKey) redo(); else undo();
+  });
 
   const file = el('input', { type: 'file', accept: '.json,application/json', hidden: true });
   file.addEventListener('change', async () => {
@@ -334,7 +840,9 @@ function build() {
       opened = read(`{"format":"${FORMAT}","recorders":[{"name":${JSON.stringify(name)},"settings":${text}}]}`);
     }
     if (opened.error !== undefined) return host.status(`The file could not be opened: ${opened.error}`);
-    if (adopt(opened.project)) host.status(`Opened ${chosen.name}.`);
+    flushTyping();
+    await keepNow();
+    if (await land(opened.project)) host.status(`Opened ${chosen.name}.`);
   });
   const download = (text, name, type) => {
     const link = el('a', { href: URL.createObjectURL(new Blob([text], { type })), download: name });
@@ -351,6 +859,7 @@ function build() {
     `${projectTitle()} – cameras.csv`, 'text/csv'));
   const copyQuote = button('Copy quote', async () => {
     try {
+      writtenOf(project);  // the module's quote is the project's
       await navigator.clipboard.writeText(host.text('mv_quote_text'));
       host.status('Quote copied.');
     } catch {
@@ -367,21 +876,44 @@ function build() {
     document.title = title;
   });
 
+  ui.projectList = el('ul', { className: 'quote-projects-list' });
+  ui.projectsBody = el('div');
+  ui.projects = el('details', { className: 'quote-projects' }, [
+    el('summary', { textContent: 'Projects kept in this browser' }),
+    ui.projectsBody,
+  ]);
+  ui.newProject = button('New project', async () => {
+      flushTyping();
+      await keepNow();
+      host.restart();
+      project = null;
+      await land(newProject(), 0, { formShown: true });
+      announce('New project.');
+    });
+  ui.projects.addEventListener('toggle', refreshList);
+
   ui.totals = el('p', { className: 'quote-totals' });
   ui.print = el('article', { id: 'quote-print' });
   const bar = el('section', { id: 'project', ariaLabel: 'Project' }, [
     el('div', { className: 'quote-actions' }, [
-      el('h2', { textContent: 'Project' }), ui.add, ui.duplicate, ui.remove, ui.up, ui.down,
+      el('h2', { textContent: 'Project' }), ui.undo, ui.redo, ui.add, ui.duplicate, ui.remove, ui.up, ui.down,
       el('span', { className: 'quote-gap' }), copyQuote, printQuote, csv, camerasCsv, save,
       button('Open', () => file.click()), file,
     ]),
-    el('div', { className: 'quote-fields' }, fields),
+    ui.projects,
+    el('div', { className: 'quote-fields' }, projectFields),
     el('div', { className: 'quote-scroller' }, [table]),
     ui.picked,
     ui.totals,
   ]);
   document.querySelector('#project').replaceWith(bar);
   document.body.append(ui.print);
+}
+
+function pickFromList(index) {
+  if (index === current) return;
+  pick(index);
+  announce(`${project.recorders[current].name} picked, ${current + 1} of ${project.recorders.length}.`);
 }
 
 function cell(text, props = {}) {
@@ -394,27 +926,52 @@ function refusalOf(r) {
   return [el('span', { textContent: r.message, lang: r.messageLang ?? 'en' }), ` (${r.messageMeaning})`];
 }
 
+// A recorder's figures in the bar.
+function rowCells(r) {
+  const cells = [cell(r.model)];
+  if (r.calculated) {
+    cells.push(cell(String(r.camerasRecording)), cell(r.result.texts.totalDayText),
+      cell(r.nothingRecords ? 'nothing records' : r.chosenDisk.daysText), cell(r.targetDaysText ? r.verdictText : ''),
+      cell(r.recommendedText ?? ''));
+  } else {
+    cells.push(el('td', { colSpan: 5, className: 'refused' }, ['Not calculated: ', ...refusalOf(r)]));
+  }
+  // At phone width each row is a card, each figure under its heading.
+  cells.forEach((td, i) => { if (!td.classList.contains('refused')) td.dataset.label = ui.headings[i + 1]; });
+  return cells;
+}
+
+// The row of recorder `i`, made once and kept: a redraw changes what
+// changed, so that the focus stays where it is.
+function rowAt(i) {
+  if (ui.rowElements[i]) return ui.rowElements[i];
+  const radio = el('input', { type: 'radio', name: 'recorder' });
+  radio.addEventListener('change', () => radio.checked && pickFromList(i));
+  const name = el('span');
+  const row = { radio, name, tr: el('tr', {}, [el('th', { scope: 'row' }, [el('label', {}, [radio, name])])]), shown: '' };
+  ui.rowElements[i] = row;
+  return row;
+}
+
 function render() {
-  const rows = quote.recorders.map((r, i) => {
-    const radio = el('input', { type: 'radio', name: 'recorder', checked: i === current });
-    radio.addEventListener('change', () => pick(i));
-    const row = el('tr', { className: i === current ? 'picked' : '' }, [
-      el('th', { scope: 'row' }, [el('label', {}, [radio, el('span', { textContent: r.name })])]),
-      cell(r.model),
-    ]);
-    if (r.calculated) {
-      row.append(cell(String(r.camerasRecording)), cell(r.result.texts.totalDayText),
-        cell(r.nothingRecords ? 'nothing records' : r.chosenDisk.daysText), cell(r.targetDaysText ? r.verdictText : ''),
-        cell(r.recommendedText ?? ''));
-    } else {
-      const why = el('td', { colSpan: 5, className: 'refused' }, ['Not calculated: ', ...refusalOf(r)]);
-      row.append(why);
+  // A focused button the redraw disables hands the focus to its neighbour.
+  const focused = document.activeElement;
+  const n = quote.recorders.length;
+  for (let i = 0; i < n; i++) {
+    const r = quote.recorders[i];
+    const row = rowAt(i);
+    const cells = rowCells(r);
+    const shown = JSON.stringify([r.name, cells.map((c) => [c.textContent, c.colSpan])]);
+    if (row.shown !== shown) {
+      row.name.textContent = r.name;
+      row.tr.replaceChildren(row.tr.firstChild, ...cells);
+      row.shown = shown;
     }
-    // At phone width each row is a card, each figure under its heading.
-    for (const td of row.querySelectorAll('td:not(.refused)')) td.dataset.label = ui.headings[td.cellIndex];
-    return row;
-  });
-  ui.rows.replaceChildren(...rows);
+    row.radio.checked = i === current;
+    row.tr.className = i === current ? 'picked' : '';
+    if (row.tr.parentNode !== ui.rows) ui.rows.append(row.tr);
+  }
+  for (const gone of ui.rowElements.splice(n)) gone.tr.remove();
   ui.pickedLegend.textContent = `Recorder ${current + 1}: ${quote.recorders[current].name}`;
   for (const refill of ui.refills) refill();
   renderCameraNames();
@@ -423,6 +980,13 @@ function render() {
   ui.duplicate.disabled = ui.add.disabled;
   ui.up.disabled = current === 0;
   ui.down.disabled = current === project.recorders.length - 1;
+  ui.undo.disabled = past.length === 0;
+  ui.redo.disabled = future.length === 0;
+  if (focused?.disabled && ui.actionButtons.includes(focused)) {
+    const at = ui.actionButtons.indexOf(focused);
+    const order = [...ui.actionButtons.slice(at + 1), ...ui.actionButtons.slice(0, at).reverse()];
+    (order.find((b) => !b.disabled) ?? ui.rowElements[current].radio).focus();
+  }
   const t = quote.totals;
   ui.totals.textContent = `${t.recorders} recorders (${t.calculated} calculated), ${t.camerasRecording} cameras ` +
     `recording, ${t.megabytesPerHourText} MB/hour, ${t.gigabytesPerDayText} GB/day` +
@@ -434,6 +998,10 @@ function render() {
 function renderCameraNames() {
   const r = quote.recorders[current];
   const names = project.recorders[current].cameraNames ?? [];
+  // Made again only when what they show changed, and never under the typing hand.
+  const shown = JSON.stringify([current, r.cameras.map((c) => c.formName), names]);
+  if (ui.cameraNames.dataset.shown === shown || ui.cameraNames.contains(document.activeElement)) return;
+  ui.cameraNames.dataset.shown = shown;
   const inputs = r.cameras.map((camera, i) => {
     const input = el('input', { type: 'text', autocomplete: 'off', maxLength: 60, value: names[i] ?? '',
       placeholder: camera.formName });

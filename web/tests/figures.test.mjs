@@ -141,7 +141,7 @@ test('one polite announcement per CALCULATE, the same result too; figures are no
 
   const live = await page.locator('[aria-live], [role="status"], [role="alert"], output').evaluateAll(
     (elements) => elements.map((e) => e.id));
-  assert.deepEqual(live.sort(), ['announce', 'status']);
+  assert.deepEqual(live.sort(), ['announce', 'project-announce', 'status']);
   assert.equal(await page.locator('#announce').getAttribute('aria-live'), 'polite');
   await page.context().close();
 });
