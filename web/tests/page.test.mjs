@@ -377,7 +377,7 @@ test('at 360 px wide nothing scrolls sideways, every target is 24 px or more, re
   assert.equal(await page.locator('#project thead').isVisible(), false);
   const labels = await page.locator('#project tbody tr').evaluateAll((rows) => rows.map((row) =>
     [...row.querySelectorAll('td')].map((td) => getComputedStyle(td, '::before').content)));
-  const headings = ['Model', 'Cameras recording', 'Data/Day(GB)', 'Full record time(Day)', 'Target', 'Recommended disk']
+  const headings = ['Model', 'Cameras recording', 'Data/Day(GB)', 'Days on the chosen disk', 'Target', 'Recommended disks']
     .map((h) => `"${h}"`);
   assert.deepEqual(labels, [headings, headings, [headings[0], 'none']]);
   const name = page.locator('#project tbody th span').first();
