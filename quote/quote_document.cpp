@@ -19,19 +19,9 @@ namespace {
 // beyond it is no quote, and the reader's work stays bounded.
 constexpr std::size_t kMaxDocumentBytes = 1 << 20;
 
-struct TextField {
-    const char* key;
-    std::string QuoteDocument::*member;
-    std::size_t maxChars;
-};
-constexpr std::array<TextField, 6> kTextFields = {{
-    {"customer", &QuoteDocument::customer, kMaxFieldChars},
-    {"site", &QuoteDocument::site, kMaxFieldChars},
-    {"preparedBy", &QuoteDocument::preparedBy, kMaxFieldChars},
-    {"date", &QuoteDocument::date, kMaxFieldChars},
-    {"quoteNumber", &QuoteDocument::quoteNumber, kMaxFieldChars},
-    {"notes", &QuoteDocument::notes, kMaxNotesChars},
-}};
+constexpr std::array<std::string QuoteDocument::*, kQuoteTextFields.size()> kTextMembers = {
+    &QuoteDocument::customer, &QuoteDocument::site,        &QuoteDocument::preparedBy,
+    &QuoteDocument::date,     &QuoteDocument::quoteNumber, &QuoteDocument::notes};
 
 // Characters as people count them: code points of the UTF-8 text, which the
 // JSON reader has already found well formed.
@@ -243,11 +233,13 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, Lef
 
 std::string KnownKeys(bool format2) {
     std::string keys = "format, ";
-    for (const TextField& f : kTextFields) keys += std::string(f.key) + ", ";
+    for (const QuoteTextField& f : kQuoteTextFields) keys += std::string(f.key) + ", ";
     return keys + "targetDays, " + (format2 ? "prices, " : "") + "recorders";
 }
 
 }  // namespace
+
+std::string QuoteDocument::* TextMember(std::size_t field) { return kTextMembers[field]; }
 
 QuoteDocument ParseQuoteDocument(std::string_view text) {
     if (text.size() > kMaxDocumentBytes) {
@@ -275,9 +267,10 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
         const JsonValue& value = member.value;
         if (key == "format") continue;
         bool known = false;
-        for (const TextField& f : kTextFields) {
+        for (std::size_t k = 0; k < kQuoteTextFields.size(); ++k) {
+            const QuoteTextField& f = kQuoteTextFields[k];
             if (key == f.key) {
-                quote.*f.member = ReadText(value, f.key, f.maxChars, f.maxChars == kMaxNotesChars);
+                quote.*kTextMembers[k] = ReadText(value, f.key, f.maxChars, f.maxChars == kMaxNotesChars);
                 known = true;
             }
         }
@@ -306,8 +299,9 @@ std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
     JsonWriter out(indent);
     out.StartObject();
     out.Key("format").String(kQuoteFormat);
-    for (const TextField& f : kTextFields) {
-        if (!(quote.*f.member).empty()) out.Key(f.key).String(quote.*f.member);
+    for (std::size_t k = 0; k < kQuoteTextFields.size(); ++k) {
+        const std::string& text = quote.*kTextMembers[k];
+        if (!text.empty()) out.Key(kQuoteTextFields[k].key).String(text);
     }
     if (quote.targetDays) out.Key("targetDays").Number(WrittenTarget(*quote.targetDays));
     if (quote.prices) {

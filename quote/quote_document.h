@@ -75,6 +75,24 @@ struct QuoteDocument {
 // An amount in hundredths as the quote writes it: "1,234.50".
 std::string MoneyText(std::int64_t hundredths);
 
+// The project's text fields as people fill them in: the key, the label the
+// quote prints beside it and the most characters it holds.
+struct QuoteTextField {
+    const char* key;
+    const char* label;
+    std::size_t maxChars;
+};
+inline constexpr std::array<QuoteTextField, 6> kQuoteTextFields = {{
+    {"customer", "Customer", kMaxFieldChars},
+    {"site", "Site", kMaxFieldChars},
+    {"preparedBy", "Prepared by", kMaxFieldChars},
+    {"date", "Date", kMaxFieldChars},
+    {"quoteNumber", "Quote number", kMaxFieldChars},
+    {"notes", "Notes", kMaxNotesChars},
+}};
+// The document's member for each of them, in the same order.
+std::string QuoteDocument::* TextMember(std::size_t field);
+
 // Throws InputError with one line that begins with the place it names:
 // "recorders[3].settings.model: ...", "customer: ...". Settings are checked
 // as a document here; whether the form offers them is the computation's,

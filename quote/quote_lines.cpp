@@ -4,12 +4,11 @@ namespace mevrolt::session {
 
 LabelledLines HeaderLines(const Quote& quote) {
     const QuoteDocument& d = quote.document;
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"Customer", &d.customer}, {"Site", &d.site},          {"Prepared by", &d.preparedBy},
-        {"Date", &d.date},         {"Quote number", &d.quoteNumber}};
     LabelledLines lines;
-    for (const auto& [label, value] : fields) {
-        if (!value->empty()) lines.push_back({label, *value});
+    for (std::size_t k = 0; k < kQuoteTextFields.size(); ++k) {
+        const std::string& text = d.*TextMember(k);
+        // The notes are lines of their own, under their heading.
+        if (!text.empty() && TextMember(k) != &QuoteDocument::notes) lines.push_back({kQuoteTextFields[k].label, text});
     }
     if (d.targetDays) lines.push_back({"Retention target", DaysText(*d.targetDays) + " days"});
     return lines;

@@ -104,18 +104,28 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_number(int field, const char* typed) {
     }
 }
 
-// The quote's own fields as the page labels them, in TypedField's order.
+// The quote's own fields as the page labels them: the numbers in
+// TypedField's order, the project's texts with the most characters each
+// holds, and the most a name and a camera's name hold.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() try {
     JsonWriter out;
-    out.StartArray();
+    out.StartObject().Key("numbers").StartArray();
     for (const TypedFieldSpec& spec : kTypedFields) {
         out.StartObject().Key("key").String(spec.key).Key("label").String(spec.label).EndObject();
     }
+    out.EndArray().Key("texts").StartArray();
+    for (const QuoteTextField& f : kQuoteTextFields) {
+        out.StartObject().Key("key").String(f.key).Key("label").String(f.label);
+        out.Key("maxChars").Int(static_cast<int>(f.maxChars)).EndObject();
+    }
     out.EndArray();
+    out.Key("maxNameChars").Int(static_cast<int>(kMaxFieldChars));
+    out.Key("maxCameraNameChars").Int(static_cast<int>(kMaxCameraNameChars));
+    out.EndObject();
     return Answer(out.Text());
 } catch (...) {
     mevrolt::web::KeepFault();
-    return "[]";
+    return "{}";
 }
 
 // The last quote as CSV, byte for byte mevrolt-calc --quote's: a record per

@@ -30,14 +30,6 @@ const HISTORY = 200;
 // What is typed is taken once the typing pauses this long (ms).
 const TYPING_PAUSE = 300;
 
-// The project's text fields, in the order of the bar and the printed header.
-const FIELDS = [
-  { key: 'customer', label: 'Customer' },
-  { key: 'site', label: 'Site' },
-  { key: 'preparedBy', label: 'Prepared by' },
-  { key: 'date', label: 'Date' },
-  { key: 'quoteNumber', label: 'Quote number' },
-];
 let host = null;  // what page.js hands over: the module and its helpers
 let project = null;
 let current = 0;
@@ -730,18 +722,22 @@ async function deleteKept(id) {
 
 function build() {
   ui.refills = [];
-  ui.numberFields = JSON.parse(host.text('mv_quote_fields'));
-  const projectFields = FIELDS.map(({ key, label }) => field(label,
-    textInput(key, () => label, (p) => p[key], (p, v) => setKey(p, key, v), { maxLength: 200 })));
+  // The fields' labels and limits are the module's, the quote's own.
+  const fields = JSON.parse(host.text('mv_quote_fields'));
+  ui.numberFields = fields.numbers;
+  ui.fieldLimits = fields;
+  const [notesField] = fields.texts.filter(({ key }) => key === 'notes');
+  const projectFields = fields.texts.filter(({ key }) => key !== 'notes').map(({ key, label, maxChars }) => field(label,
+    textInput(key, () => label, (p) => p[key], (p, v) => setKey(p, key, v), { maxLength: maxChars })));
   projectFields.push(numberInput('targetDays', NUMBER_FIELDS.projectTarget, (p) => p.targetDays, (p) => p));
-  const notes = el('textarea', { rows: 2, maxLength: 10000 });
+  const notes = el('textarea', { rows: 2, maxLength: notesField.maxChars });
   typedField('notes', notes, (p) => p.notes, (text, left) => {
     if ((project.notes ?? '') === text) return;
     const next = structuredClone(project);
     setKey(next, 'notes', text);
     if (!commit(next, { label: 'Notes', typing: 'notes' }) && left) notes.value = project.notes ?? '';
   });
-  projectFields.push(field('Notes', notes));
+  projectFields.push(field(notesField.label, notes));
 
   ui.rows = el('tbody');
   ui.rowElements = [];
@@ -772,7 +768,7 @@ function build() {
   ui.picked = el('fieldset', { className: 'quote-recorder' }, [
     ui.pickedLegend = el('legend'),
     field('Name', textInput('recorder.name', pickedName, (p) => picked(p).name, (p, v) => { picked(p).name = v; },
-      { maxLength: 200 })),
+      { maxLength: ui.fieldLimits.maxNameChars })),
     numberInput('recorder.targetDays', NUMBER_FIELDS.recorderTarget, (p) => picked(p).targetDays, picked),
     numberInput('recorder.hoursPerDay', NUMBER_FIELDS.hoursPerDay, (p) => picked(p).hoursPerDay, picked,
       { placeholder: '24' }),
@@ -1003,7 +999,8 @@ function renderCameraNames() {
   if (ui.cameraNames.dataset.shown === shown || ui.cameraNames.contains(document.activeElement)) return;
   ui.cameraNames.dataset.shown = shown;
   const inputs = r.cameras.map((camera, i) => {
-    const input = el('input', { type: 'text', autocomplete: 'off', maxLength: 60, value: names[i] ?? '',
+    const input = el('input', { type: 'text', autocomplete: 'off', maxLength: ui.fieldLimits.maxCameraNameChars,
+      value: names[i] ?? '',
       placeholder: camera.formName });
     input.addEventListener('change', () => {
       const next = structuredClone(project);

@@ -238,6 +238,44 @@ test('a link of twenty recorders is short enough to send, and opens as it was', 
   await again.context().close();
 });
 
+test('camera names go through save, open and link; the spreadsheets are mevrolt-calc\'s bytes', async () => {
+  const page = await openPage('', { context: { acceptDownloads: true } });
+  await page.getByRole('radio', { name: '4CH' }).check();
+  const front = projectField(page, 'CAM 01 name');
+  await front.fill('Front door');
+  await front.press('Tab');
+  const yard = projectField(page, 'CAM 03 name');
+  await yard.fill('Yard');
+  await yard.press('Tab');
+  const project = await projectIn(page);
+  assert.deepEqual(project.recorders[0].cameraNames, ['Front door', '', 'Yard']);
+
+  const dir = mkdtempSync(join(tmpdir(), 'mevrolt-csv-'));
+  const saved = async (name) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name, exact: true }).click()]);
+    const file = join(dir, download.suggestedFilename());
+    await download.saveAs(file);
+    return readFileSync(file);
+  };
+  for (const [name, format] of [['Download CSV', 'csv'], ['Download cameras CSV', 'csv-cameras']]) {
+    const cli = spawnSync(calc, ['--quote', '-', '--format', format], { input: JSON.stringify(project) });
+    assert.equal(cli.status, 0);
+    assert.ok((await saved(name)).equals(cli.stdout), `${name}: the CLI's bytes`);
+  }
+  assert.match((await saved('Download cameras CSV')).toString('utf8'), /,Front door,/);
+
+  const file = join(dir, 'site.json');
+  writeFileSync(file, await saved('Save'));
+  const opened = await openPage();
+  await opened.locator('#project input[type="file"]').setInputFiles(file);
+  await opened.locator('#status', { hasText: 'Opened site.json.' }).waitFor();
+  assert.deepEqual((await projectIn(opened)).recorders, project.recorders);
+  assert.equal(await projectField(opened, 'CAM 01 name').inputValue(), 'Front door');
+  const linked = await openPage(new URL(await settledUrl(page)).hash);
+  assert.equal(await projectField(linked, 'CAM 03 name').inputValue(), 'Yard');
+  for (const p of [page, opened, linked]) await p.context().close();
+});
+
 test('names and notes from people stay text in the bar, in print and in the file', async () => {
   const hostile = '<img src=x onerror="window.injected=1"><script>window.injected=1</script>';
   const document = quoteDoc([{ name: hostile, settings: {} }, { name: '=cmd|" /C calc"!A0', settings: {} }],
