@@ -49,11 +49,11 @@ bool Takes(TypedField field, double value) {
 
 }  // namespace
 
-const TypedFieldSpec& Spec(TypedField field) {
-    for (const TypedFieldSpec& spec : kTypedFields) {
-        if (spec.field == field) return spec;
+const NumberField& NumberFieldOf(TypedField field) {
+    for (const NumberField& about : kNumberFields) {
+        if (about.field == field) return about;
     }
-    return kTypedFields.front();
+    return kNumberFields.front();
 }
 
 std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed) {
@@ -62,9 +62,9 @@ std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed) 
     while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
 
-    const TypedFieldSpec& spec = Spec(field);
-    const std::string said = std::string(spec.label) + ": " + Quoted(typed);
-    const std::string wanted = std::string("; type ") + spec.wanted;
+    const NumberField& about = NumberFieldOf(field);
+    const std::string said = std::string(about.label) + ": " + Quoted(typed);
+    const std::string wanted = std::string("; type ") + about.wanted;
     double value = 0;
     if (!LooksLikeANumber(text)) throw InputError(said + " is not a number" + wanted);
     const auto [end, error] = float_charconv::ReadNumber(text.data(), text.data() + text.size(), value);

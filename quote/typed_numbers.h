@@ -13,14 +13,14 @@ namespace mevrolt::session {
 
 enum class TypedField { ProjectTarget, RecorderTarget, HoursPerDay, EventPercent, Bays };
 
-struct TypedFieldSpec {
+struct NumberField {
     TypedField field;
     const char* key;     // in the quote document
     const char* label;   // as the page and the printout show it
     const char* wanted;  // what the field takes, for messages
 };
 
-inline constexpr std::array<TypedFieldSpec, 5> kTypedFields = {{
+inline constexpr std::array<NumberField, 5> kNumberFields = {{
     {TypedField::ProjectTarget, "targetDays", "Target (days)", "a whole number of days from 1 to 3650, such as 30"},
     {TypedField::RecorderTarget, "targetDays", "Own target (days)", "a whole number of days from 1 to 3650, such as 30"},
     {TypedField::HoursPerDay, "hoursPerDay", "Recording hours a day", "a number of hours from 1 to 24"},
@@ -28,7 +28,7 @@ inline constexpr std::array<TypedFieldSpec, 5> kTypedFields = {{
     {TypedField::Bays, "bays", "Disk bays", "a whole number of disks from 1 to 8"},
 }};
 
-const TypedFieldSpec& Spec(TypedField field);
+const NumberField& NumberFieldOf(TypedField field);
 
 // The value typed (blanks around it allowed), or nothing for a field left
 // empty, which leaves the key out of the document. Throws InputError with one

@@ -110,8 +110,8 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_number(int field, const char* typed) {
 EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() try {
     JsonWriter out;
     out.StartObject().Key("numbers").StartArray();
-    for (const TypedFieldSpec& spec : kTypedFields) {
-        out.StartObject().Key("key").String(spec.key).Key("label").String(spec.label).EndObject();
+    for (const NumberField& about : kNumberFields) {
+        out.StartObject().Key("key").String(about.key).Key("label").String(about.label).EndObject();
     }
     out.EndArray().Key("texts").StartArray();
     for (const QuoteTextField& f : kQuoteTextFields) {
