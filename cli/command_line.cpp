@@ -28,7 +28,7 @@ Examples (Command Prompt):
   echo {"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1} | mevrolt-calc --json
   mevrolt-calc --json settings.json
   mevrolt-calc --quote site.json --format csv > quote.csv
-  mevrolt-calc --quote site.json --format csv-cameras > cameras.csv
+  mevrolt-calc --quote site.json --format csv-cameras > quote-cameras.csv
 
 PowerShell (.\mevrolt-calc in the program's folder) takes the same, except
 these (its > would write the CSV in UTF-16; braces need quotes there):
@@ -47,7 +47,7 @@ Examples:
   echo '{"model": 1, "cameras": [{"resolution": 2}], "customSizeGb": "500", "hddSizeMode": 1}' | mevrolt-calc --json
   echo '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
   mevrolt-calc --quote site.json --format csv > quote.csv
-  mevrolt-calc --quote site.json --format csv-cameras > cameras.csv
+  mevrolt-calc --quote site.json --format csv-cameras > quote-cameras.csv
 )text";
 #endif
 

@@ -62,7 +62,8 @@ while IFS= read -r example; do
 done <<<"$examples"
 expect_has "cmd.exe: the CSV file" "$(head -1 cameras.csv)" "camera,camera_text,record"
 expect_has "cmd.exe: the quote's CSV file" "$(head -1 quote.csv)" "recorder"
-rm -f settings.json site.json cameras.csv quote.csv example.bat
+expect_has "cmd.exe: the quote's cameras CSV file" "$(head -1 quote-cameras.csv)" "camera_name"
+rm -f settings.json site.json cameras.csv quote.csv quote-cameras.csv example.bat
 
 expect_window_calculates "Mevrolt.exe from the unpacked folder" Mevrolt.exe
 finish
