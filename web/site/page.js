@@ -264,7 +264,8 @@ async function start() {
   window.addEventListener('beforeprint', () => {
     if (!printing) calculate();
     $('#print-date').textContent = read(mevrolt._mv_date(Date.now()));
-    $('#print-link').textContent = recorderLink();
+    // The recorder's own link once it is packed (a moment after a change), the address until then.
+    $('#print-link').textContent = recorderLink() || location.href;
   });
   $('#about').addEventListener('click', () => say(read(mevrolt._mv_about())));
 

@@ -723,11 +723,11 @@ async function deleteKept(id) {
 function build() {
   ui.refills = [];
   // The fields' labels and limits are the module's, the quote's own.
-  const fields = JSON.parse(host.text('mv_quote_fields'));
-  ui.numberFields = fields.numbers;
-  ui.fieldLimits = fields;
-  const [notesField] = fields.texts.filter(({ key }) => key === 'notes');
-  const projectFields = fields.texts.filter(({ key }) => key !== 'notes').map(({ key, label, maxChars }) => field(label,
+  const described = JSON.parse(host.text('mv_quote_fields'));
+  ui.numberFields = described.numbers;
+  ui.fieldLimits = described;
+  const [notesField] = described.texts.filter(({ key }) => key === 'notes');
+  const projectFields = described.texts.filter(({ key }) => key !== 'notes').map(({ key, label, maxChars }) => field(label,
     textInput(key, () => label, (p) => p[key], (p, v) => setKey(p, key, v), { maxLength: maxChars })));
   projectFields.push(numberInput('targetDays', NUMBER_FIELDS.projectTarget, (p) => p.targetDays, (p) => p));
   const notes = el('textarea', { rows: 2, maxLength: notesField.maxChars });

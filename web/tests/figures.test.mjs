@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { calc, calculate, dismissDialog, env, openPage, projectIn, projectOfUrl, totals } from './harness.mjs';
+import { calc, calculate, dismissDialog, env, openPage, projectIn, projectOfUrl, settledUrl, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
 const staleNote = (page) => page.getByText('These figures are out of date: CALCULATE updates them.');
@@ -187,6 +187,7 @@ test('a 2-million-character paste or input leaves a working page', async () => {
 
 test('the printed footer names the date and the link, both from the module and the address', async () => {
   const page = await openPage();
+  await settledUrl(page);
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
   assert.equal(await page.locator('#print-date').textContent(), new Date().toISOString().slice(0, 10));
   // The recorder printed alone, as a project of one: short enough for one page.

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import axe from 'axe-core';
 import { serve } from '../serve.mjs';
-import { calculate, dismissDialog, env, linkTo, openPage, repo, site, totals } from './harness.mjs';
+import { calculate, dismissDialog, env, linkTo, openPage, repo, settledUrl, site, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
 
@@ -209,6 +209,7 @@ test('prints one A4 page: the disk size in use, the date and the link, nothing c
   for (const c of cases) {
     const page = await openPage(c.fragment ?? '', { context: { colorScheme: 'dark' } });
     await c.setup(page);
+    await settledUrl(page);  // the recorder's own link is packed a moment after a change
     await page.evaluate(() => { window.print = () => {}; });
     await page.getByRole('button', { name: 'Print', exact: true }).click();  // calculates, fills the footer
     await page.emulateMedia({ media: 'print' });
