@@ -211,6 +211,7 @@ test('a refused action changes nothing, and the status line says how things stan
   await page.getByRole('radio', { name: '8CH' }).check();
   await name.fill('Fence');
   await name.press('Tab');
+  await page.locator('#project tbody th', { hasText: 'Fence' }).waitFor();  // the name is taken
   const after = await projectIn(page);
   assert.deepEqual(after.recorders.map((r) => [r.name, r.settings]), [['Fence', { channelMode: 1 }]]);
   assert.equal(await status(page), '', 'the refusal is gone once an edit is taken');
