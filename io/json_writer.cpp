@@ -1,6 +1,7 @@
 #include "io/json_writer.h"
 
 #include <cmath>
+#include <cstring>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -28,8 +29,12 @@ struct JsonWriter::Streams {
         }
     }
 
+    // The writer places the comma or colon (and the indent) before a value;
+    // the value's text, already laid out, then goes to the buffer at once,
+    // where the writer's own RawValue would copy it a character at a time.
     void Raw(std::string_view text, rapidjson::Type type) {
-        With([=](auto& w) { w.RawValue(text.data(), text.size(), type); });
+        With([=](auto& w) { w.RawValue("", 0, type); });
+        if (!text.empty()) std::memcpy(buffer.Push(text.size()), text.data(), text.size());
     }
 };
 

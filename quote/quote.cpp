@@ -165,9 +165,23 @@ void NameCameras(RecorderQuote& q, const std::vector<std::string>& names) {
     }
 }
 
-// `session` is a fresh form's.
+// The disks as sold depend on what the cameras record and for how long a
+// day, not on the disk chosen: recorders alike but for their disks share them.
+bool SameRecording(const RecorderQuote& a, const RecorderQuote& b) {
+    RecordingSettings one = a.state.settings;
+    RecordingSettings other = b.state.settings;
+    for (RecordingSettings* s : {&one, &other}) {
+        s->hddSizeMode = 0;
+        s->hddPreset = 0;
+        s->customSizeGb = 0.0;
+    }
+    return a.computed() && a.recordingHours == b.recordingHours && one == other;
+}
+
+// `session` is a fresh form's; `earlier`, recorders of the same quote computed before.
 RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std::optional<double> projectTarget,
-                       const std::optional<PriceTable>& prices, const std::string& place) {
+                       const std::optional<PriceTable>& prices, const std::string& place,
+                       const std::vector<RecorderQuote>& earlier) {
     RecorderQuote q;
     q.name = recorder.name;
     q.hoursPerDay = recorder.hoursPerDay;
@@ -209,8 +223,13 @@ RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std:
         q.daysAtScheduleText = DownTime(*q.daysAtSchedule, "Day");
     }
     // As a user goes on from there: custom size, the disk's size, CALCULATE.
-    q.disksAsSold.reserve(std::size(kSoldSizesTB));
-    for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(MeasureSoldDisk(q.state.settings, tb, q.recordingHours));
+    const auto alike = std::find_if(earlier.begin(), earlier.end(), [&](const RecorderQuote& r) { return SameRecording(r, q); });
+    if (alike != earlier.end()) {
+        q.disksAsSold = alike->disksAsSold;
+    } else {
+        q.disksAsSold.reserve(std::size(kSoldSizesTB));
+        for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(MeasureSoldDisk(q.state.settings, tb, q.recordingHours));
+    }
     q.chosen = Chosen(q, session.view());
     if (q.targetDays) {
         q.diskForTarget = DiskNeededForDays(e, *q.targetDays);
@@ -388,7 +407,8 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
         if (!forms) forms.emplace();
         forms->work.ResetTo(forms->fresh);
         quote.recorders.push_back(
-            QuoteOne(forms->work, recorder, document.targetDays, document.prices, "recorders[" + std::to_string(i) + "]"));
+            QuoteOne(forms->work, recorder, document.targetDays, document.prices, "recorders[" + std::to_string(i) + "]",
+                     quote.recorders));
     }
     quote.totals = AddUp(quote.recorders, document.prices);
     quote.document = std::move(document);

@@ -45,17 +45,16 @@ void Compute(QuoteDocument document) {
 
 extern "C" {
 
-// The document as the page keeps, saves and shares it, or {"error": line}
-// when it cannot be read or names a choice the form does not offer.
+// {"project": the document as the page keeps, saves and shares it,
+// "quote": its quote as mv_quote hands it over}, or {"error": line} when it
+// cannot be read or names a choice the form does not offer. The page shows
+// what it reads: the quote comes in the same call, and is the last one.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
     try {
         QuoteDocument document = ParseQuoteDocument(json);
-        std::string written = WriteQuoteDocument(document);  // for the script, which parses it
-        // A document the form refuses is refused here. The script takes a
-        // document it has read and asks for its quote next: keeping this one
-        // makes that call find every recorder computed.
+        std::string written = WriteQuoteDocument(document);
         Compute(std::move(document));
-        return Answer(std::move(written));
+        return Answer("{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false) + "}");
     } catch (const InputError& e) {
         return Refusal(e.what());
     } catch (...) {

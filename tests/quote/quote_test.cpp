@@ -48,7 +48,7 @@ TEST(Quote, AQuoteComputedAgainEqualsOneComputedFromNothing) {
 }
 
 TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
-    // Alike settings under other names, schedules and targets.
+    // Alike settings under other names, schedules, targets and disks.
     const char* const recorders[] = {
         R"({"name":"A","settings":{"model":1,"channelMode":1}})",
         R"({"name":"B","settings":{"model":1,"channelMode":1}})",
@@ -56,6 +56,11 @@ TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
         R"({"name":"D","settings":{"model":1,"channelMode":1},"targetDays":90})",
         R"({"name":"E","settings":{"model":1,"channelMode":1},"targetDays":30})",
         R"({"name":"F","settings":{"model":1,"channelMode":1}})",
+        // Alike cameras on other disks, at the same and at other recording times.
+        R"({"name":"G","settings":{"model":1,"channelMode":1,"hddSizeMode":1,"customSizeGb":3000}})",
+        R"({"name":"H","settings":{"model":1,"channelMode":1,"hddPreset":2},"eventPercent":50})",
+        R"({"name":"I","settings":{"model":1,"channelMode":1,"hddSizeMode":1,"customSizeGb":500},"hoursPerDay":8})",
+        R"({"name":"J","settings":{"model":1,"channelMode":1,"allFrameRate":1,"hddPreset":2}})",
     };
     const auto document = [](const std::string& list) {
         return R"({"format":"mevrolt-quote/2","targetDays":30,"recorders":[)" + list + "]}";

@@ -6,15 +6,9 @@
 //     current (the recorder picked last), editing (a field being typed in:
 //     { field, recorder, text }, or null), changed (ms since 1970),
 //     rev (each change one more than the newest the tab had seen) }
-const DATABASE = 'mevrolt';
-const PROJECTS = 'projects';
-
-function request(r) {
-  return new Promise((resolve, reject) => {
-    r.onsuccess = () => resolve(r.result);
-    r.onerror = () => reject(r.error);
-  });
-}
+// The database is opened by index.html's first script, as the page starts
+// loading: one object store, `objects`, keyed by id.
+const PROJECTS = self.mevroltStore?.objects;
 
 function finished(transaction) {
   return new Promise((resolve, reject) => {
@@ -27,11 +21,8 @@ function finished(transaction) {
 // The store, or null where the browser keeps nothing (a private window of
 // some browsers, storage turned off).
 export async function openProjects() {
-  if (!self.indexedDB) return null;
   try {
-    const opening = indexedDB.open(DATABASE, 1);
-    opening.onupgradeneeded = () => opening.result.createObjectStore(PROJECTS, { keyPath: 'id' });
-    return new ProjectStore(await request(opening));
+    return new ProjectStore(await self.mevroltStore.opened);
   } catch {
     return null;
   }

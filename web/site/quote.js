@@ -42,6 +42,22 @@ const tabId = newId();
 const channel = self.BroadcastChannel ? new BroadcastChannel('mevrolt-projects') : null;
 let sentRev = 0;
 
+// What the first figures wait for besides the module, begun as this script
+// loads so that it is ready when the module is: the browser's projects,
+// every kept entry (a link may be one of them), and the address's project
+// inflated. They serve the page's first opening only.
+const early = (() => {
+  const fragment = location.hash.slice(1);
+  const projects = openProjects();
+  return {
+    fragment,
+    projects,
+    entries: projects.then((s) => s?.all()).catch(() => undefined),
+    json: fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)
+      ? projectJson(fragment, MAX_LINK) : null,
+  };
+})();
+
 // Every text from people or the module is set as text, never as markup.
 function el(tag, props = {}, children = []) {
   const e = Object.assign(document.createElement(tag), props);
@@ -61,9 +77,15 @@ let heldAnswer = null;
 
 // The module's reading of a document: the document or { error }.
 function read(json) {
-  held = null;  // the reading computes a quote of its own
   const answer = JSON.parse(call('mv_quote_read', json));
-  return answer.error === undefined ? { project: answer } : { error: answer.error };
+  if (answer.error !== undefined) {
+    held = null;  // the module has no quote to write documents from
+    return { error: answer.error };
+  }
+  // The reading computes the document's quote: the module holds it now.
+  held = answer.project;
+  heldAnswer = answer.quote;
+  return { project: answer.project };
 }
 
 // A refusal of the project bar's stays in the status line until the next
@@ -325,6 +347,13 @@ function show(next, index, { keepHistory = false, formShown = false } = {}) {
   return true;
 }
 
+// Every kept entry: the ones read as the page loaded, the first time.
+function keptEntries() {
+  const entries = early.entries;
+  early.entries = null;
+  return entries?.then((all) => all ?? store.all()) ?? store.all();
+}
+
 const freshEntry = (json, index = 0) => ({ id: newId(), name: '', title: titleOf(project ?? {}), document: json,
   current: index, typing: null, changed: Date.now(), rev: 1 });
 
@@ -333,7 +362,7 @@ const freshEntry = (json, index = 0) => ({ id: newId(), name: '', title: titleOf
 async function land(next, index = 0, how = {}) {
   if (quoteOf(next) === null) return false;
   const json = writtenOf(next);
-  const kept = store ? (await store.all()).find((e) => e.document === json) : undefined;
+  const kept = store ? (await keptEntries()).find((e) => e.document === json) : undefined;
   if (kept) return openEntry(kept, next, how);
   entry = freshEntry(json, index);
   sentRev = 0;
@@ -403,7 +432,8 @@ async function openAddress() {
     if (kept && openEntry(kept)) return;
   }
   if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
-    const json = await projectJson(fragment, MAX_LINK);
+    const json = await (fragment === early.fragment && early.json ? early.json : projectJson(fragment, MAX_LINK));
+    early.json = null;
     performance.mark('mevrolt-link-inflated');  // for the page's benchmark
     const opened = json === null ? { error: 'it is no project link' } : read(json);
     performance.mark('mevrolt-link-read');
@@ -443,6 +473,7 @@ async function takeOldProject() {
         title: titleOf(opened.project) };
       try {
         await store.put(taken);
+        early.entries = null;  // read before this one was kept
       } catch {
         return;  // tried again at the next visit
       }
@@ -468,7 +499,7 @@ function fromOtherTab({ data }) {
 export async function startQuote(handed) {
   host = handed;
   build();
-  store = await openProjects();
+  store = await early.projects;
   if (!store) host.status('This browser keeps no projects for the page; save the project to a file.');
   await takeOldProject();
   window.addEventListener('hashchange', () => {
@@ -484,6 +515,9 @@ export async function startQuote(handed) {
   window.addEventListener('pagehide', now);
   document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && now());
   await openAddress();
+  // Later openings read the store as it is then.
+  early.entries = null;
+  early.json = null;
   window.addEventListener('afterprint', () => delete document.documentElement.dataset.print);
 }
 
