@@ -256,14 +256,15 @@ try {
     await targetField.fill(String(31 + i));
     await targetField.dispatchEvent('change');
   }
-  // The first entry is the project opened from the link (its recorders
-  // computed when the link was read); then the form's changes, the site
-  // changes, where every recorder's figures are found in the module's
-  // previous quote, then the targets, where all are computed again.
+  // The link's reading (its document read, every recorder computed, the
+  // quote handed over); then the form's changes, the site changes, where
+  // every recorder's figures are found in the module's previous quote, then
+  // the targets, where all are computed again.
+  const opened = await quoteTab.evaluate(() => performance.getEntriesByName('mevrolt-read')[0]?.duration);
   const quotes = await quoteTab.evaluate(() => performance.getEntriesByName('mevrolt-quote').map((e) => e.duration));
   const fields = quotes.slice(-2 * QUOTES, -QUOTES);
   const targets = quotes.slice(-QUOTES);
-  console.log(`100-recorder quote in the module (mv_quote, JSON in and out; goal 10 ms): opened ${ms(quotes[0])}; ` +
+  console.log(`100-recorder quote in the module (JSON in and out; goal 10 ms): opened (mv_quote_read) ${ms(opened)}; ` +
     `after a project field changes median ${ms(median(fields))} of ${fields.length}; ` +
     `after the target changes (every recorder computed) median ${ms(median(targets))} of ${targets.length}`);
   await quoteContext.close();

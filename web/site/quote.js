@@ -77,7 +77,9 @@ let heldAnswer = null;
 
 // The module's reading of a document: the document or { error }.
 function read(json) {
+  const start = performance.now();
   const answer = JSON.parse(call('mv_quote_read', json));
+  performance.measure('mevrolt-read', { start });  // for the page's benchmark
   if (answer.error !== undefined) {
     held = null;  // the module has no quote to write documents from
     return { error: answer.error };
