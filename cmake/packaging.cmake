@@ -95,17 +95,50 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   configure_file(${_packaging}/mevrolt-calc.1.in ${_generated}/mevrolt-calc.1 @ONLY)
   configure_file(${_packaging}/copyright.in ${_generated}/copyright @ONLY)
 
-  # Debian's changelog of a native package, made from CHANGELOG.md's entry.
-  execute_process(COMMAND date -u -R -d "${MEVROLT_RELEASE_DATE} 00:00:00"
-                  OUTPUT_VARIABLE MEVROLT_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md _changes)
-  string(REGEX REPLACE "^.*\n## [^\n]*\n\n" "" _changes "${_changes}")   # from the first entry's list
-  string(REGEX REPLACE "\n\n## .*$" "" _changes "${_changes}")            # to the next entry
-  string(REGEX REPLACE "(^|\n)- " "\\1  * " _changes "${_changes}")
-  string(REGEX REPLACE "\n  ([^ *])" "\n    \\1" _changes "${_changes}")
-  string(STRIP "${_changes}" _changes)
-  set(MEVROLT_DEBIAN_CHANGES "  ${_changes}")
-  configure_file(${_packaging}/changelog.Debian.in ${_generated}/changelog @ONLY)
+  # Debian's changelog of a native package: CHANGELOG.md's entries, newest
+  # first, each with its own notes and date. The file is cut at each heading
+  # (a regular expression over all of it would run to the last one).
+  file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md _rest)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+  string(FIND "${_rest}" "\n## " _at)
+  string(SUBSTRING "${_rest}" ${_at} -1 _rest)
+  set(_debian_changelog "")
+  while(NOT _rest STREQUAL "")
+    string(SUBSTRING "${_rest}" 1 -1 _rest)               # from "## " on
+    string(FIND "${_rest}" "\n## " _at)
+    if(_at EQUAL -1)
+      set(_entry "${_rest}")
+      set(_rest "")
+    else()
+      string(SUBSTRING "${_rest}" 0 ${_at} _entry)
+      string(SUBSTRING "${_rest}" ${_at} -1 _rest)
+    endif()
+    if(NOT _entry MATCHES "^## ([^ \n]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)\n")
+      string(REGEX MATCH "^[^\n]*" _heading "${_entry}")
+      message(FATAL_ERROR "CHANGELOG.md: \"${_heading}\" is no \"## <version> (YYYY-MM-DD)\" heading")
+    endif()
+    set(_version ${CMAKE_MATCH_1})
+    execute_process(COMMAND date -u -R -d "${CMAKE_MATCH_2} 00:00:00"
+                    OUTPUT_VARIABLE _date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(FIND "${_entry}" "\n" _at)
+    string(SUBSTRING "${_entry}" ${_at} -1 _notes)       # after the heading
+    string(STRIP "${_notes}" _notes)
+    # A note's "- " becomes "  * ", and its further lines keep their place
+    # under it.
+    string(REPLACE "\n  " "\n    " _notes "${_notes}")
+    string(REGEX REPLACE "(^|\n)- " "\\1  * " _notes "${_notes}")
+    if(_notes STREQUAL "")
+      set(_notes "  * No notes yet.")
+    endif()
+    string(APPEND _debian_changelog
+           "mevrolt-calc (${_version}) unstable; urgency=medium\n\n${_notes}\n\n"
+           " -- ${CPACK_PACKAGE_CONTACT}  ${_date}\n")
+    if(NOT _rest STREQUAL "")
+      string(APPEND _debian_changelog "\n")
+    endif()
+  endwhile()
+  file(WRITE ${_generated}/changelog.new "${_debian_changelog}")
+  configure_file(${_generated}/changelog.new ${_generated}/changelog COPYONLY)  # touched only when it changes
 
   # Debian wants the man page and the changelog compressed, reproducibly.
   set(_compressed)

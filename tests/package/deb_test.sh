@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package: its files and fields, lintian, and the packaged
-# mevrolt-calc run from a throw-away root (never installed on this machine).
+# The Debian package: its files and fields, lintian, the packaged
+# mevrolt-calc run from a throw-away root (never installed on this machine),
+# and the changelog with every release's own notes.
 source "$(dirname "$0")/lib.sh"
 require_artefacts "$DEB"
 echo "deb: $(basename "$DEB")"
@@ -51,4 +52,33 @@ expect_has "man page title" "$(zcat "$root/usr/share/man/man1/mevrolt-calc.1.gz"
 expect_has "copyright names the licence" "$(cat "$root/usr/share/doc/mevrolt-calc/copyright")" "License: Expat"
 expect_has "changelog starts with this version" "$(zcat "$root/usr/share/doc/mevrolt-calc/changelog.gz" | head -1)" \
   "mevrolt-calc ($VERSION)"
+zcat "$root/usr/share/doc/mevrolt-calc/changelog.gz" >"$SCRATCH/changelog"
+expect_eq "changelog: Debian reads every release, newest first" \
+  "$(dpkg-parsechangelog -l "$SCRATCH/changelog" --all --format rfc822 | sed -n 's/^Version: //p' | tr '\n' ' ')" \
+  "$(sed -n 's/^## \([^ ]*\) .*/\1/p' "$ROOT/CHANGELOG.md" | tr '\n' ' ')"
+# Each Debian entry read back as Markdown ("  * " a note, "    " its further
+# lines) is CHANGELOG.md's entry of that version, with its date.
+expect_eq "changelog: each release's own notes and date" "$(python3 - "$ROOT/CHANGELOG.md" "$SCRATCH/changelog" <<'PY'
+import email.utils
+import re
+import sys
+
+markdown = {}
+for version, date, notes in re.findall(r"^## (\S+) \((\S+)\)\n(.*?)(?=^## |\Z)", open(sys.argv[1]).read(),
+                                       re.M | re.S):
+    markdown[version] = (date, notes.strip())
+debian = re.findall(r"^mevrolt-calc \((\S+)\) unstable; urgency=medium\n\n(.*?)\n\n -- [^\n]*>  ([^\n]*)$",
+                    open(sys.argv[2]).read(), re.M | re.S)
+for version, notes, date in debian:
+    notes = "\n".join("- " + line[4:] if line.startswith("  * ") else line[2:] for line in notes.split("\n"))
+    date = email.utils.parsedate_to_datetime(date).strftime("%Y-%m-%d")
+    expected = markdown.pop(version, None)
+    if expected is None:
+        print(f"{version}: not in CHANGELOG.md")
+    elif (date, notes) != expected and not (expected[1] == "" and notes == "- No notes yet."):
+        print(f"{version}: {date} {notes[:300]!r}\n  is not CHANGELOG.md's {expected[0]} {expected[1][:300]!r}")
+for version in markdown:
+    print(f"{version}: missing")
+PY
+)" ""
 finish
