@@ -151,6 +151,7 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   add_custom_target(mevrolt_package_docs ALL DEPENDS ${_compressed})
   install(FILES ${_generated}/mevrolt-calc.1.gz DESTINATION share/man/man1)
   install(FILES ${_generated}/copyright ${_generated}/changelog.gz DESTINATION ${_doc})
+  install(FILES ${_packaging}/examples/settings.json ${_packaging}/examples/site.json DESTINATION ${_doc}/examples)
   install(FILES ${_packaging}/lintian-overrides DESTINATION share/lintian/overrides RENAME mevrolt-calc)
 
   set(CPACK_GENERATOR DEB)
