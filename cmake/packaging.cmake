@@ -29,12 +29,30 @@ configure_file(${_packaging}/cpack_options.cmake.in ${_generated}/cpack_options.
 set(CPACK_PROJECT_CONFIG_FILE ${_generated}/cpack_options.cmake)
 
 if(WIN32)
-  # Zip and installer: both programs side by side, a README for Windows users
-  # and the licence, with Windows line ends for Notepad.
+  # Zip and installer: both programs side by side, the example files that
+  # the help's examples name (so that those run as printed in a copy of the
+  # folder), and a README for Windows users and the licence, with Windows
+  # line ends for Notepad.
   install(TARGETS Mevrolt mevrolt-calc RUNTIME DESTINATION .)
-  configure_file(${_packaging}/README.txt.in ${_generated}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${_packaging}/examples/settings.json ${_packaging}/examples/site.json DESTINATION .)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${_generated}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${_generated}/README.txt ${_generated}/LICENSE.txt DESTINATION .)
+  install(FILES ${_generated}/LICENSE.txt DESTINATION .)
+  # README.txt says how the copy it is in is removed, so the zip's and the
+  # installed one differ (the installer writes its own over the zip's): the
+  # template's lines that begin with "zip|" or "installed|" are that copy's.
+  file(READ ${_packaging}/README.txt.in _readme)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_packaging}/README.txt.in)
+  foreach(_copy IN ITEMS zip installed)
+    set(_other zip)
+    if(_copy STREQUAL "zip")
+      set(_other installed)
+    endif()
+    string(REGEX REPLACE "\n${_other}[|][^\n]*" "" _text "${_readme}")
+    string(REPLACE "\n${_copy}|" "\n" _text "${_text}")
+    file(WRITE ${_generated}/README-${_copy}.txt.in "${_text}")
+    configure_file(${_generated}/README-${_copy}.txt.in ${_generated}/README-${_copy}.txt @ONLY NEWLINE_STYLE CRLF)
+  endforeach()
+  install(FILES ${_generated}/README-zip.txt DESTINATION . RENAME README.txt)
 
   set(CPACK_GENERATOR "ZIP;NSIS")
   set(CPACK_SYSTEM_NAME win64)
@@ -48,9 +66,6 @@ if(WIN32)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/res/mevrolt.ico)
   set(CPACK_NSIS_INSTALLED_ICON_NAME Mevrolt.exe)
   set(CPACK_NSIS_MUI_FINISHPAGE_RUN Mevrolt.exe)  # started by MevroltRun in installer.nsh
-  # Start menu: Mevrolt\Mevrolt.lnk (and Uninstall.lnk) to the window program.
-  set(CPACK_PACKAGE_EXECUTABLES Mevrolt Mevrolt)
-  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 
   # The pages' pictures, drawn from the program's icon when it is built
   # (scripts/package.sh builds the target before CPack runs).
@@ -71,18 +86,34 @@ if(WIN32)
   configure_file(${_packaging}/installer.nsh.in ${_generated}/installer.nsh @ONLY)
   set(CPACK_NSIS_DEFINES "!include \"${_generated}/installer.nsh\"")
   set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro MEVROLT_BEFORE_FILES")
-  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro MEVROLT_APPS_ENTRY")
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro MEVROLT_AFTER_FILES")
   set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.MevroltCloseRunning")
-  # CPack's script asks to "uninstall the old version" whatever the versions
-  # are; ours (MevroltFindInstalled) names them and replaces the installed
-  # Mevrolt in its own folder. CPack's script is used with that one part
-  # replaced, found by its text so that a changed script stops the build.
+  # CPack's script is used with three parts changed, each found by its text
+  # so that a changed script stops the build. Its question whether to
+  # "uninstall the old version", whatever the versions are, gives way to
+  # MevroltOnInit, which names them and replaces the installed Mevrolt in its
+  # own folder. Its folder page is skipped over an installed Mevrolt, and its
+  # Start-menu folder page always (installer.nsh.in says why); that one goes
+  # before the folder page, which is then the last before the installation
+  # and says "Install" on its button, as the page that installs should.
   file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in _nsis_template)
   set(_upgrade_part "\n  StrCmp \"@CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL@\" \"ON\" 0 inst\n.*\ninst:\n")
-  if(NOT _nsis_template MATCHES "${_upgrade_part}")
-    message(FATAL_ERROR "CPack's NSIS.template.in has no upgrade part to replace; see cmake/packaging.cmake")
-  endif()
-  string(REGEX REPLACE "${_upgrade_part}" "\n  Call MevroltFindInstalled\n" _nsis_template "${_nsis_template}")
+  set(_start_menu_page "\n  ;Start Menu Folder Page Configuration\n(  !define [^\n]*\n)*  !insertmacro MUI_PAGE_STARTMENU ")
+  set(_directory_page "\n  !insertmacro MUI_PAGE_DIRECTORY\n")
+  foreach(_part IN ITEMS _upgrade_part _start_menu_page _directory_page)
+    if(NOT _nsis_template MATCHES "${${_part}}")
+      message(FATAL_ERROR "CPack's NSIS.template.in has changed (no ${_part}); see cmake/packaging.cmake")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "${_upgrade_part}" "\n  Call MevroltOnInit\n" _nsis_template "${_nsis_template}")
+  string(REGEX MATCH "${_start_menu_page}[^\n]*\n" _start_menu "${_nsis_template}")
+  string(REPLACE "${_start_menu}" "\n" _nsis_template "${_nsis_template}")
+  string(REPLACE "  !insertmacro MUI_PAGE_STARTMENU "
+                 "  !define MUI_PAGE_CUSTOMFUNCTION_PRE MevroltStartMenuPage\n  !insertmacro MUI_PAGE_STARTMENU "
+                 _start_menu "${_start_menu}")
+  string(REPLACE "${_directory_page}"
+                 "${_start_menu}  !define MUI_PAGE_CUSTOMFUNCTION_PRE MevroltDirectoryPage${_directory_page}"
+                 _nsis_template "${_nsis_template}")
   file(WRITE ${_generated}/nsis/NSIS.template.in "${_nsis_template}")
   set(CPACK_MODULE_PATH ${_generated}/nsis)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
@@ -95,17 +126,50 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   configure_file(${_packaging}/mevrolt-calc.1.in ${_generated}/mevrolt-calc.1 @ONLY)
   configure_file(${_packaging}/copyright.in ${_generated}/copyright @ONLY)
 
-  # Debian's changelog of a native package, made from CHANGELOG.md's entry.
-  execute_process(COMMAND date -u -R -d "${MEVROLT_RELEASE_DATE} 00:00:00"
-                  OUTPUT_VARIABLE MEVROLT_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md _changes)
-  string(REGEX REPLACE "^.*\n## [^\n]*\n\n" "" _changes "${_changes}")   # from the first entry's list
-  string(REGEX REPLACE "\n\n## .*$" "" _changes "${_changes}")            # to the next entry
-  string(REGEX REPLACE "(^|\n)- " "\\1  * " _changes "${_changes}")
-  string(REGEX REPLACE "\n  ([^ *])" "\n    \\1" _changes "${_changes}")
-  string(STRIP "${_changes}" _changes)
-  set(MEVROLT_DEBIAN_CHANGES "  ${_changes}")
-  configure_file(${_packaging}/changelog.Debian.in ${_generated}/changelog @ONLY)
+  # Debian's changelog of a native package: CHANGELOG.md's entries, newest
+  # first, each with its own notes and date. The file is cut at each heading
+  # (a regular expression over all of it would run to the last one).
+  file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md _rest)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+  string(FIND "${_rest}" "\n## " _at)
+  string(SUBSTRING "${_rest}" ${_at} -1 _rest)
+  set(_debian_changelog "")
+  while(NOT _rest STREQUAL "")
+    string(SUBSTRING "${_rest}" 1 -1 _rest)               # from "## " on
+    string(FIND "${_rest}" "\n## " _at)
+    if(_at EQUAL -1)
+      set(_entry "${_rest}")
+      set(_rest "")
+    else()
+      string(SUBSTRING "${_rest}" 0 ${_at} _entry)
+      string(SUBSTRING "${_rest}" ${_at} -1 _rest)
+    endif()
+    if(NOT _entry MATCHES "^## ([^ \n]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)\n")
+      string(REGEX MATCH "^[^\n]*" _heading "${_entry}")
+      message(FATAL_ERROR "CHANGELOG.md: \"${_heading}\" is no \"## <version> (YYYY-MM-DD)\" heading")
+    endif()
+    set(_version ${CMAKE_MATCH_1})
+    execute_process(COMMAND date -u -R -d "${CMAKE_MATCH_2} 00:00:00"
+                    OUTPUT_VARIABLE _date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(FIND "${_entry}" "\n" _at)
+    string(SUBSTRING "${_entry}" ${_at} -1 _notes)       # after the heading
+    string(STRIP "${_notes}" _notes)
+    # A note's "- " becomes "  * ", and its further lines keep their place
+    # under it.
+    string(REPLACE "\n  " "\n    " _notes "${_notes}")
+    string(REGEX REPLACE "(^|\n)- " "\\1  * " _notes "${_notes}")
+    if(_notes STREQUAL "")
+      set(_notes "  * No notes yet.")
+    endif()
+    string(APPEND _debian_changelog
+           "mevrolt-calc (${_version}) unstable; urgency=medium\n\n${_notes}\n\n"
+           " -- ${CPACK_PACKAGE_CONTACT}  ${_date}\n")
+    if(NOT _rest STREQUAL "")
+      string(APPEND _debian_changelog "\n")
+    endif()
+  endwhile()
+  file(WRITE ${_generated}/changelog.new "${_debian_changelog}")
+  configure_file(${_generated}/changelog.new ${_generated}/changelog COPYONLY)  # touched only when it changes
 
   # Debian wants the man page and the changelog compressed, reproducibly.
   set(_compressed)
@@ -118,6 +182,7 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   add_custom_target(mevrolt_package_docs ALL DEPENDS ${_compressed})
   install(FILES ${_generated}/mevrolt-calc.1.gz DESTINATION share/man/man1)
   install(FILES ${_generated}/copyright ${_generated}/changelog.gz DESTINATION ${_doc})
+  install(FILES ${_packaging}/examples/settings.json ${_packaging}/examples/site.json DESTINATION ${_doc}/examples)
   install(FILES ${_packaging}/lintian-overrides DESTINATION share/lintian/overrides RENAME mevrolt-calc)
 
   set(CPACK_GENERATOR DEB)

@@ -4,25 +4,14 @@
 # resource script through the generated header mevrolt_version.h (target
 # mevrolt_version), CMake code through PROJECT_VERSION.
 
-# The version block's fixed part spells the version digit by digit, padded
-# with zeros to four numbers: 1.23 is 1.2.3.0, 2.0 is 2.0.0.0.
-string(REPLACE "." "" _mevrolt_digits "${PROJECT_VERSION}")
-string(LENGTH "${_mevrolt_digits}" _mevrolt_digit_count)
-if(NOT _mevrolt_digits MATCHES "^[0-9]+$" OR _mevrolt_digit_count GREATER 4)
-  message(FATAL_ERROR "version ${PROJECT_VERSION}: the version block needs at most four digits")
-endif()
-set(MEVROLT_VERSION_FIXED "")
-foreach(_i RANGE 3)
-  set(_mevrolt_digit 0)
-  if(_i LESS _mevrolt_digit_count)
-    string(SUBSTRING "${_mevrolt_digits}" ${_i} 1 _mevrolt_digit)
-  endif()
-  list(APPEND MEVROLT_VERSION_FIXED ${_mevrolt_digit})
-endforeach()
-list(JOIN MEVROLT_VERSION_FIXED ", " MEVROLT_VERSION_FIXED)
-
-# setup.exe's version block spells the same four numbers with dots.
-string(REPLACE ", " "." MEVROLT_VERSION_DOTTED "${MEVROLT_VERSION_FIXED}")
+# The version block's fixed part spells the version digit by digit
+# (version_scheme.cmake says how versions are named and why): 1.23 is
+# 1.2.3.0. A name the scheme cannot tell from another, or one not above the
+# last release in CHANGELOG.md, stops the configure.
+include(${CMAKE_CURRENT_LIST_DIR}/version_scheme.cmake)
+mevrolt_check_version("${PROJECT_VERSION}" "${PROJECT_SOURCE_DIR}/CHANGELOG.md")
+mevrolt_fixed_version("${PROJECT_VERSION}" MEVROLT_VERSION_DOTTED)
+string(REPLACE "." ", " MEVROLT_VERSION_FIXED "${MEVROLT_VERSION_DOTTED}")
 
 # The maker and the copyright line, as LICENSE states them.
 set(MEVROLT_VENDOR "The Mevrolt developers")

@@ -35,7 +35,6 @@ if [ "${2:-}" = "--inside-display" ]; then
     next  # to the licence
     next  # I Agree: to the folder
     shot installer-directory "Mevrolt Setup"
-    next  # to the Start-menu folder
     next  # Install; the files page goes on to Finish by itself
     installed="$WINEPREFIX/drive_c/Program Files/Mevrolt"
     for _ in $(seq 60); do [ -f "$installed/Uninstall.exe" ] && break; sleep 1; done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the downloads with CPack into build/dist/ (or the folder given):
-#   Mevrolt-<version>-win64.zip         Mevrolt.exe, mevrolt-calc.exe, README.txt, LICENSE.txt
+#   Mevrolt-<version>-win64.zip         Mevrolt.exe, mevrolt-calc.exe, README.txt, LICENSE.txt, examples
 #   Mevrolt-<version>-win64-setup.exe   the NSIS installer of the same files
-#   mevrolt-calc_<version>_amd64.deb    mevrolt-calc, its man page and copyright
+#   mevrolt-calc_<version>_amd64.deb    mevrolt-calc, its man page, copyright and examples
 # The Windows programs come from the cross build in build/win (shared with
 # scripts/win-test.sh), the Debian package from a release build in
 # build/package. Everything is made in a scratch folder first and moved into

@@ -13,7 +13,7 @@ native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
          binutils-mingw-w64-x86-64 googletest wine64 xvfb xauth fonts-nanum libcli11-dev rapidjson-dev)
 # The downloads (scripts/package.sh) and their tests, besides the above.
-package=(nsis lintian unzip file man-db)
+package=(nsis lintian unzip file man-db dpkg-dev)  # dpkg-dev: dpkg-parsechangelog
 # googletest: its sources, built to WebAssembly for the engine and form suites;
 # esbuild minifies the page's scripts; python3 draws the app icons;
 # poppler-utils reads the printed pages in the

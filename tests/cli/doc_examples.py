@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""The README's examples print what the README says, and the examples of
-mevrolt-calc --help run.
+"""The examples of mevrolt-calc --help run as printed in a copy of the
+example files' folder, and the README's examples print what the README says.
 
-    doc_examples.py README MEVROLT_CALC
+    doc_examples.py MEVROLT_CALC EXAMPLES_DIR [README]
+
+EXAMPLES_DIR is the folder of example files the downloads ship
+(packaging/examples, or a package's own copy).
 
 README: every fenced block whose first line begins with "$ " is an example.
 Each "$ command" runs in bash in the block's own scratch folder, with
@@ -17,11 +20,12 @@ order, where
     "..." in an array or an object stands for any number of elements or
     members ("[ ... ]" for any array), numbers compared as written.
 "$ cat FILE" shows a file: its lines are written to FILE before the command
-runs, for the commands after it. Every command must exit 0.
+runs, for the commands after it; a file of the name that ships as an example
+must be shown as it ships. Every command must exit 0.
 
---help: the commands under "Examples:" run in a scratch folder that holds the
-README's files (site.json), and must exit 0 with nothing on standard error;
-the help shows no output for them.
+--help: the commands under "Examples:" run in a writable copy of
+EXAMPLES_DIR, as a user runs them, and must exit 0 with nothing on standard
+error; the help shows no output for them.
 
 Each failure names the example and the README line that differs.
 """
@@ -29,6 +33,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -231,7 +236,7 @@ def run(command, calc, cwd):
                           stderr=subprocess.PIPE, text=True)
 
 
-def check_readme(readme, calc, files):
+def check_readme(readme, calc, examples):
     failed = 0
     count = 0
     for block in example_blocks(readme):
@@ -239,14 +244,19 @@ def check_readme(readme, calc, files):
             for number, command, output in commands(block):
                 count += 1
                 cat = re.fullmatch(r"cat (\S+)", command)
+                shipped = None
                 if cat:
                     text = "".join(line + "\n" for _, line in output)
-                    files[cat.group(1)] = text
                     with open(os.path.join(scratch, cat.group(1)), "w", encoding="utf-8") as f:
                         f.write(text)
+                    if os.path.exists(os.path.join(examples, cat.group(1))):
+                        with open(os.path.join(examples, cat.group(1)), encoding="utf-8") as f:
+                            shipped = f.read()
                 result = run(command, calc, scratch)
                 actual = result.stdout + result.stderr
                 try:
+                    if shipped is not None and shipped != text:
+                        raise Mismatch(f"{cat.group(1)} is not shown as it ships in {examples}")
                     if result.returncode != 0:
                         raise Mismatch(f"exit status {result.returncode}: {result.stderr.strip()}")
                     if output and output[0][1] == "{" and actual.startswith("{"):
@@ -267,7 +277,7 @@ def check_readme(readme, calc, files):
     return failed
 
 
-def check_help(calc, files):
+def check_help(calc, examples):
     result = subprocess.run([calc, "--help"], stdout=subprocess.PIPE, text=True, check=True)
     lines = result.stdout.splitlines()
     try:
@@ -275,18 +285,18 @@ def check_help(calc, files):
     except ValueError:
         print("FAIL  --help has no Examples:")
         return 1
-    examples = []
+    commands = []
     for line in lines[start:]:
         if not line.strip():
             break
-        examples.append(line.strip())
-    failed = 0 if len(examples) >= 5 else 1
-    for command in examples:
+        commands.append(line.strip())
+    failed = 0 if len(commands) >= 5 else 1
+    for command in commands:
         with tempfile.TemporaryDirectory() as scratch:
-            for name, text in files.items():
-                with open(os.path.join(scratch, name), "w", encoding="utf-8") as f:
-                    f.write(text)
-            result = run(command, calc, scratch)
+            copy = os.path.join(scratch, "examples")
+            shutil.copytree(examples, copy)
+            os.chmod(copy, 0o755)
+            result = run(command, calc, copy)
         if result.returncode != 0 or result.stderr:
             failed += 1
             print(f"FAIL  --help  $ {command}\n  exit status {result.returncode}: {result.stderr.strip()}")
@@ -296,10 +306,12 @@ def check_help(calc, files):
 
 
 def main():
-    readme, calc = sys.argv[1], os.path.abspath(sys.argv[2])
-    files = {}
-    failed = check_readme(readme, calc, files)
-    failed += check_help(calc, files)
+    if len(sys.argv) not in (3, 4):
+        sys.exit("usage: doc_examples.py MEVROLT_CALC EXAMPLES_DIR [README]")
+    calc, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    failed = check_help(calc, examples)
+    if len(sys.argv) == 4:
+        failed += check_readme(sys.argv[3], calc, examples)
     sys.exit(1 if failed else 0)
 
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The man page's examples print what the page says they print.
 
-    man_examples.py MAN_PAGE_SOURCE BIN_DIR
+    man_examples.py MAN_PAGE_SOURCE BIN_DIR EXAMPLES_DIR
 
 Every "$ command" in an .EX/.EE block of the page runs in bash, with BIN_DIR
-(where mevrolt-calc is) first on PATH, in an empty scratch folder; the lines
-after it up to the next command or the block's end are its expected output
-(standard output and standard error together). A command that does not
-echo its exit status must exit 0.
+(where mevrolt-calc is) first on PATH, in a scratch folder of the block's
+own that starts empty, and EXAMPLES_DIR where the page names the package's
+example files; the lines after it up to the next command or the block's end
+are its expected output (standard output and standard error together). A
+command that does not echo its exit status must exit 0.
 """
 import os
 import re
@@ -16,6 +17,7 @@ import sys
 import tempfile
 
 ESCAPES = [(r"\(dq", '"'), (r"\(aq", "'"), (r"\-", "-"), (r"\e", "\\")]
+PACKAGE_EXAMPLES = "/usr/share/doc/mevrolt-calc/examples"
 
 
 def unescape(line):
@@ -27,18 +29,18 @@ def unescape(line):
 
 
 def examples(page):
-    """(command, expected output) pairs of the page's example blocks."""
-    pairs = []
+    """Each example block's (command, expected output) pairs."""
+    blocks = []
     block = None
     for raw in open(page, encoding="utf-8").read().splitlines():
         if raw == ".EX":
             block = []
         elif raw == ".EE":
-            pairs += split_block(block)
+            blocks.append(split_block(block))
             block = None
         elif block is not None:
             block.append(unescape(raw))
-    return pairs
+    return blocks
 
 
 def split_block(lines):
@@ -62,22 +64,24 @@ def split_block(lines):
 
 
 def main():
-    page, bin_dir = sys.argv[1], os.path.abspath(sys.argv[2])
-    pairs = examples(page)
-    if len(pairs) < 5:
-        sys.exit(f"man_examples.py: only {len(pairs)} examples found in {page}")
+    page, bin_dir, package_examples = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    blocks = examples(page)
+    if sum(len(pairs) for pairs in blocks) < 5:
+        sys.exit(f"man_examples.py: only {sum(len(pairs) for pairs in blocks)} examples found in {page}")
     env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"], LC_ALL="C.UTF-8")
     failed = 0
-    for command, expected in pairs:
+    for pairs in blocks:
         with tempfile.TemporaryDirectory() as scratch:
-            run = subprocess.run(["bash", "-c", command], cwd=scratch, env=env, stdout=subprocess.PIPE,
-                                 stderr=subprocess.STDOUT, text=True)
-        # A command that does not print its status must succeed.
-        if run.stdout != expected or ("echo $?" not in command and run.returncode != 0):
-            failed += 1
-            print(f"FAIL  {command}\n  expected:\n{expected}  actual:\n{run.stdout}")
-        else:
-            print(f"ok    {command}")
+            for command, expected in pairs:
+                run = subprocess.run(["bash", "-c", command.replace(PACKAGE_EXAMPLES, package_examples)],
+                                     cwd=scratch, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                     text=True)
+                # A command that does not print its status must succeed.
+                if run.stdout != expected or ("echo $?" not in command and run.returncode != 0):
+                    failed += 1
+                    print(f"FAIL  {command}\n  expected:\n{expected}  actual:\n{run.stdout}")
+                else:
+                    print(f"ok    {command}")
     sys.exit(1 if failed else 0)
 
 

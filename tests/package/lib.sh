@@ -72,12 +72,40 @@ expect_worked_example() {
 # started per run (but then waiting for all programs to end is impossible).
 use_throwaway_wine() {
   source "$ROOT/scripts/win-common.sh"
-  export WINEPREFIX=$SCRATCH/wineprefix
   win_find_wine
-  win_prefix >/dev/null
-  "$WINESERVER" -w
+  clean_wine_prefix
+  export WINEPREFIX=$SCRATCH/wineprefix
+  # Copies of all but Windows' own program libraries (600 MB of the 700),
+  # which nothing here writes to: those are links to the same files.
+  local stores=(drive_c/windows/system32 drive_c/windows/winsxs) store
+  mkdir "$WINEPREFIX"
+  tar -C "$CLEAN_WINE_PREFIX" "${stores[@]/#/--exclude=./}" -cf - . | tar -C "$WINEPREFIX" -xf -
+  for store in "${stores[@]}"; do cp -al "$CLEAN_WINE_PREFIX/$store" "$WINEPREFIX/$store"; done
   [ "${1:-}" = persistent ] && "$WINESERVER" -p
   cleanups+=("'$WINESERVER' -k 2>/dev/null")
+}
+# A fresh prefix, made once for this Wine in build/ and copied for every test
+# that needs one: Wine takes some ten seconds to make one, the copy a fraction
+# of one. Made under a lock (tests may run side by side), in a folder of its
+# own that takes the place of the old one only when complete.
+CLEAN_WINE_PREFIX=$ROOT/build/wine-clean-prefix
+clean_wine_prefix() {
+  local lock version
+  version=$("$WINE" --version)
+  exec {lock}>"$CLEAN_WINE_PREFIX.lock"
+  flock "$lock"
+  if [ "$(cat "$CLEAN_WINE_PREFIX/.mevrolt-wine" 2>/dev/null)" != "$version" ]; then
+    rm -rf "$CLEAN_WINE_PREFIX.partial"
+    (
+      export WINEPREFIX=$CLEAN_WINE_PREFIX.partial
+      win_prefix >/dev/null
+      "$WINESERVER" -w  # the registry is written when the server ends
+    )
+    echo "$version" >"$CLEAN_WINE_PREFIX.partial/.mevrolt-wine"
+    rm -rf "$CLEAN_WINE_PREFIX"
+    mv "$CLEAN_WINE_PREFIX.partial" "$CLEAN_WINE_PREFIX"
+  fi
+  exec {lock}>&-
 }
 # Mevrolt.exe's window: CALCULATE pressed with the start-up values shows this
 # total, read by the window tests' driver, which then closes the window.

@@ -13,8 +13,11 @@
 //       begins with TITLE, and prints its rectangle as WxH+X+Y; exit status
 //       0 once it is there.
 //   mevrolt_package_probe press TITLE ID
-//       Clicks the button ID (1 is Next, Install or Finish in setup) of that
-//       window, for scripts/installer-screenshots.sh.
+//       Clicks the button ID (1 is Next, Install or Finish in setup, OK in a
+//       message box) of that window.
+//   mevrolt_package_probe texts TITLE
+//       Prints the texts of that window's visible controls, one a line, at
+//       any depth: which page of setup it shows.
 #include <windows.h>
 
 #include <cstdio>
@@ -164,6 +167,19 @@ int Press(const wchar_t* title, int id) {
     return 0;
 }
 
+BOOL CALLBACK PrintText(HWND control, LPARAM) {
+    wchar_t text[512] = L"";
+    if (IsWindowVisible(control) && GetWindowTextW(control, text, 512) > 0) Print(text);
+    return TRUE;
+}
+
+int Texts(const wchar_t* title) {
+    const HWND window = FindTitled(title);
+    if (!window) return 1;
+    EnumChildWindows(window, PrintText, 0);  // children of children too
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -171,9 +187,11 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"version") return Version(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"window") return Window(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"press") return Press(argv[2], _wtoi(argv[3]));
+    if (argc == 3 && std::wstring(argv[1]) == L"texts") return Texts(argv[2]);
     if (argc >= 4 && std::wstring(argv[1]) == L"console") {
         return Console(static_cast<UINT>(_wtoi(argv[2])), argc - 3, argv + 3);
     }
-    Print(L"usage: mevrolt_package_probe version FILE | window TITLE | press TITLE ID | console CODEPAGE PROGRAM [ARG...]");
+    Print(L"usage: mevrolt_package_probe version FILE | window TITLE | press TITLE ID | texts TITLE | "
+          L"console CODEPAGE PROGRAM [ARG...]");
     return 2;
 }
