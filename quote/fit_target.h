@@ -64,6 +64,11 @@ const char* KindName(FitOption::Kind kind);
 std::vector<std::string> FitTableLines(const FitAdvice& advice, std::size_t count);
 // The table's headings: the days, the MB/hour saved, the change.
 std::vector<std::string> FitTableHeadings();
+// What an option gives, in one line: "37.19 Day, saves 8,804.25 MB/hour"
+// ("32.19 Day" where it saves nothing).
+std::string FitFiguresText(const FitOption& option);
+// "... and 4 more" after the first `shown` options; empty where that is all.
+std::string FitMoreText(const FitAdvice& advice, std::size_t shown);
 // A recorder's advice as --fit-days prints it: the recorder's lines, the
 // answer and every option.
 std::string FitText(const RecorderQuote& recorder, const FitAdvice& advice);
@@ -75,8 +80,8 @@ std::string QuoteFitText(const RecorderQuote& recorder);
 void PrintFitCsv(std::ostream& out, const FitAdvice& advice);
 // {"targetDays", "met", "options": [...]}, each option with its settings
 // document. Without `full` (the page) the numbers a text says are left out
-// and the summary, the table's headings and the text of the MB/hour saved
-// are added. `more` writes keys of the caller's own into each option.
+// and the summary, the table's headings, the text of the MB/hour saved and
+// FitFiguresText are added. `more` writes keys of the caller's own into each option.
 void WriteFitJson(JsonWriter& out, const FitAdvice& advice, bool full,
                   const std::function<void(JsonWriter&, const FitOption&)>& more = {});
 

@@ -43,6 +43,16 @@ std::vector<std::string> FitTableLines(const FitAdvice& advice, std::size_t coun
     return lines;
 }
 
+std::string FitFiguresText(const FitOption& o) {
+    if (o.megabytesPerHourSaved == 0) return o.daysText;
+    return o.daysText + ", saves " + o.megabytesPerHourSavedText + " MB/hour";
+}
+
+std::string FitMoreText(const FitAdvice& advice, std::size_t shown) {
+    if (advice.options.size() <= shown) return "";
+    return "... and " + std::to_string(advice.options.size() - shown) + " more";
+}
+
 std::string FitText(const RecorderQuote& r, const FitAdvice& advice) {
     std::string out = "Model: " + r.model + "\n";
     for (const LabelledLine& line : RecorderLines(r)) out += LineText(line);
@@ -57,8 +67,7 @@ std::string QuoteFitText(const RecorderQuote& r) {
     std::string out = '\n' + WrappedText(advice.summary, 72) + '\n';
     for (const std::string& line : FitTableLines(advice, kQuoteFitOptions)) out += line + '\n';
     if (advice.options.size() > kQuoteFitOptions) {
-        out += "  ... and " + std::to_string(advice.options.size() - kQuoteFitOptions) +
-               " more (mevrolt-calc --quote --format json lists them all)\n";
+        out += "  " + FitMoreText(advice, kQuoteFitOptions) + " (mevrolt-calc --quote --format json lists them all)\n";
     }
     return out;
 }
@@ -111,6 +120,7 @@ void WriteFitJson(JsonWriter& out, const FitAdvice& advice, bool full,
             out.Key("megabytesPerHourSaved").Number(o.megabytesPerHourSaved);
         } else {
             out.Key("megabytesPerHourSavedText").String(o.megabytesPerHourSavedText);
+            out.Key("figuresText").String(FitFiguresText(o));
         }
         if (more) more(out, o);
         out.EndObject();
