@@ -1,11 +1,14 @@
 // A site's quote of 100 recorders, whole: reading the document, one form
 // session per recorder with its CALCULATE, then the 14 disks as sold through
 // the same session, and the totals. The page runs the same code on every
-// change to its project (web/bench.mjs times it there).
+// change to its project (web/bench.mjs times it there). And what to change
+// to meet one recorder's target (Fit the target), which the page computes
+// for the recorder being edited.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
 #include "session/form_session.h"
@@ -78,6 +81,35 @@ void BM_QuoteJson100(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(session::QuoteJson(quote, false));
 }
 BENCHMARK(BM_QuoteJson100)->Unit(benchmark::kMillisecond);
+
+// Fit the target for one recorder of 16 cameras, its quote computed: the
+// search, and each option's document applied to a form and calculated.
+// /0: the fresh form at 30 days (a disk, the time and a cap); /1 cameras set
+// apart at 21 days (six options, caps and the costliest cameras); /2 the
+// same at 400 days, where only two changes together meet the target (every
+// pair is tried); /3 at 3650 days, where nothing meets it (the same search,
+// nothing to apply).
+void BM_FitTarget16(benchmark::State& state) {
+    const char* const recorders[] = {
+        R"({"name":"A","settings":{},"targetDays":30})",
+        R"({"name":"B","settings":{"allFrameRate":1,"cameras":[{"resolution":2,"frameRate":0},{"frameRate":0},)"
+        R"({"resolution":1,"quality":3},{},{"enabled":0},{"frameRate":3}],"hddPreset":1},)"
+        R"("targetDays":21,"hoursPerDay":20,"bays":2})",
+        R"({"name":"C","settings":{"model":1,"allResolution":2},"targetDays":400})",
+        R"({"name":"D","settings":{"model":1,"allResolution":2},"targetDays":3650})",
+    };
+    const std::string document =
+        std::string(R"({"format":"mevrolt-quote/2","recorders":[)") + recorders[state.range(0)] + "]}";
+    const session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(document));
+    std::size_t options = 0;
+    for (auto _ : state) {
+        const session::FitAdvice advice = session::FitTarget(quote.recorders[0], quote.document.recorders[0]);
+        options = advice.options.size();
+        benchmark::DoNotOptimize(advice);
+    }
+    state.SetLabel(std::to_string(options) + " options");
+}
+BENCHMARK(BM_FitTarget16)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mevrolt::bench

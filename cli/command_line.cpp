@@ -5,6 +5,7 @@
 #include "cli/request.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
+#include "quote/typed_numbers.h"
 #include "session/settings_document.h"
 #include "mevrolt_version.h"
 
@@ -29,6 +30,8 @@ Examples (Command Prompt):
   mevrolt-calc --json settings.json
   mevrolt-calc --quote site.json --format csv > quote.csv
   mevrolt-calc --quote site.json --format csv-cameras > quote-cameras.csv
+  mevrolt-calc --fit-days 30
+  mevrolt-calc --model Travik16 --fit-days 14 --hours-per-day 12 --bays 2 --format json
 
 PowerShell (.\mevrolt-calc in the program's folder) takes the same, except
 these (its > would write the CSV in UTF-16; braces need quotes there):
@@ -48,6 +51,9 @@ Examples:
   echo '{"model": 2, "channelMode": 0, "days": 30}' | mevrolt-calc --json
   mevrolt-calc --quote site.json --format csv > quote.csv
   mevrolt-calc --quote site.json --format csv-cameras > quote-cameras.csv
+  mevrolt-calc --fit-days 30
+  mevrolt-calc --model Travik16 --fit-days 14 --hours-per-day 12 --bays 2 --format json
+  echo '{"model": 1, "channelMode": 1}' | mevrolt-calc --json --fit-days 60 --event-percent 40 --format csv
 )text";
 #endif
 
@@ -78,6 +84,14 @@ for its bays, the bandwidth in Mbit/s and the totals with the parts list (and
 its price). --format csv-cameras writes one record per camera. It exits 0
 once the quote is made, also where the form refuses a recorder (the quote
 says so).
+
+Fit the target (--fit-days N): what to change so that the recorder set by
+the options or by --json keeps N days on its disk as sold (a preset as the
+disk sold at that size), at --hours-per-day and --event-percent, within
+--bays disks: the disk, the recording time, then each setting people lower
+(resolution, quality, FPS, audio) on every camera or only the costliest, by
+the MB/hour it saves; two changes together only where no one change does.
+Each option is the settings document (JSON) that --json reads to its days.
 
 Exit status: 0 done, 1 internal error (one line on standard error), 2 bad
 input (one line on standard error; values from the input quoted as JSON
@@ -194,12 +208,27 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     for (CLI::Option* option : formOptions) quote->excludes(option);
     quote->excludes(days);
     quote->excludes(json);
+    std::string fitDays;
+    auto* fit = app.add_option("--fit-days", fitDays,
+                               "List what to change so that the recorder keeps this many days (whole days, 1 to "
+                               "3650) on its disk as sold: a disk, the recording time or the picture, each with "
+                               "its settings document, days and MB/hour saved");
+    fit->excludes(quote)->excludes(days);
+    std::string hoursPerDay;
+    std::string eventPercent;
+    std::string bays;
+    auto* hours = app.add_option("--hours-per-day", hoursPerDay,
+                                 "With --fit-days: the hours a day the recorder records (1 to 24; 24)");
+    auto* percent = app.add_option("--event-percent", eventPercent,
+                                   "With --fit-days: the share of those hours that records, for event recording "
+                                   "(1 to 100; 100)");
+    auto* bayOption = app.add_option("--bays", bays, "With --fit-days: the disks the recorder takes (1 to 8; 1)");
+    for (CLI::Option* option : {hours, percent, bayOption}) option->needs(fit);
     std::string format = "text";
     auto* formatOption = app.add_option("--format", format,
                                         "Output: text (the report; the default), csv (a table, see below), json "
-                                        "(the result document that --json writes) or, with --quote, csv-cameras "
-                                        "(one record per camera)");
-    json->excludes(formatOption);
+                                        "(the result document that --json writes; with --quote or --fit-days, "
+                                        "theirs) or, with --quote, csv-cameras (one record per camera)");
     std::vector<std::string> listNames(kListNames.begin(), kListNames.end());
     auto* list = app.add_option("--list", r.list,
                                 "Print the items a list offers, one a line with its position: models, "
@@ -209,7 +238,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     for (CLI::Option* option : formOptions) {
         if (option->get_name() != "--model") list->excludes(option);
     }
-    for (CLI::Option* option : {json, days, formatOption}) list->excludes(option);
+    for (CLI::Option* option : {json, days, formatOption, fit}) list->excludes(option);
 
     try {
         app.parse(argc, argv);
@@ -224,7 +253,22 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
         throw InputError(session::EscapeControls(e.what()) + " (see --help)");
     }
 
+    // --json writes its own result document; with --fit-days it is only the recorder's settings.
+    if (json->count() > 0 && formatOption->count() > 0 && fit->count() == 0) {
+        throw InputError("--json excludes --format (see --help)");
+    }
     if (json->count() > 0) r.jsonSource = jsonSource.empty() ? "-" : jsonSource;
+    if (fit->count() > 0) {
+        using session::ReadFlagNumber;
+        using session::TypedField;
+        r.fitDays = ReadFlagNumber(TypedField::RecorderTarget, "--fit-days", fitDays);
+        if (hours->count() > 0) r.hoursPerDay = ReadFlagNumber(TypedField::HoursPerDay, "--hours-per-day", hoursPerDay);
+        if (percent->count() > 0) {
+            r.eventPercent =
+                static_cast<int>(ReadFlagNumber(TypedField::EventPercent, "--event-percent", eventPercent));
+        }
+        if (bayOption->count() > 0) r.bays = static_cast<int>(ReadFlagNumber(TypedField::Bays, "--bays", bays));
+    }
     if (quote->count() > 0) r.quoteSource = quoteSource;
     if (r.days && !session::IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + session::kDayCountAllowed);
     r.format = ParseFormat(format);

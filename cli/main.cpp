@@ -18,9 +18,12 @@
 #include "form/control_ids.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
+#include "io/json_writer.h"
 #include "io/utf8.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
+#include "session/compact_settings.h"
 #include "session/csv_report.h"
 #include "session/form_session.h"
 #include "session/result_document.h"
@@ -114,11 +117,68 @@ int RunList(const Request& request) {
     return kExitOk;
 }
 
+// The recorder the flags or the settings document set, refused as the
+// report refuses it (a size that is no number, the recorder's limit), then
+// taken through the quote as a recorder of its own with the target, and the
+// quote's advice written.
+int RunFit(const Request& request) {
+    if (request.format == OutputFormat::CsvCameras) {
+        throw InputError("--format csv-cameras: a quote's cameras, with --quote; csv is the options' table");
+    }
+    FormSession session;
+    std::optional<std::wstring> customText;
+    if (request.jsonSource) {
+        const SettingsDocument document = ParseSettingsDocument(ReadSource(*request.jsonSource, "--json"));
+        if (document.days) throw InputError("days: --fit-days gives the days to keep");
+        session.Apply(document);
+        customText = document.customText;
+    } else {
+        ApplyRequest(session, request);
+        if (request.customGb) customText = FromUtf8(*request.customGb);
+    }
+    const CalculationOutcome outcome = session.Calculate();
+    const std::string typed = ToUtf8(session.view().GetWindowText(ids::kCustomSize));
+    RefuseTypedSize(outcome, request.jsonSource ? "customSizeGb " + MessageString(typed)
+                                                : "--custom-gb " + MessageString(request.customGb.value_or("")));
+    if (outcome.limitResult != -1) {
+        PrintError(OneLine(outcome.messages.back()));
+        return kExitRefused;
+    }
+    QuoteRecorder recorder;
+    recorder.settingsJson = CompactSettingsDocument(session.ShownSettings(), customText);
+    recorder.settings = ParseSettingsDocument(recorder.settingsJson);
+    recorder.hoursPerDay = request.hoursPerDay;
+    recorder.eventPercent = request.eventPercent;
+    recorder.bays = request.bays;
+    QuoteDocument document;
+    document.targetDays = request.fitDays;
+    document.recorders.push_back(std::move(recorder));
+    Quote quote = ComputeQuote(std::move(document));
+    AdviseQuote(quote);
+    const RecorderQuote& r = quote.recorders.front();
+    std::ostringstream out;  // nothing reaches standard output unless all of it is ready
+    switch (request.format) {
+        case OutputFormat::Text: out << FitText(r, *r.fit); break;
+        case OutputFormat::Csv: PrintFitCsv(out, *r.fit); break;
+        case OutputFormat::Json: {
+            JsonWriter json(2);
+            WriteFitJson(json, *r.fit, true);
+            out << json.Text() << '\n';
+            break;
+        }
+        case OutputFormat::CsvCameras: break;
+    }
+    std::cout << out.str();
+    return kExitOk;
+}
+
 // A quote is made once its document is read and every recorder's settings
 // are ones the form offers; a recorder the form refuses to calculate is part
 // of the quote, which says so.
 int RunQuote(const Request& request) {
-    const Quote quote = ComputeQuote(ParseQuoteDocument(ReadSource(*request.quoteSource, "--quote")));
+    Quote quote = ComputeQuote(ParseQuoteDocument(ReadSource(*request.quoteSource, "--quote")));
+    // The text and the JSON say what to change to meet each target.
+    if (request.format == OutputFormat::Text || request.format == OutputFormat::Json) AdviseQuote(quote);
     std::ostringstream out;  // nothing reaches standard output unless all of it is ready
     switch (request.format) {
         case OutputFormat::Text: out << QuoteText(quote); break;
@@ -181,6 +241,7 @@ int main(int argc, char** argv) {
         if (!request) return kExitOk;
         if (request->list) return RunList(*request);
         if (request->quoteSource) return RunQuote(*request);
+        if (request->fitDays) return RunFit(*request);
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
     } catch (const mevrolt::session::InputError& e) {
         PrintError(std::string("mevrolt-calc: ") + e.what());

@@ -40,6 +40,12 @@ struct Request {
     std::optional<std::string> jsonSource;  // file name, "-" for standard input
     std::optional<std::string> list;        // --list: one of kListNames
     std::optional<std::string> quoteSource;  // a quote document: file name, "-" for standard input
+    // --fit-days: what to change to keep this many days, at the recorder's
+    // recording time and within its bays (each read by the quote's rules).
+    std::optional<double> fitDays;
+    double hoursPerDay = 24;
+    int eventPercent = 100;
+    int bays = 1;
     OutputFormat format = OutputFormat::Text;
 };
 

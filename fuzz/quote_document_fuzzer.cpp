@@ -1,7 +1,8 @@
 // The quote document as any file or link may hold it. Any bytes must be
 // either refused with one line or read; a document read must write back to
 // a document that reads as the same (and writes the same again), and its
-// quote must compute and write in every format without a fault.
+// quote must compute and write in every format without a fault, with the
+// advice for each target: every option meets the target within the bays.
 //
 // Input: the whole input is the document's text.
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "fuzz/require.h"
 #include "io/input_error.h"
 #include "io/json_reader.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
 
@@ -52,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (document.recorders.size() > kRecordersComputed) document.recorders.resize(kRecordersComputed);
     try {
-        const Quote quote = ComputeQuote(document);
+        Quote quote = ComputeQuote(document);
+        AdviseQuote(quote);
         FUZZ_REQUIRE(quote.recorders.size() == document.recorders.size());
         // A recommendation fits the recorder's bays and reaches its target;
         // a recorder with nothing to record is neither met nor missed.
@@ -62,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_REQUIRE(r.recommended->together.days >= *r.targetDays);
             }
             FUZZ_REQUIRE(!(r.nothingRecords() && (r.meetsTarget || r.recommended)));
+            FUZZ_REQUIRE((r.fit != nullptr) == (r.computed() && r.targetDays.has_value()));
+            if (!r.fit) continue;
+            FUZZ_REQUIRE(r.fit->met == r.meetsTarget);
+            FUZZ_REQUIRE(r.fit->options.empty() || r.fit->met == false);
+            for (const FitOption& o : r.fit->options) {
+                FUZZ_REQUIRE(o.days >= *r.targetDays);
+                FUZZ_REQUIRE(!o.diskCount || (*o.diskCount >= 1 && *o.diskCount <= r.bays));
+                FUZZ_REQUIRE(o.hoursPerDay <= r.hoursPerDay && o.eventPercent <= r.eventPercent);
+            }
         }
         std::ostringstream cameras;
         PrintQuoteCamerasCsv(cameras, quote);

@@ -26,20 +26,7 @@ namespace {
 constexpr double kBytesPerSoldTB = 1e12;
 constexpr double kBytesPerGB = 1024.0 * 1024.0 * 1024.0;
 
-// The custom size that holds a disk sold as `tb`, as the field shows a number
-// the form has read: S x 10^12 / 1024^3 GB in its fifteen significant digits.
-// (Both products are exact in a double; the text is what a user would type
-// after reading the field.)
-std::wstring SoldSizeText(int tb) { return FormatGeneral(tb * kBytesPerSoldTB / kBytesPerGB, kFieldPrecision); }
-
 std::string Figure(double value) { return ToUtf8(FormatFigure(value)); }
-
-// The days a capacity holds at the recording time: the form's own
-// full-record days for continuous recording, else its hours over the hours
-// that record a day.
-double DaysAt(double fullRecordHours, double fullRecordDays, double recordingHours) {
-    return recordingHours == kMaxHoursPerDay ? fullRecordDays : fullRecordHours / recordingHours;
-}
 
 std::string DownTime(double value, const char* unit) {
     return std::isfinite(value) ? RoundedDownText(value) + ' ' + unit : std::string("-");
@@ -49,7 +36,7 @@ std::string DownTime(double value, const char* unit) {
 // just accepted: its very checks and figures, without a pull and push of the
 // whole form for each of the sizes.
 SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb, double recordingHours) {
-    const std::wstring size = SoldSizeText(tb);
+    const std::wstring size = SoldCustomSizeText(tb);
     const std::optional<CustomSizeFigures> figures = FiguresForCustomSize(settings, size);
     if (!figures) {
         // A size of at least 931 GB is always one the form takes; a form
@@ -68,7 +55,7 @@ SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb, double recor
     d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
     d.formFullRecordHoursText = ToUtf8(figures->fullRecordHoursText);
     d.formFullRecordDaysText = ToUtf8(figures->fullRecordDaysText);
-    d.days = DaysAt(e.fullRecordHours, e.fullRecordDays, recordingHours);
+    d.days = DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, recordingHours);
     d.daysText = DownTime(d.days, "Day");
     return d;
 }
@@ -149,7 +136,7 @@ ChosenDisk Chosen(const RecorderQuote& q, const InMemoryView& view) {
         c.customGB = q.state.settings.customSizeGb;
         c.text = "custom " + ToUtf8(q.state.texts.hddSizeText) + " as the recorder counts it";
         c.fullRecordDays = e.fullRecordDays;
-        c.days = DaysAt(e.fullRecordHours, e.fullRecordDays, q.recordingHours);
+        c.days = DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, q.recordingHours);
     }
     c.fullRecordDaysText = DownTime(c.fullRecordDays, "Day");
     c.daysText = DownTime(c.days, "Day");
@@ -310,6 +297,16 @@ QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders, const std::option
 }
 
 }  // namespace
+
+// The custom size that holds disks sold as `tb` TB, as the field shows a
+// number the form has read: S x 10^12 / 1024^3 GB in its fifteen significant
+// digits. (Both products are exact in a double; the text is what a user would
+// type after reading the field.)
+std::wstring SoldCustomSizeText(int tb) { return FormatGeneral(tb * kBytesPerSoldTB / kBytesPerGB, kFieldPrecision); }
+
+double DaysAtRecordingTime(double fullRecordHours, double fullRecordDays, double recordingHours) {
+    return recordingHours == kMaxHoursPerDay ? fullRecordDays : fullRecordHours / recordingHours;
+}
 
 // Two decimals of the value toward one side, found exactly: k is the
 // hundredths with k <= 100 x < k + 1, tested with fused multiply-adds so

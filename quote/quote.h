@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -60,6 +61,8 @@ struct RecommendedDisks {
     std::optional<std::int64_t> price;      // in hundredths, where the size has one
 };
 
+struct FitAdvice;  // quote/fit_target.h
+
 struct RecorderQuote {
     std::string name;
     CalculationOutcome outcome;
@@ -90,6 +93,10 @@ struct RecorderQuote {
     std::optional<double> daysAtSchedule;  // full-record hours over the hours a day, below 24
     std::string daysAtScheduleText;        // rounded down
     std::string settingsJson;  // what the figures were computed from
+    // What to change to meet the target, once AdviseQuote has said it: for a
+    // recorder computed with a target, else none. Shared by the recorders a
+    // quote takes from an alike one, whose advice is the same.
+    std::shared_ptr<const FitAdvice> fit;
 
     // The form computed figures (a number request for an unused preset size
     // still computes); otherwise `outcome.messages` says why not.
@@ -169,6 +176,19 @@ std::string QuoteCamerasCsv(const Quote& quote);  // the same, as a text
 // quick to hand over (a number's shortest digits cost more to find than
 // everything else the writer does).
 std::string QuoteJson(const Quote& quote, bool full = true, int indent = -1);
+
+// Gives every recorder computed with a target its advice (quote/fit_target.h),
+// where it has none yet; alike recorders share one. The writers write the
+// advice a quote holds: --quote asks for it, the page only where it shows it.
+void AdviseQuote(Quote& quote);
+
+// The days a capacity holds at a recording time of `recordingHours` a day:
+// the form's own full-record days for continuous recording, else its hours
+// over the hours that record.
+double DaysAtRecordingTime(double fullRecordHours, double fullRecordDays, double recordingHours);
+// What is typed into the custom size field for disks sold as `soldTB` TB in
+// all: S x 10^12 / 1024^3 GB as the field shows a number, "3725.29029846191".
+std::wstring SoldCustomSizeText(int soldTB);
 
 // The quote's words for its figures: "30" days (as %.15g), "1.87 TB" (as
 // sold, rounded up, with the continuous need beside it where the recording

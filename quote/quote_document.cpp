@@ -295,6 +295,24 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
     return quote;
 }
 
+void WriteQuoteRecorder(JsonWriter& out, const QuoteRecorder& r) {
+    out.StartObject();
+    out.Key("name").String(r.name);
+    // The settings as they were read, laid out as the rest of the document.
+    out.Key("settings");
+    WriteJson(out, ParseJsonObject(r.settingsJson.empty() ? "{}" : r.settingsJson, "settings document"));
+    if (r.targetDays) out.Key("targetDays").Number(WrittenTarget(*r.targetDays));
+    if (r.hoursPerDay != kMaxHoursPerDay) out.Key("hoursPerDay").Number(r.hoursPerDay);
+    if (r.eventPercent != 100) out.Key("eventPercent").Int(r.eventPercent);
+    if (r.bays != 1) out.Key("bays").Int(r.bays);
+    if (!r.cameraNames.empty()) {
+        out.Key("cameraNames").StartArray();
+        for (const std::string& name : r.cameraNames) out.String(name);
+        out.EndArray();
+    }
+    out.EndObject();
+}
+
 std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
     JsonWriter out(indent);
     out.StartObject();
@@ -316,23 +334,7 @@ std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
         out.EndObject().EndObject();
     }
     out.Key("recorders").StartArray();
-    for (const QuoteRecorder& r : quote.recorders) {
-        out.StartObject();
-        out.Key("name").String(r.name);
-        // The settings as they were read, laid out as the rest of the document.
-        out.Key("settings");
-        WriteJson(out, ParseJsonObject(r.settingsJson.empty() ? "{}" : r.settingsJson, "settings document"));
-        if (r.targetDays) out.Key("targetDays").Number(WrittenTarget(*r.targetDays));
-        if (r.hoursPerDay != kMaxHoursPerDay) out.Key("hoursPerDay").Number(r.hoursPerDay);
-        if (r.eventPercent != 100) out.Key("eventPercent").Int(r.eventPercent);
-        if (r.bays != 1) out.Key("bays").Int(r.bays);
-        if (!r.cameraNames.empty()) {
-            out.Key("cameraNames").StartArray();
-            for (const std::string& name : r.cameraNames) out.String(name);
-            out.EndArray();
-        }
-        out.EndObject();
-    }
+    for (const QuoteRecorder& r : quote.recorders) WriteQuoteRecorder(out, r);
     out.EndArray();
     out.EndObject();
     return out.Text();

@@ -20,6 +20,8 @@
 
 namespace mevrolt::session {
 
+class JsonWriter;
+
 inline constexpr const char* kQuoteFormat = "mevrolt-quote/2";
 inline constexpr const char* kQuoteFormat1 = "mevrolt-quote/1";
 inline constexpr std::size_t kMaxRecorders = 100;
@@ -107,5 +109,8 @@ QuoteDocument ParseQuoteDocument(std::string_view json);
 // hold (16.1, 0.5, 5000 days) is written as the next whole day, within 1 to
 // 3650: never fewer days than asked for, but where 3650 caps it.
 std::string WriteQuoteDocument(const QuoteDocument& document, int indent = -1);
+// One recorder of it, as that document writes it (the page puts an option
+// of Fit the target into the project so).
+void WriteQuoteRecorder(JsonWriter& out, const QuoteRecorder& recorder);
 
 }  // namespace mevrolt::session

@@ -9,6 +9,7 @@
 #include "io/json_writer.h"
 #include "io/utf8.h"
 #include "mevrolt_version.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_lines.h"
 #include "session/text_report.h"
@@ -181,6 +182,15 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<
     }
     out.Key("recommendedDisks");
     WriteRecommended(out, r, prices, full);
+    // What to change to meet the target (the page asks for it apart).
+    if (full) {
+        out.Key("fit");
+        if (r.fit) {
+            WriteFitJson(out, *r.fit, true);
+        } else {
+            out.Null();
+        }
+    }
     out.Key("disksAsSold").StartArray();
     for (const SoldDisk& d : r.disksAsSold) WriteSoldDisk(out, d, full);
     out.EndArray();

@@ -1,6 +1,33 @@
 #include "quote/quote_lines.h"
 
+#include <algorithm>
+
 namespace mevrolt::session {
+
+std::string LineText(const LabelledLine& line) {
+    constexpr std::size_t kLabelWidth = 29;  // the report's summary labels
+    const std::string label = line.label + " :";
+    return std::string(label.size() < kLabelWidth ? kLabelWidth - label.size() : 0, ' ') + label + ' ' + line.text +
+           '\n';
+}
+
+// Words broken into lines of at most `width` characters (0: one line).
+std::string WrappedText(const std::string& words, std::size_t width) {
+    if (width == 0) return words;
+    std::string out;
+    std::size_t lineStart = 0;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        if (end - lineStart > width && start > lineStart) {
+            out.back() = '\n';
+            lineStart = out.size();
+        }
+        out += words.substr(start, end - start) + (end < words.size() ? " " : "");
+        start = end + 1;
+    }
+    return out;
+}
 
 LabelledLines HeaderLines(const Quote& quote) {
     const QuoteDocument& d = quote.document;

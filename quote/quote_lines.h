@@ -16,6 +16,12 @@ struct LabelledLine {
 };
 using LabelledLines = std::vector<LabelledLine>;
 
+// A line as the text prints it: the label right-aligned as the report's
+// summary labels, " : ", the text and a line feed.
+std::string LineText(const LabelledLine& line);
+// Words broken into lines of at most `width` characters (0: one line).
+std::string WrappedText(const std::string& words, std::size_t width);
+
 // The project's fields and target, at the top.
 LabelledLines HeaderLines(const Quote& quote);
 // A recorder's own figures after its camera tables: bandwidth, recording

@@ -9,22 +9,19 @@
 #include "engine/number_text.h"
 #include "io/utf8.h"
 #include "mevrolt_version.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_lines.h"
 
 namespace mevrolt::session {
 namespace {
 
-constexpr std::size_t kLabelWidth = 29;  // the report's summary labels
-
 std::string Padded(const std::string& text, std::size_t width, bool right) {
     const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
     return right ? fill + text : text + fill;
 }
 
-void Line(std::string& out, const std::string& label, const std::string& value) {
-    out += Padded(label + " :", kLabelWidth, true) + ' ' + value + '\n';
-}
+void Line(std::string& out, const std::string& label, const std::string& value) { out += LineText({label, value}); }
 
 std::string Days(double days) { return DaysText(days); }
 
@@ -88,33 +85,15 @@ void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index
     const LabelledLines recommendation = RecommendationLines(r);
     if (!recommendation.empty()) out += '\n';
     for (const LabelledLine& line : recommendation) Line(out, line.label, line.text);
+    out += QuoteFitText(r);
 }
-
-// Words broken into lines of at most `width` characters (0: one line).
-std::string Wrapped(const std::string& words, std::size_t width) {
-    if (width == 0) return words;
-    std::string out;
-    std::size_t lineStart = 0;
-    std::size_t start = 0;
-    while (start < words.size()) {
-        const std::size_t end = std::min(words.find(' ', start), words.size());
-        if (end - lineStart > width && start > lineStart) {
-            out.back() = '\n';
-            lineStart = out.size();
-        }
-        out += words.substr(start, end - start) + (end < words.size() ? " " : "");
-        start = end + 1;
-    }
-    return out;
-}
-
 
 }  // namespace
 
 std::string DaysText(double days) { return ToUtf8(FormatGeneral(days, 15)); }
 
 std::string AssumptionsText(std::size_t width) {
-    return Wrapped(
+    return WrappedText(
         "Assumptions: a recorder records its hours a day (24 unless a schedule is given) and, with event "
         "recording (motion, alarm), only its share of them; a disk's days are counted at that recording "
         "time, with the continuous figures beside them. A recorder's disks add up to one capacity (no "
@@ -124,9 +103,9 @@ std::string AssumptionsText(std::size_t width) {
 }
 
 std::string UnitsText(std::size_t width) {
-    return Wrapped("Sizes: the quote's own are TB as sold (1 TB = 10^12 bytes); the form's figures keep their "
-                   "labels (as the recorder counts, 1 GB = 1024^3 bytes).",
-                   width);
+    return WrappedText("Sizes: the quote's own are TB as sold (1 TB = 10^12 bytes); the form's figures keep their "
+                       "labels (as the recorder counts, 1 GB = 1024^3 bytes).",
+                       width);
 }
 
 std::string DiskNeedText(const RecorderQuote& r) {

@@ -47,6 +47,23 @@ bool Takes(TypedField field, double value) {
     return Whole(value, kMinTargetDays, kMaxTargetDays);
 }
 
+// `said` names the value, `wanted` says what is allowed after "; ".
+double ReadNumber(TypedField field, std::string_view text, const std::string& said, const std::string& wanted) {
+    double value = 0;
+    if (!LooksLikeANumber(text)) throw InputError(said + " is not a number" + wanted);
+    const auto [end, error] = float_charconv::ReadNumber(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) throw InputError(said + " is too large" + wanted);
+    if (error != std::errc{} || end != text.data() + text.size()) throw InputError(said + " is not a number" + wanted);
+    if (!Takes(field, value)) throw InputError(said + " is out of range" + wanted);
+    return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 const NumberField& NumberFieldOf(TypedField field) {
@@ -57,21 +74,16 @@ const NumberField& NumberFieldOf(TypedField field) {
 }
 
 std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed) {
-    std::string_view text = typed;
-    while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+    const std::string_view text = Trimmed(typed);
     if (text.empty()) return std::nullopt;
-
     const NumberField& about = NumberFieldOf(field);
-    const std::string said = std::string(about.label) + ": " + Quoted(typed);
-    const std::string wanted = std::string("; type ") + about.wanted;
-    double value = 0;
-    if (!LooksLikeANumber(text)) throw InputError(said + " is not a number" + wanted);
-    const auto [end, error] = float_charconv::ReadNumber(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) throw InputError(said + " is too large" + wanted);
-    if (error != std::errc{} || end != text.data() + text.size()) throw InputError(said + " is not a number" + wanted);
-    if (!Takes(field, value)) throw InputError(said + " is out of range" + wanted);
-    return value;
+    return ReadNumber(field, text, std::string(about.label) + ": " + Quoted(typed),
+                      std::string("; type ") + about.wanted);
+}
+
+double ReadFlagNumber(TypedField field, std::string_view flag, std::string_view given) {
+    return ReadNumber(field, Trimmed(given), std::string(flag) + " " + Quoted(given),
+                      std::string("; allowed: ") + NumberFieldOf(field).wanted);
 }
 
 }  // namespace mevrolt::session

@@ -36,4 +36,9 @@ const NumberField& NumberFieldOf(TypedField field);
 // what the field takes: "Target (days): "0x10" is not a number; type ...".
 std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed);
 
+// The same rules for a value given on a command line: "--fit-days", "0" is
+// refused as `--fit-days "0" is out of range; allowed: a whole number of
+// days from 1 to 3650, such as 30`; an empty value is no number.
+double ReadFlagNumber(TypedField field, std::string_view flag, std::string_view given);
+
 }  // namespace mevrolt::session

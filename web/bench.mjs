@@ -17,7 +17,9 @@
 // figures show, and the time the module takes to compute and hand over a
 // 100-recorder quote: opened from a link, then 20 changes of a project
 // field (every recorder taken from the previous quote) and 20 of the target
-// (every recorder computed again). docs/performance.md has the figures.
+// (every recorder computed again); and Fit the target for one 16-camera
+// recorder of four kinds (mv_fit), 20 times each. docs/performance.md has the
+// figures.
 // Usage: node web/bench.mjs [site folder ...]   (default build/web/site)
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -33,6 +35,7 @@ const LOADS = Number(process.env.MEVROLT_BENCH_LOADS ?? 12);
 const CLICKS = 200;
 const QUOTES = 20;
 const CHANGES = 20;
+const FITS = 20;
 
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const median = (values) => {
@@ -242,8 +245,12 @@ try {
     }
     return { handled, painted };
   }, [CHANGES, ids.AllList[3]]);
+  // Of the handler: the picked recorder's advice, computed anew after each change.
+  const fitsInChanges = (await quoteTab.evaluate(() => performance.getEntriesByName('mevrolt-fit').map((e) => e.duration)))
+    .slice(-CHANGES);
   console.log(`100-recorder project, a change of the form until the bar shows its figures: ` +
-    `handler ${spread(changes.handled)}; to the end of the painted frame ${spread(changes.painted)} (${CHANGES} changes)`);
+    `handler ${spread(changes.handled)}; to the end of the painted frame ${spread(changes.painted)} (${CHANGES} changes); ` +
+    `of the handler, Fit the target for the picked recorder (mv_fit) median ${ms(median(fitsInChanges))}`);
 
   const siteField = quoteTab.locator('#project').getByLabel('Site', { exact: true });
   for (let i = 0; i < QUOTES; i++) {
@@ -268,6 +275,35 @@ try {
     `after a project field changes median ${ms(median(fields))} of ${fields.length}; ` +
     `after the target changes (every recorder computed) median ${ms(median(targets))} of ${targets.length}`);
   await quoteContext.close();
+
+  // Fit the target for one recorder of 16 cameras (mv_fit: the search, every
+  // option applied to a form, the JSON out), after each of FITS changes of
+  // the project's target, which leave the recorder's advice to compute anew:
+  // the kinds of BM_FitTarget16 in bench/quote_bench.cpp.
+  const fitKinds = [
+    ['fresh form, 30 days (3 options)', {}, 30],
+    ['cameras set apart, 21 days at 20 hours, 2 bays (6 options)', { allFrameRate: 1, cameras: [{ resolution: 2, frameRate: 0 },
+      { frameRate: 0 }, { resolution: 1, quality: 3 }, {}, { enabled: 0 }, { frameRate: 3 }], hddPreset: 1 }, 21,
+    { hoursPerDay: 20, bays: 2 }],
+    ['Ilsen D1, 400 days (two changes together: every pair tried)', { model: 1, allResolution: 2 }, 400],
+    ['Ilsen D1, 3650 days (nothing meets)', { model: 1, allResolution: 2 }, 3650],
+  ];
+  for (const [label, settings, target, more = {}] of fitKinds) {
+    const fitContext = await browser.newContext();
+    const fitTab = await fitContext.newPage();
+    await fitTab.goto(url + linkTo({ format: 'mevrolt-quote/2', targetDays: target,
+      recorders: [{ name: 'Recorder 1', settings, ...more }] }));
+    await fitTab.waitForSelector('html[data-ready]', { state: 'attached' });
+    const field = fitTab.locator('#project').getByLabel('Target (days)', { exact: true });
+    for (let i = 0; i < FITS; i++) {
+      await field.fill(String(target - ((i + 1) % 2)));
+      await field.dispatchEvent('change');
+    }
+    const fits = (await fitTab.evaluate(() => performance.getEntriesByName('mevrolt-fit').map((e) => e.duration)))
+      .slice(-FITS);
+    console.log(`Fit the target, one 16-camera recorder (mv_fit; goal 5 ms), ${label}: ${spread(fits)} of ${fits.length}`);
+    await fitContext.close();
+  }
 } finally {
   await browser.close();
   for (const { server } of [...servers, ...(staticServer ? [staticServer] : [])]) {

@@ -5,11 +5,13 @@
 // nothing.
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "io/input_error.h"
 #include "io/json_writer.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
 #include "quote/typed_numbers.h"
@@ -39,6 +41,12 @@ const char* Refusal(const char* line) {
 void Compute(QuoteDocument document) {
     Quote next = ComputeQuote(std::move(document), last ? &*last : nullptr);
     last = std::move(next);
+}
+
+// Why a recorder has no advice: its target, or the form's refusal.
+const char* WithoutAdvice(const RecorderQuote& r) {
+    if (!r.computed()) return "Not calculated: the form refuses this recorder's settings, so there is nothing to fit.";
+    return "No target: give the project or this recorder a target (days), and this says what meets it.";
 }
 
 }  // namespace
@@ -137,8 +145,69 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_csv(bool cameras) try {
     return "";
 }
 
-// The last quote's text ("Copy quote"), empty when there is none.
+// What to change so that recorder `index` of the last quote meets its
+// target, for the panel beside the project bar: the advice as mevrolt-calc
+// --fit-days writes it, with its words, and with each option the recorder as
+// the project's document holds it once the option is applied; or just a
+// "summary" that says why there is none. Computed once for a recorder's
+// choices, target and recording time.
+EMSCRIPTEN_KEEPALIVE const char* mv_fit(int index) try {
+    if (!last || index < 0 || static_cast<std::size_t>(index) >= last->recorders.size()) return "{}";
+    RecorderQuote& r = last->recorders[static_cast<std::size_t>(index)];
+    const QuoteRecorder& asked = last->document.recorders[static_cast<std::size_t>(index)];
+    JsonWriter out;
+    if (!r.computed() || !r.targetDays) {
+        out.StartObject().Key("summary").String(WithoutAdvice(r)).EndObject();
+        return Answer(out.Text());
+    }
+    if (!r.fit) r.fit = std::make_shared<const FitAdvice>(FitTarget(r, asked));
+    WriteFitJson(out, *r.fit, false, [&](JsonWriter& json, const FitOption& o) {
+        QuoteRecorder applied = asked;
+        applied.settingsJson = o.settingsJson;
+        applied.hoursPerDay = o.hoursPerDay;
+        applied.eventPercent = o.eventPercent;
+        json.Key("recorder");
+        WriteQuoteRecorder(json, applied);
+    });
+    return Answer(out.Text());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "{}";
+}
+
+// For the printed quote: each recorder's first options where it misses its
+// target (the text's), else null: {"summary", "headings", "rows": [[days,
+// saved, change]], "more"}.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_fits() try {
+    if (!last) return "[]";
+    AdviseQuote(*last);
+    JsonWriter out;
+    out.StartArray();
+    for (const RecorderQuote& r : last->recorders) {
+        if (!r.fit || r.meetsTarget != false) {
+            out.Null();
+            continue;
+        }
+        out.StartObject().Key("summary").String(r.fit->summary).Key("headings").StartArray();
+        for (const std::string& heading : FitTableHeadings()) out.String(heading);
+        out.EndArray().Key("rows").StartArray();
+        for (std::size_t i = 0; i < r.fit->options.size() && i < kQuoteFitOptions; ++i) {
+            const FitOption& o = r.fit->options[i];
+            out.StartArray().String(o.daysText).String(o.megabytesPerHourSavedText).String(o.change).EndArray();
+        }
+        out.EndArray().Key("more").String(FitMoreText(*r.fit, kQuoteFitOptions)).EndObject();
+    }
+    out.EndArray();
+    return Answer(out.Text());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return "[]";
+}
+
+// The last quote's text ("Copy quote"), empty when there is none: with the
+// advice for each target, as mevrolt-calc --quote prints it.
 EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() try {
+    if (last) AdviseQuote(*last);
     return Answer(last ? QuoteText(*last) : std::string());
 } catch (...) {
     mevrolt::web::KeepFault();

@@ -1,6 +1,6 @@
 // A quote takes a recorder computed before from the very same choices, from
-// the previous quote or from an alike recorder of its own: its figures must be
-// those the recorder gets computed alone.
+// the previous quote or from an alike recorder of its own: its figures, and
+// the advice on its target, must be those the recorder gets computed alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,13 +12,19 @@
 namespace mevrolt::session {
 namespace {
 
+// The quote with the advice for every target.
+Quote Advised(Quote quote) {
+    AdviseQuote(quote);
+    return quote;
+}
+
 TEST(Quote, AQuoteComputedAgainEqualsOneComputedFromNothing) {
-    const Quote previous = ComputeQuote(ParseQuoteDocument(
+    const Quote previous = Advised(ComputeQuote(ParseQuoteDocument(
         R"({"format":"mevrolt-quote/2","targetDays":30,"recorders":[
             {"name":"A","settings":{}},
             {"name":"B","settings":{"model":1,"channelMode":1},"targetDays":14,"hoursPerDay":12},
             {"name":"C","settings":{"cameras":[{},{},{"resolution":1}]}},
-            {"name":"E","settings":{"model":1},"bays":4,"eventPercent":50,"cameraNames":["door"]}]})"));
+            {"name":"E","settings":{"model":1},"bays":4,"eventPercent":50,"cameraNames":["door"]}]})")));
     // Reordered, renamed, one target taken from the project instead, one
     // schedule and one project target changed, one recorder new.
     const char* const changes[] = {
@@ -41,8 +47,8 @@ TEST(Quote, AQuoteComputedAgainEqualsOneComputedFromNothing) {
             {"name":"E","settings":{"model":1},"bays":4,"eventPercent":50,"cameraNames":["door"]}]})",
     };
     for (const char* change : changes) {
-        EXPECT_EQ(QuoteJson(ComputeQuote(ParseQuoteDocument(change), &previous)),
-                  QuoteJson(ComputeQuote(ParseQuoteDocument(change))))
+        EXPECT_EQ(QuoteJson(Advised(ComputeQuote(ParseQuoteDocument(change), &previous))),
+                  QuoteJson(Advised(ComputeQuote(ParseQuoteDocument(change)))))
             << change;
     }
 }
@@ -71,10 +77,10 @@ TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
         all += r;
     }
     const JsonDocument together =
-        ParseJsonObject(QuoteJson(ComputeQuote(ParseQuoteDocument(document(all)))), "quote");
+        ParseJsonObject(QuoteJson(Advised(ComputeQuote(ParseQuoteDocument(document(all))))), "quote");
     for (std::size_t i = 0; i < std::size(recorders); ++i) {
         const JsonDocument alone =
-            ParseJsonObject(QuoteJson(ComputeQuote(ParseQuoteDocument(document(recorders[i])))), "quote");
+            ParseJsonObject(QuoteJson(Advised(ComputeQuote(ParseQuoteDocument(document(recorders[i]))))), "quote");
         EXPECT_EQ(JsonDump(together.Find("recorders").value()[i]), JsonDump(alone.Find("recorders").value()[0]))
             << recorders[i];
     }

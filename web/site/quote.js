@@ -935,7 +935,8 @@ function build() {
     ui.projects,
     el('div', { className: 'quote-fields' }, projectFields),
     el('div', { className: 'quote-scroller' }, [table]),
-    ui.picked,
+    // The recorder being edited, and what to change to meet its target.
+    el('div', { className: 'quote-editing' }, [ui.picked, buildFit()]),
     ui.totals,
   ]);
   document.querySelector('#project').replaceWith(bar);
@@ -1007,6 +1008,7 @@ function render() {
   ui.pickedLegend.textContent = `Recorder ${current + 1}: ${quote.recorders[current].name}`;
   for (const refill of ui.refills) refill();
   renderCameraNames();
+  renderFit();
   ui.remove.disabled = project.recorders.length === 1;
   ui.add.disabled = project.recorders.length >= 100;
   ui.duplicate.disabled = ui.add.disabled;
@@ -1051,6 +1053,48 @@ function renderCameraNames() {
   ui.cameraNames.replaceChildren(...inputs);
 }
 
+// --- Fit the target --------------------------------------------------------------
+
+// What to change so that the picked recorder meets its target, as the module
+// says it (mevrolt-calc --fit-days's options, words and figures): each option
+// with its days and the MB/hour it saves, and Apply, which puts the option's
+// recorder into the project as one step that Undo takes back.
+function buildFit() {
+  ui.fitSummary = el('p', { className: 'quote-fit-summary', tabIndex: -1 });
+  ui.fitOptions = el('ol', { className: 'quote-fit-options' });
+  return el('section', { className: 'quote-fit', ariaLabel: 'Fit the target' }, [
+    el('h3', { textContent: 'Fit the target' }), ui.fitSummary, ui.fitOptions,
+  ]);
+}
+
+function renderFit() {
+  if (held !== project) quoteOf(project);  // the module's quote is the project's
+  const start = performance.now();
+  const fit = JSON.parse(host.read(host.mevrolt._mv_fit(current)));
+  performance.measure('mevrolt-fit', { start });  // for the page's benchmark
+  // Made again only when it says something else: a redraw keeps the focus.
+  const shown = JSON.stringify([current, fit]);
+  if (ui.fitOptions.dataset.shown === shown) return;
+  ui.fitOptions.dataset.shown = shown;
+  ui.fitSummary.textContent = fit.summary ?? '';
+  ui.fitOptions.replaceChildren(...(fit.options ?? []).map((option) => el('li', {}, [
+    el('span', { className: 'quote-fit-change', textContent: option.change }),
+    el('span', { className: 'quote-fit-figures', textContent: option.figuresText }),
+    button('Apply', () => applyFit(option), { ariaLabel: `Apply ${option.change}` }),
+  ])));
+}
+
+function applyFit(option) {
+  flushTyping();
+  const next = structuredClone(project);
+  const name = next.recorders[current].name;
+  next.recorders[current] = option.recorder;
+  if (adopt(next, current, `'${option.change}' for '${name}'`)) {
+    announce(`Applied '${option.change}' to '${name}'.`);
+    ui.fitSummary.focus();
+  }
+}
+
 // --- the printed quote -------------------------------------------------------
 
 function lines(pairs) {
@@ -1077,7 +1121,17 @@ function nearSizes(r) {
   return [...near].sort((a, b) => a - b).map((k) => r.disksAsSold[k]);
 }
 
-function recorderSection(r, i) {
+// What to change to meet the target: the first options of a recorder that
+// misses it, as the quote's text gives them.
+function fitSection(fit) {
+  return el('div', { className: 'quote-fit-print' }, [
+    el('p', { textContent: fit.summary }),
+    ...(fit.rows.length > 0 ? [tableOf(fit.headings, fit.rows, 'quote-fit-table')] : []),
+    ...(fit.more ? [el('p', { textContent: fit.more })] : []),
+  ]);
+}
+
+function recorderSection(r, i, fit) {
   const section = el('section', { className: 'quote-section' }, [
     el('h2', { textContent: `Recorder ${i + 1} of ${quote.recorders.length}: ${r.name}` }),
     el('p', { textContent: `Model: ${r.model}` }),
@@ -1099,6 +1153,7 @@ function recorderSection(r, i) {
     'quote-disks');
   section.append(el('div', { className: 'quote-figures' }, [lines(r.summaryLines), lines(r.lines),
     el('div', {}, [disks, lines(r.recommendationLines)])]));
+  if (fit) section.append(fitSection(fit));
   return section;
 }
 
@@ -1156,5 +1211,7 @@ function renderPrint() {
       el('p', {}, [el('span', { textContent: `${who}:` }), el('span', { textContent: 'Date:' })]))),
   ]);
   pageMarks(quote.date || today);
-  ui.print.replaceChildren(first, ...quote.recorders.map(recorderSection), projectTable());
+  if (held !== project) quoteOf(project);  // the module's quote is the project's
+  const fits = JSON.parse(host.read(host.mevrolt._mv_quote_fits()));
+  ui.print.replaceChildren(first, ...quote.recorders.map((r, i) => recorderSection(r, i, fits[i])), projectTable());
 }
