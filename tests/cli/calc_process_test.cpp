@@ -272,6 +272,16 @@ TEST(MevroltCalc, HelpListsEveryOptionWithAnExample) {
                              "--camera", "--disk", "--custom-gb", "--days", "--json", "--format", "--list", "csv", "Examples:"}) {
         EXPECT_TRUE(Contains(o.out, part)) << part;
     }
+    // Plain columns within 80: the option and its value, then its words,
+    // wrapped; which options go together is said once, in the notes.
+    EXPECT_FALSE(Contains(o.out, "Excludes")) << o.out;
+    EXPECT_TRUE(Contains(o.out, "\n  --list NAME           Print the items a list offers, one a line with its\n"
+                                "                        position: models, channels,"))
+        << o.out;
+    const std::size_t examples = o.out.find("\nExamples:");
+    ASSERT_NE(examples, std::string::npos);
+    std::istringstream before(o.out.substr(0, examples));
+    for (std::string line; std::getline(before, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 
@@ -367,6 +377,13 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
         {{"--list", "fps"}, "0  30\n1  15\n2  10\n3  7.5\n4  6\n5  5\n6  4\n7  3\n8  2\n9  1\n"},
         {{"--list", "audio"}, "0  ON\n1  OFF\n"},
         {{"--list", "disks"}, "0  1 TB\n1  2 TB\n2  3 TB\n"},
+        // The channel counts at their channelMode positions.
+        {{"--list", "channels"},
+         "SD(CIF/480): Corvane\n  0  4CH\n  1  8CH\n  2  16CH\n"
+         "SD(D1/480): Ilsen\n  0  4CH\n  1  8CH\n  2  16CH\n"
+         "HD(1080/60): Travik4\n  0  4CH\n"
+         "HD(1080/240): Travik16\n  1  8CH\n  2  16CH\n"},
+        {{"--list", "channels", "--model", "Travik16"}, "1  8CH\n2  16CH\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunCalc(c.args);
@@ -391,6 +408,14 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
             }
             EXPECT_EQ(RunCalc({"--list", name, "--model", std::to_string(model)}).out, expected) << name << model;
         }
+        std::string channels;
+        for (std::size_t k = 0; k < ids::kChannelRadios.size(); ++k) {
+            const auto& radio = session.view().Control(ids::kChannelRadios[k]);
+            if (radio.visible && radio.enabled) {
+                channels += std::to_string(k) + "  " + mevrolt::session::ToUtf8(radio.text) + "\n";
+            }
+        }
+        EXPECT_EQ(RunCalc({"--list", "channels", "--model", std::to_string(model)}).out, channels) << model;
     }
 }
 
