@@ -355,6 +355,64 @@ TEST(MevroltCalc, NumberRequestStatusesAgreeAcrossFlagsAndDocuments) {
 
 }  // namespace
 
+// `utf8` as UTF-16 with its byte order mark first, as Notepad's "Unicode"
+// (little-endian) and other editors (big-endian) save it.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::u16string units = u"\uFEFF";
+    for (const wchar_t c : mevrolt::session::FromUtf8(utf8)) {
+        const auto code = static_cast<char32_t>(c);
+        if (code < 0x10000) {
+            units += static_cast<char16_t>(code);
+        } else {
+            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    std::string bytes;
+    for (const char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// A document saved as UTF-16 (Notepad's "Unicode", PowerShell 5's >) reads
+// as the same document in UTF-8, from standard input and from a file, for
+// --json and --quote alike; text with zero bytes and no mark is refused
+// with what to do.
+TEST(MevroltCalc, DocumentsInUtf16WithTheirMarkReadAsInUtf8) {
+    const std::string settings = R"({"model": 1, "channelMode": 0, "customSizeGb": "750", "hddSizeMode": 1})";
+    const std::string quote = R"({"format": "mevrolt-quote/2", "customer": "Caf\u00e9 \u2603",
+        "recorders": [{"name": "T\u00fcr \ud83d\udcf9", "settings": {"channelMode": 0}}]})";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("mevrolt-utf16-" + std::to_string(::getpid()) + ".json");
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const Outcome utf8 = RunCalc({"--json"}, settings);
+        ASSERT_EQ(utf8.status, 0) << utf8.err;
+        const Outcome utf16 = RunCalc({"--json", "-"}, Utf16(settings, bigEndian));
+        EXPECT_EQ(utf16.status, 0) << utf16.err;
+        EXPECT_EQ(utf16.out, utf8.out);
+
+        // The names hold characters beyond ASCII and beyond the first 65536.
+        const std::string asUtf8 = R"({"format": "mevrolt-quote/2", "customer": "Café ☃",
+        "recorders": [{"name": "Tür 📹", "settings": {"channelMode": 0}}]})";
+        std::ofstream(file, std::ios::binary) << Utf16(asUtf8, bigEndian);
+        const Outcome quoted = RunCalc({"--quote", file.string()});
+        EXPECT_EQ(quoted.status, 0) << quoted.err;
+        EXPECT_EQ(quoted.out, RunCalc({"--quote", "-"}, quote).out);
+        EXPECT_TRUE(Contains(quoted.out, "Café ☃")) << quoted.out;
+    }
+    std::filesystem::remove(file);
+
+    const Outcome refused = RunCalc({"--json"}, Utf16(settings, false).substr(2));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "mevrolt-calc: the settings document is not UTF-8 text (byte 2 is zero, as in UTF-16 "
+                           "without a byte order mark): save the file as UTF-8\n");
+}
+
 // --list prints what the form's lists hold: the whole output for a few
 // lists, then every list for every model against the form itself.
 TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
