@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <memory>
 
 #include "cli/list_choices.h"
 #include "cli/request.h"
@@ -60,6 +62,14 @@ Examples:
 constexpr const char* kNotes = R"text(
 Lists: the values --resolution, --quality, --motion, --fps, --audio, --disk
 and --model take are the items --list prints (case does not matter).
+--list channels prints the channel counts each model offers, at the
+positions a settings document's channelMode gives; --channels takes 4, 8 or
+16.
+
+Together: --json, --quote and --list take none of the options that set the
+form (--model to --custom-gb) nor --days, except --model with --list; --quote
+takes --format, --json does not (it writes JSON). --disk and --custom-gb
+exclude each other.
 
 CSV (RFC 4180, UTF-8): one header row, then one record per camera shown. After
 the camera's own fields every record repeats the model, the totals, the HDD
@@ -98,6 +108,57 @@ input (one line on standard error; values from the input quoted as JSON
 strings), 3 the request exceeds the model's recording performance (its
 message on standard error).
 )text";
+
+// The help in plain columns: each option with the value it takes, and its
+// description wrapped beside it within 80 columns. Which options go together
+// is said once, in the notes, rather than after every option.
+class PlainHelp : public CLI::Formatter {
+public:
+    PlainHelp() { column_width(kColumn); }
+
+    std::string make_description(const CLI::App* app) const override {
+        return Wrapped(app->get_description(), 0, kWidth) + "\n";
+    }
+    std::string make_option_opts(const CLI::Option* option) const override {
+        return option->get_option_text().empty() ? "" : " " + option->get_option_text();
+    }
+    std::string make_option(const CLI::Option* option, bool positional) const override {
+        std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
+        const std::string description = Wrapped(make_option_desc(option), kColumn, kWidth - kColumn);
+        if (name.size() + 1 > kColumn) return name + "\n" + std::string(kColumn, ' ') + description + "\n";
+        name.resize(kColumn, ' ');
+        return name + description + "\n";
+    }
+
+private:
+    static constexpr std::size_t kColumn = 24;
+    static constexpr std::size_t kWidth = 80;
+
+    // Words in lines of at most `width` characters (a longer word on a line
+    // of its own), each line after the first indented by `indent`.
+    static std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width) {
+        std::string out;
+        std::size_t line = 0;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            const std::size_t word = end - start;
+            if (word > 0) {
+                if (line > 0 && line + 1 + word > width) {
+                    out += "\n" + std::string(indent, ' ');
+                    line = 0;
+                } else if (line > 0) {
+                    out += ' ';
+                    ++line;
+                }
+                out.append(text, start, word);
+                line += word;
+            }
+            start = end + 1;
+        }
+        return out;
+    }
+};
 
 CameraRequest ParseCamera(const std::string& argument) {
     const auto colon = argument.find(':');
@@ -162,6 +223,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Mevrolt: DVR recording storage calculator. Prints the same figures and texts as the "
                  "window, for the given recorder model, cameras and disk.",
                  "mevrolt-calc"};
+    app.formatter(std::make_shared<PlainHelp>());
     app.footer(std::string(kExamples) + kNotes);
     app.allow_extras(false);
     app.set_version_flag("--version", "mevrolt-calc " MEVROLT_VERSION, "Print the program's version and exit");
@@ -172,39 +234,49 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     std::vector<CLI::Option*> formOptions;  // the window's choices; --json replaces them all
     formOptions.push_back(app.add_option("--model", r.model,
                    "Recorder model: position 0-3, list text such as \"SD(CIF/480): Corvane\", or the "
-                   "text before or after the colon (\"SD(CIF/480)\", \"Corvane\")"));
+                   "text before or after the colon (\"SD(CIF/480)\", \"Corvane\")")
+                              ->option_text("MODEL"));
     formOptions.push_back(
-        app.add_option("--channels", r.channels, "Channel count")->check(CLI::IsMember({4, 8, 16})));
+        app.add_option("--channels", r.channels, "Channel count")
+            ->check(CLI::IsMember({4, 8, 16}))
+            ->option_text("4|8|16"));
     const char* allHelp[] = {"Resolution of every camera (CIF, Half D1, D1; 720P, 1080P, 1080I for HD models)",
                              "Quality of every camera (Highest, High, Normal, Low)",
                              "Motion of every camera (High, Normal, Low)",
                              "Frames per second of every camera (30, 15, 10, 7.5, 6, 5, 4, 3, 2, 1)",
                              "Audio of every camera (ON, OFF)"};
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
-        formOptions.push_back(app.add_option(std::string("--") + kColumnNames[c], r.all[c], allHelp[c]));
+        formOptions.push_back(
+            app.add_option(std::string("--") + kColumnNames[c], r.all[c], allHelp[c])->option_text("TEXT"));
     }
     formOptions.push_back(app.add_option("--camera", cameraArguments,
                    "One camera: N:off, N:on, or N:key=value[,key=value...] with keys resolution, quality, "
-                   "motion, fps, audio (N from 1 to 16); repeatable"));
-    auto* disk = app.add_option("--disk", r.disk, "Disk size from the list: \"1 TB\", \"2 TB\" or \"3 TB\"");
+                   "motion, fps, audio (N from 1 to 16); repeatable")
+                              ->option_text("N:SETTINGS"));
+    auto* disk = app.add_option("--disk", r.disk, "Disk size from the list: \"1 TB\", \"2 TB\" or \"3 TB\"")
+                     ->option_text("SIZE");
     auto* custom = app.add_option("--custom-gb", r.customGb,
-                                  "Custom disk size in GB, typed into the custom size field as given");
+                                  "Custom disk size in GB, typed into the custom size field as given")
+                       ->option_text("GB");
     disk->excludes(custom);
     formOptions.push_back(disk);
     formOptions.push_back(custom);
-    auto* days = app.add_option("--days", r.days, "Also print the disk needed for this many days of recording");
+    auto* days = app.add_option("--days", r.days, "Also print the disk needed for this many days of recording")
+                     ->option_text("N");
     auto* json = app.add_option("--json", jsonSource,
                                 "Read a settings document (JSON) from FILE, or from standard input when "
                                 "FILE is - or missing, and write one JSON result; a \"days\" key adds the disk "
                                 "that many days fill (diskForDays)")
-                     ->expected(0, 1);
+                     ->expected(0, 1)
+                     ->option_text("[FILE]");
     for (CLI::Option* option : formOptions) json->excludes(option);
     json->excludes(days);
     std::string quoteSource;
     auto* quote = app.add_option("--quote", quoteSource,
                                  "Read a quote document (JSON: a site's recorders, a target in days) from FILE, "
                                  "or standard input when FILE is -, and write the quote in the --format given")
-                      ->expected(1);
+                      ->expected(1)
+                      ->option_text("FILE");
     for (CLI::Option* option : formOptions) quote->excludes(option);
     quote->excludes(days);
     quote->excludes(json);
@@ -228,13 +300,15 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     auto* formatOption = app.add_option("--format", format,
                                         "Output: text (the report; the default), csv (a table, see below), json "
                                         "(the result document that --json writes; with --quote or --fit-days, "
-                                        "theirs) or, with --quote, csv-cameras (one record per camera)");
+                                        "theirs) or, with --quote, csv-cameras (one record per camera)")
+                             ->option_text("FORMAT");
     std::vector<std::string> listNames(kListNames.begin(), kListNames.end());
     auto* list = app.add_option("--list", r.list,
                                 "Print the items a list offers, one a line with its position: models, "
-                                "resolutions, qualities, motions, fps, audio or disks; per model where they "
-                                "depend on it, or for --model alone")
-                     ->check(CLI::IsMember(listNames));
+                                "channels, resolutions, qualities, motions, fps, audio or disks; per model "
+                                "where they depend on it, or for --model alone")
+                     ->check(CLI::IsMember(listNames))
+                     ->option_text("NAME");
     for (CLI::Option* option : formOptions) {
         if (option->get_name() != "--model") list->excludes(option);
     }

@@ -1,6 +1,8 @@
 // mevrolt-calc: the calculator for scripts and quotes. It runs the window's
 // own form logic on an in-memory view, so its figures and texts are the
 // window's.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -215,6 +217,35 @@ std::vector<std::string> Utf8Arguments() {
     LocalFree(wide);
     return arguments;
 }
+
+// A double-click in Explorer starts the program in a console of its own,
+// which closes the moment the program ends: the report would flash and
+// vanish. So, alone on its console, without arguments and reading that
+// console, the program shows its help and keeps the window open until
+// Enter. In a command prompt (which shares its console), with input from a
+// file or a pipe (a script), or with any argument it never waits.
+bool StartedByDoubleClick(int argc) {
+    if (argc != 1) return false;
+    DWORD processes[2] = {};
+    if (GetConsoleProcessList(processes, 2) != 1) return false;
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    return input != nullptr && input != INVALID_HANDLE_VALUE && GetConsoleMode(input, &mode) != FALSE;
+}
+
+// Until a line ends, or the console goes.
+void WaitForEnter() {
+    std::cout << "\nPress Enter to close this window." << std::endl;
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::array<wchar_t, 64> typed{};
+    DWORD read = 0;
+    while (ReadConsoleW(input, typed.data(), static_cast<DWORD>(typed.size()), &read, nullptr) != FALSE && read > 0) {
+        if (std::find_if(typed.begin(), typed.begin() + read, [](wchar_t c) { return c == L'\r' || c == L'\n'; }) !=
+            typed.begin() + read) {
+            return;
+        }
+    }
+}
 #endif
 
 }  // namespace
@@ -236,6 +267,14 @@ int main(int argc, char** argv) {
     try {
 #ifdef MEVROLT_FAULT_HOOK
         RaiseAskedFault();
+#endif
+#ifdef _WIN32
+        if (StartedByDoubleClick(argc)) {
+            const char* const help[] = {args[0], "--help"};
+            ParseCommandLine(2, help);
+            WaitForEnter();
+            return kExitOk;
+        }
 #endif
         const std::optional<Request> request = ParseCommandLine(argc, args);
         if (!request) return kExitOk;

@@ -14,6 +14,7 @@
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "io/json_writer.h"
+#include "io/utf8.h"
 
 namespace mevrolt::session {
 
@@ -265,7 +266,9 @@ JsonDocument::~JsonDocument() = default;
 
 void WriteJson(JsonWriter& out, const JsonValue& value) { Write(out, Of(value)); }
 
-JsonDocument ParseJsonObject(std::string_view text, const char* documentName) {
+JsonDocument ParseJsonObject(std::string_view bytes, const char* documentName) {
+    std::string converted;
+    const std::string_view text = DocumentText(bytes, converted, documentName);
     // A byte order mark, which some editors put before UTF-8, is no part of the document.
     const std::size_t skipped = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     rapidjson::MemoryStream stream(text.data() + skipped, text.size() - skipped);

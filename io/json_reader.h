@@ -109,8 +109,10 @@ private:
     std::unique_ptr<Tree> tree_;
 };
 
-// Parses `text` as one JSON object. Throws InputError, naming the document
-// (such as "settings document") where it is another value, for malformed
+// Parses `text` as one JSON object, in UTF-8 or in UTF-16 with its byte
+// order mark (DocumentText in io/utf8.h). Throws InputError, naming the
+// document (such as "settings document") where it is another value or text
+// of another encoding (DocumentText), for malformed
 // JSON ("malformed JSON at character 12: Invalid value."; characters count
 // from 1), invalid UTF-8, a number beyond a double (1e400), nesting deeper
 // than kMaxJsonDepth or a key given twice in one object. A number written

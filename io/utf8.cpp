@@ -2,10 +2,87 @@
 
 #include <cstdint>
 
+#include "io/input_error.h"
+
 namespace mevrolt::session {
 namespace {
 constexpr bool kUtf16 = sizeof(wchar_t) == 2;
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string Hex4(std::uint32_t unit) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = 12; shift >= 0; shift -= 4) text += kDigits[(unit >> shift) & 0xF];
+    return text;
+}
+
+// UTF-16 after its mark, little- or big-endian, as UTF-8.
+std::string Utf16ToUtf8(std::string_view units, bool bigEndian, const char* documentName) {
+    const std::string document = std::string("the ") + documentName + " is UTF-16 text";
+    if (units.size() % 2 != 0) {
+        throw InputError(document + " that ends in the middle of a character (an odd number of bytes)");
+    }
+    auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(units[i]);
+        const auto second = static_cast<unsigned char>(units[i + 1]);
+        return bigEndian ? static_cast<std::uint32_t>(first << 8 | second)
+                         : static_cast<std::uint32_t>(second << 8 | first);
+    };
+    std::string out;
+    out.reserve(units.size() / 2 + units.size() / 4);
+    std::size_t character = 1;
+    for (std::size_t i = 0; i < units.size(); i += 2, ++character) {
+        std::uint32_t c = unitAt(i);
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            const std::uint32_t low = c <= 0xDBFF && i + 2 < units.size() ? unitAt(i + 2) : 0;
+            if (low < 0xDC00 || low > 0xDFFF) {
+                throw InputError(document + " with an unpaired surrogate (" + Hex4(c) + ") at character " +
+                                 std::to_string(character));
+            }
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string_view DocumentText(std::string_view bytes, std::string& converted, const char* documentName) {
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    if ((littleEndian && bytes.substr(2, 2) == std::string_view("\0\0", 2)) ||
+        bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
+        throw InputError(std::string("the ") + documentName + " is UTF-32 text: save the file as UTF-8");
+    }
+    if (littleEndian || bytes.starts_with("\xFE\xFF")) {
+        converted = Utf16ToUtf8(bytes.substr(2), !littleEndian, documentName);
+        return converted;
+    }
+    const std::size_t zero = bytes.substr(0, 4).find('\0');
+    if (zero != std::string_view::npos) {
+        throw InputError(std::string("the ") + documentName + " is not UTF-8 text (byte " + std::to_string(zero + 1) +
+                         " is zero, as in UTF-16 without a byte order mark): save the file as UTF-8");
+    }
+    return bytes;
+}
 
 std::string ToUtf8(std::wstring_view text) {
     std::string out;
@@ -19,21 +96,7 @@ std::string ToUtf8(std::wstring_view text) {
             c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(text[++i]) - 0xDC00);
         }
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        AppendUtf8(out, c);
     }
     return out;
 }

@@ -52,6 +52,21 @@ SIZE ScrollBarSizes(UINT dpi) {
             MulDiv(GetSystemMetrics(SM_CYHSCROLL), static_cast<int>(dpi), static_cast<int>(SystemDpi()))};
 }
 
+SIZE FrameSizes(HWND window, UINT dpi) {
+    static const auto forDpi = User32<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    RECT frame{0, 0, 0, 0};
+    const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~DWORD{WS_HSCROLL | WS_VSCROLL};
+    const auto extended = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+    if (forDpi != nullptr && forDpi(&frame, style, FALSE, extended, dpi) != FALSE) {
+        return {frame.right - frame.left, frame.bottom - frame.top};
+    }
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
 DpiLayout::~DpiLayout() {
     if (font_ != nullptr) DeleteObject(font_);
 }

@@ -21,6 +21,12 @@ UINT DpiOf(HWND window);
 // resolution.
 SIZE ScrollBarSizes(UINT dpi);
 
+// What the frame and caption of `window`, as its style makes them, add to
+// its client area at a resolution: as a fresh window there has them. Where
+// the system cannot say so for another resolution, the frame `window` has
+// now (its scroll bars hidden).
+SIZE FrameSizes(HWND window, UINT dpi);
+
 class DpiLayout {
 public:
     DpiLayout() = default;

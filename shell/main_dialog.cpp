@@ -189,23 +189,33 @@ bool CMevroltDlg::OnUserEvent(UserEvent event, int control) {
 }
 
 void CMevroltDlg::FitWindow(const RECT& work, UINT flags) {
-    // Measured at the origin and without scroll bars: the frame is then the
-    // outer size less the whole client area.
+    // Measured at the origin and without scroll bars.
     scroller_.Reset();
-    RECT outer{};
-    RECT client{};
-    GetWindowRect(Handle(), &outer);
-    GetClientRect(Handle(), &client);
-    const SIZE frame{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
     const ControlsExtent controls = MeasureControls(Handle());
     margin_ = controls.margin;
     // 780 x 700 pixels wherever the template fits in it; at a higher screen
     // resolution the dialog units come to more pixels and the window grows
-    // as far as its controls need, and scrolls beyond the work area.
-    const WindowFit fit = FitToWorkArea(controls, frame, {kOuterWidth, kOuterHeight},
-                                        {work.right - work.left, work.bottom - work.top},
-                                        ScrollBarSizes(layout_.Dpi()));
-    SetWindowPos(Handle(), nullptr, 0, 0, fit.outer.cx, fit.outer.cy, flags);
+    // as far as its controls need, and scrolls beyond the work area. The
+    // frame and the bars are those of the layout's resolution, as a window
+    // started there has them.
+    const SIZE area{work.right - work.left, work.bottom - work.top};
+    const SIZE bars = ScrollBarSizes(layout_.Dpi());
+    SIZE frame = FrameSizes(Handle(), layout_.Dpi());
+    WindowFit fit{};
+    for (int pass = 0; pass < 2; ++pass) {
+        fit = FitToWorkArea(controls, frame, {kOuterWidth, kOuterHeight}, area, bars);
+        SetWindowPos(Handle(), nullptr, 0, 0, fit.outer.cx, fit.outer.cy, flags);
+        // A system that draws the frame at another resolution than the
+        // window's (one without per-monitor frames) may draw it larger: the
+        // window grows by the difference, so that no control is cut.
+        RECT outer{};
+        RECT client{};
+        GetWindowRect(Handle(), &outer);
+        GetClientRect(Handle(), &client);
+        const SIZE drawn{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+        if (drawn.cx <= frame.cx && drawn.cy <= frame.cy) break;
+        frame = {std::max(frame.cx, drawn.cx), std::max(frame.cy, drawn.cy)};
+    }
     // A line is 8 dialog units each way, about a line of text.
     const SIZE base = layout_.BaseUnits();
     scroller_.SetContent({fit.scrollsX ? controls.extent.cx + controls.margin.cx : 0,
@@ -214,19 +224,21 @@ void CMevroltDlg::FitWindow(const RECT& work, UINT flags) {
 }
 
 // The window has moved to a monitor of another resolution: the controls are
-// laid out for it, and the window is fitted anew at the place the system
-// suggests, inside that monitor's work area.
+// laid out for it and the window fitted as a fresh start there fits it,
+// then placed at the top left of the rectangle the system suggests, moved
+// inside that monitor's work area. The suggested size is only the old
+// window scaled, not what the controls need; and the window is never sized
+// to it, as a rectangle that is no window's (one that did not come through
+// from another process, say) would leave no frame to measure.
 void CMevroltDlg::OnDpiChanged(UINT dpi, const RECT& suggested) {
     scroller_.Reset();
     layout_.Apply(dpi);
-    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     const RECT work = WorkAreaOf(suggested);
     FitWindow(work, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT r{};
     GetWindowRect(Handle(), &r);
-    const LONG left = std::clamp(r.left, work.left, std::max(work.left, work.right - (r.right - r.left)));
-    const LONG top = std::clamp(r.top, work.top, std::max(work.top, work.bottom - (r.bottom - r.top)));
+    const LONG left = std::clamp(suggested.left, work.left, std::max(work.left, work.right - (r.right - r.left)));
+    const LONG top = std::clamp(suggested.top, work.top, std::max(work.top, work.bottom - (r.bottom - r.top)));
     SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ScrollIntoView(ChildHolding(GetFocus()));
 }

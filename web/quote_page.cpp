@@ -5,12 +5,15 @@
 // nothing.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "io/input_error.h"
 #include "io/json_writer.h"
+#include "io/utf8.h"
 #include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
@@ -63,6 +66,24 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
         std::string written = WriteQuoteDocument(document);
         Compute(std::move(document));
         return Answer("{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false) + "}");
+    } catch (const InputError& e) {
+        return Refusal(e.what());
+    } catch (...) {
+        return Refusal(mevrolt::web::KeepFault());
+    }
+}
+
+// A file's bytes as the text the readers take, {"text": ...}: UTF-8 as it
+// is, UTF-16 with its byte order mark converted (as mevrolt-calc reads a
+// file); or {"error": line} for text of another encoding. The script opens
+// every file through here, so that it reads what the module would.
+EMSCRIPTEN_KEEPALIVE const char* mv_file_text(const char* bytes, std::size_t length) {
+    try {
+        std::string converted;
+        const std::string_view text = DocumentText(std::string_view(bytes, length), converted, "file");
+        JsonWriter out;
+        out.StartObject().Key("text").String(text).EndObject();
+        return Answer(out.Text());
     } catch (const InputError& e) {
         return Refusal(e.what());
     } catch (...) {

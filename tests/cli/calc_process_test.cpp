@@ -272,6 +272,16 @@ TEST(MevroltCalc, HelpListsEveryOptionWithAnExample) {
                              "--camera", "--disk", "--custom-gb", "--days", "--json", "--format", "--list", "csv", "Examples:"}) {
         EXPECT_TRUE(Contains(o.out, part)) << part;
     }
+    // Plain columns within 80: the option and its value, then its words,
+    // wrapped; which options go together is said once, in the notes.
+    EXPECT_FALSE(Contains(o.out, "Excludes")) << o.out;
+    EXPECT_TRUE(Contains(o.out, "\n  --list NAME           Print the items a list offers, one a line with its\n"
+                                "                        position: models, channels,"))
+        << o.out;
+    const std::size_t examples = o.out.find("\nExamples:");
+    ASSERT_NE(examples, std::string::npos);
+    std::istringstream before(o.out.substr(0, examples));
+    for (std::string line; std::getline(before, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 
@@ -345,6 +355,64 @@ TEST(MevroltCalc, NumberRequestStatusesAgreeAcrossFlagsAndDocuments) {
 
 }  // namespace
 
+// `utf8` as UTF-16 with its byte order mark first, as Notepad's "Unicode"
+// (little-endian) and other editors (big-endian) save it.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::u16string units = u"\uFEFF";
+    for (const wchar_t c : mevrolt::session::FromUtf8(utf8)) {
+        const auto code = static_cast<char32_t>(c);
+        if (code < 0x10000) {
+            units += static_cast<char16_t>(code);
+        } else {
+            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    std::string bytes;
+    for (const char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// A document saved as UTF-16 (Notepad's "Unicode", PowerShell 5's >) reads
+// as the same document in UTF-8, from standard input and from a file, for
+// --json and --quote alike; text with zero bytes and no mark is refused
+// with what to do.
+TEST(MevroltCalc, DocumentsInUtf16WithTheirMarkReadAsInUtf8) {
+    const std::string settings = R"({"model": 1, "channelMode": 0, "customSizeGb": "750", "hddSizeMode": 1})";
+    const std::string quote = R"({"format": "mevrolt-quote/2", "customer": "Caf\u00e9 \u2603",
+        "recorders": [{"name": "T\u00fcr \ud83d\udcf9", "settings": {"channelMode": 0}}]})";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("mevrolt-utf16-" + std::to_string(::getpid()) + ".json");
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const Outcome utf8 = RunCalc({"--json"}, settings);
+        ASSERT_EQ(utf8.status, 0) << utf8.err;
+        const Outcome utf16 = RunCalc({"--json", "-"}, Utf16(settings, bigEndian));
+        EXPECT_EQ(utf16.status, 0) << utf16.err;
+        EXPECT_EQ(utf16.out, utf8.out);
+
+        // The names hold characters beyond ASCII and beyond the first 65536.
+        const std::string asUtf8 = R"({"format": "mevrolt-quote/2", "customer": "Café ☃",
+        "recorders": [{"name": "Tür 📹", "settings": {"channelMode": 0}}]})";
+        std::ofstream(file, std::ios::binary) << Utf16(asUtf8, bigEndian);
+        const Outcome quoted = RunCalc({"--quote", file.string()});
+        EXPECT_EQ(quoted.status, 0) << quoted.err;
+        EXPECT_EQ(quoted.out, RunCalc({"--quote", "-"}, quote).out);
+        EXPECT_TRUE(Contains(quoted.out, "Café ☃")) << quoted.out;
+    }
+    std::filesystem::remove(file);
+
+    const Outcome refused = RunCalc({"--json"}, Utf16(settings, false).substr(2));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "mevrolt-calc: the settings document is not UTF-8 text (byte 2 is zero, as in UTF-16 "
+                           "without a byte order mark): save the file as UTF-8\n");
+}
+
 // --list prints what the form's lists hold: the whole output for a few
 // lists, then every list for every model against the form itself.
 TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
@@ -367,6 +435,13 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
         {{"--list", "fps"}, "0  30\n1  15\n2  10\n3  7.5\n4  6\n5  5\n6  4\n7  3\n8  2\n9  1\n"},
         {{"--list", "audio"}, "0  ON\n1  OFF\n"},
         {{"--list", "disks"}, "0  1 TB\n1  2 TB\n2  3 TB\n"},
+        // The channel counts at their channelMode positions.
+        {{"--list", "channels"},
+         "SD(CIF/480): Corvane\n  0  4CH\n  1  8CH\n  2  16CH\n"
+         "SD(D1/480): Ilsen\n  0  4CH\n  1  8CH\n  2  16CH\n"
+         "HD(1080/60): Travik4\n  0  4CH\n"
+         "HD(1080/240): Travik16\n  1  8CH\n  2  16CH\n"},
+        {{"--list", "channels", "--model", "Travik16"}, "1  8CH\n2  16CH\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunCalc(c.args);
@@ -391,6 +466,14 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
             }
             EXPECT_EQ(RunCalc({"--list", name, "--model", std::to_string(model)}).out, expected) << name << model;
         }
+        std::string channels;
+        for (std::size_t k = 0; k < ids::kChannelRadios.size(); ++k) {
+            const auto& radio = session.view().Control(ids::kChannelRadios[k]);
+            if (radio.visible && radio.enabled) {
+                channels += std::to_string(k) + "  " + mevrolt::session::ToUtf8(radio.text) + "\n";
+            }
+        }
+        EXPECT_EQ(RunCalc({"--list", "channels", "--model", std::to_string(model)}).out, channels) << model;
     }
 }
 

@@ -41,7 +41,8 @@ TEST(ParseJsonObject, RefusesWithThePlaceAndTheWords) {
         {"\xEF\xBB\xBF{\"\xC3\xA9\": \"\xE2\x98\x83\", \"b\": x}",
          "malformed JSON at character 17: Invalid value."},
         {"{} {}", "malformed JSON at character 4: The document root must not be followed by other values."},
-        {std::string("{}\0{}", 5), "malformed JSON at character 3: The document root must not be followed by other values."},
+        {std::string("{\"a\": 1}\0{}", 11),
+         "malformed JSON at character 9: The document root must not be followed by other values."},
         {"{\"a\": \"\xFF\"}", "malformed JSON at character 8: Invalid encoding in string."},
         {R"({"a": "\ud800"})", "malformed JSON at character 8: The surrogate pair in string is invalid."},
         {R"({"a": "\udc00"})", "malformed JSON at character 14: The surrogate pair in string is invalid."},
@@ -58,6 +59,57 @@ TEST(ParseJsonObject, RefusesWithThePlaceAndTheWords) {
     };
     for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.text;
     EXPECT_EQ(Refusal(Nested(16)), "(read)");
+}
+
+// `text` as Notepad's "Unicode" (little-endian) or as big-endian UTF-16,
+// with the byte order mark first unless `mark` is false.
+std::string Utf16(std::u16string_view text, bool bigEndian, bool mark = true) {
+    std::string bytes;
+    for (const char16_t unit : mark ? u"\uFEFF" + std::u16string(text) : std::u16string(text)) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// UTF-16 with its mark reads as the same document as UTF-8 (characters
+// beyond the first 65536, as surrogate pairs, included); text that is no
+// UTF-8 and no UTF-16 with a mark is refused with what to do.
+TEST(ParseJsonObject, ReadsUtf16WithItsMarkAndRefusesOtherEncodings) {
+    const std::u16string document = u"{\"caf\u00E9\": \"\U0001F4F9 \u2603\", \"n\": [1.5, true]}";
+    const std::string utf8 = "{\"caf\xC3\xA9\": \"\xF0\x9F\x93\xB9 \xE2\x98\x83\", \"n\": [1.5, true]}";
+    const std::string expected = JsonDump(ParseJsonObject(utf8, "document"));
+    for (const bool bigEndian : {false, true}) {
+        EXPECT_EQ(JsonDump(ParseJsonObject(Utf16(document, bigEndian), "document")), expected) << bigEndian;
+    }
+
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        // Characters as people count them, after the mark.
+        {Utf16(u"{\"\U0001F4F9\": x}", false), "malformed JSON at character 7: Invalid value."},
+        {Utf16(u"{}", true).substr(0, 5),
+         "the document is UTF-16 text that ends in the middle of a character (an odd number of bytes)"},
+        {Utf16(u"{\"a\": \"\xD83D\"}", false),
+         "the document is UTF-16 text with an unpaired surrogate (0xD83D) at character 8"},
+        {Utf16(u"{\"a\": \"\xDCF9\xD83D\"}", true),
+         "the document is UTF-16 text with an unpaired surrogate (0xDCF9) at character 8"},
+        {Utf16(u"{}\xD83D", false), "the document is UTF-16 text with an unpaired surrogate (0xD83D) at character 3"},
+        {std::string("\xFF\xFE\0\0{\0\0\0}\0\0\0", 12), "the document is UTF-32 text: save the file as UTF-8"},
+        {std::string("\0\0\xFE\xFF\0\0\0{\0\0\0}", 12), "the document is UTF-32 text: save the file as UTF-8"},
+        {Utf16(u"{}", false, false),
+         "the document is not UTF-8 text (byte 2 is zero, as in UTF-16 without a byte order mark): save the file as "
+         "UTF-8"},
+        {Utf16(u"{}", true, false),
+         "the document is not UTF-8 text (byte 1 is zero, as in UTF-16 without a byte order mark): save the file as "
+         "UTF-8"},
+        {std::string("\xEF\xBB\xBF\0{}", 6),
+         "the document is not UTF-8 text (byte 4 is zero, as in UTF-16 without a byte order mark): save the file as "
+         "UTF-8"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.message;
 }
 
 TEST(ParseJsonObject, ReadsNumbersAsWrittenAndTinyOnesAsZero) {

@@ -499,6 +499,33 @@ TEST(FitToWorkAreaTest, KeepsTheLeastSizeGrowsThenScrolls) {
     }
 }
 
+// What a fresh start comes to on each screen of scripts/win-test.sh, as the
+// README's table gives it: the window's size and the ranges of its scroll
+// bars (0 where it has none).
+struct FreshStart {
+    SIZE screen;
+    int dpi;
+    SIZE window;
+    LONG across;
+    LONG down;
+};
+constexpr FreshStart kFreshStarts[] = {
+    {{1280, 1024}, 96, {780, 700}, 0, 0},       {{1920, 1020}, 144, {1212, 1020}, 0, 1008},
+    {{1280, 1024}, 144, {1212, 1024}, 0, 1008}, {{1366, 728}, 120, {992, 728}, 0, 816},
+    {{3840, 2100}, 192, {1509, 1388}, 0, 0},    {{800, 600}, 144, {800, 600}, 1180, 1008},
+};
+
+// The row for this screen at `dpi`, if the table has one.
+const FreshStart* FreshStartAt(int dpi) {
+    for (const FreshStart& row : kFreshStarts) {
+        if (row.dpi == dpi && row.screen.cx == GetSystemMetrics(SM_CXSCREEN) &&
+            row.screen.cy == GetSystemMetrics(SM_CYSCREEN)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 // The window on the screen it is on. scripts/win-test.sh runs these on each
 // screen of its table, a virtual screen of its own, and names the prefix's
 // resolution in MEVROLT_TEST_DPI and the directions the window must scroll
@@ -628,6 +655,13 @@ protected:
         Scroll(WM_HSCROLL, SB_TOP);
         Scroll(WM_VSCROLL, SB_TOP);
     }
+    // The window's size and scroll ranges are the table's for a fresh start.
+    void ExpectLikeAFreshStart(const FreshStart& fresh) const {
+        EXPECT_EQ(SizeOf(Outer()).cx, fresh.window.cx);
+        EXPECT_EQ(SizeOf(Outer()).cy, fresh.window.cy);
+        EXPECT_EQ(HasBar(WS_HSCROLL) ? Bar(SB_HORZ).nMax + 1 : 0, fresh.across);
+        EXPECT_EQ(HasBar(WS_VSCROLL) ? Bar(SB_VERT).nMax + 1 : 0, fresh.down);
+    }
     // A modal window's rectangle, taken from inside its loop; Enter ends it.
     RECT ModalRect(const std::function<void()>& open) {
         RECT seen{};
@@ -656,6 +690,9 @@ TEST_F(ScreenTest, WindowFitsTheWorkAreaAndScrollsOnlyWhereItMust) {
                 HasBar(WS_VSCROLL) ? Bar(SB_VERT).nPage : 0);
     ExpectFittedWithEveryControlInReach(scrollsX_, scrollsY_, "as opened");
     ExpectCentredInTheWorkArea();
+    const FreshStart* fresh = FreshStartAt(dpi_);
+    ASSERT_NE(fresh, nullptr) << "a screen the README's table does not have";
+    ExpectLikeAFreshStart(*fresh);
     const SIZE size = SizeOf(Outer());
     if (dpi_ == 96) {
         EXPECT_EQ(size.cx, 780);
@@ -670,6 +707,49 @@ TEST_F(ScreenTest, WindowFitsTheWorkAreaAndScrollsOnlyWhereItMust) {
         EXPECT_GT(controls.margin.cy, 0);
         EXPECT_EQ(Client().right, controls.extent.cx + controls.margin.cx);
         EXPECT_EQ(Client().bottom, controls.extent.cy + controls.margin.cy);
+    }
+}
+
+// Every text shows whole at this resolution: each static control's text
+// fits its control (the font's widths do not grow exactly with the dialog
+// units), and no control reaches across the edge of a group box, which
+// paints its whole rectangle, the strip above its frame line included, and
+// so cut the lower part of the column headings away where its top lay
+// above their bottom.
+TEST_F(ScreenTest, TextsShowWhole) {
+    std::vector<HWND> boxes;
+    for (HWND child : test::Children(Window())) {
+        const std::wstring className = test::ClassName(child);
+        if (className == L"Button" && (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) {
+            boxes.push_back(child);
+        }
+        if (className != L"Static") continue;
+        const std::wstring text = test::WindowText(child);
+        const HDC dc = GetDC(child);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+        RECT needs{};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needs, DT_CALCRECT | DT_NOPREFIX);
+        SelectObject(dc, old);
+        ReleaseDC(child, dc);
+        RECT has{};
+        GetClientRect(child, &has);
+        EXPECT_TRUE(needs.right <= has.right && needs.bottom <= has.bottom)
+            << "\"" << text << "\" needs " << needs.right << " x " << needs.bottom << ", has " << has.right << " x "
+            << has.bottom;
+    }
+    ASSERT_EQ(boxes.size(), 7u);
+    for (HWND box : boxes) {
+        const RECT b = InClient(box);
+        for (HWND child : test::Children(Window())) {
+            if (child == box) continue;
+            const RECT c = InClient(child);
+            const bool apart = c.right <= b.left || c.left >= b.right || c.bottom <= b.top || c.top >= b.bottom;
+            const bool inside = c.left >= b.left && c.right <= b.right && c.top >= b.top && c.bottom <= b.bottom;
+            EXPECT_TRUE(apart || inside) << "\"" << test::WindowText(child) << "\" (control " << GetDlgCtrlID(child)
+                                         << ") at (" << c.left << "," << c.top << ")-(" << c.right << "," << c.bottom
+                                         << ") across the group box \"" << test::WindowText(box) << "\" at ("
+                                         << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+        }
     }
 }
 
@@ -854,6 +934,59 @@ TEST_F(ScreenTest, FollowsAMoveToAMonitorOfAnotherResolution) {
     EXPECT_EQ(after.horizontal.nMax, before.horizontal.nMax);
     EXPECT_EQ(after.vertical.nMax, before.vertical.nMax);
     EXPECT_EQ(after.vertical.nPage, before.vertical.nPage);
+}
+
+// WM_DPICHANGED as the system sends it when the window moves to a monitor of
+// another resolution, and back, with the rectangle it suggests: the window
+// becomes what a fresh start at that resolution is on this screen, placed
+// at the suggested rectangle's top left moved inside the work area, and
+// CALCULATE and the totals stay within reach. Wine draws the frame and the
+// scroll bars at the prefix's resolution whatever the window's, larger than
+// a fresh start's at a lower one, so away from the prefix's resolution the
+// size is compared only where the table has a fresh start at a higher one
+// on this screen (96 to 144 dpi on 1280 x 1024).
+TEST_F(ScreenTest, AfterAResolutionChangeTheWindowIsAFreshStartThere) {
+    const RECT work = WorkAreaOf(Window());
+    const int other = dpi_ == 96 ? 144 : 96;
+    const RECT offTheCorner{work.right - 300, work.bottom - 200, work.right + 900, work.bottom + 800};
+    // What a tool sending the message from another process under Wine
+    // delivered: Wine passes on the pointer, not the rectangle it points to.
+    const RECT noWindows{88, 0, 88 + 13112272, 0};
+    struct Move {
+        const char* name;
+        int from;
+        int to;
+        const RECT* suggested;  // none: the window's rectangle scaled from its top left, as the system suggests
+    };
+    for (const Move& move : {Move{"there, in place", dpi_, other, nullptr},
+                             Move{"back, over the work area's corner", other, dpi_, &offTheCorner},
+                             Move{"there, no window's rectangle", dpi_, other, &noWindows}}) {
+        SCOPED_TRACE(move.name);
+        const RECT r = Outer();
+        const RECT suggested = move.suggested != nullptr
+                                   ? *move.suggested
+                                   : RECT{r.left, r.top, r.left + MulDiv(SizeOf(r).cx, move.to, move.from),
+                                          r.top + MulDiv(SizeOf(r).cy, move.to, move.from)};
+        Focus(ids::kModelList);
+        SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(move.to, move.to), reinterpret_cast<LPARAM>(&suggested));
+        Pump(dialog);
+
+        const RECT window = Outer();
+        const LONG right = std::max(work.left, work.right - SizeOf(window).cx);
+        const LONG bottom = std::max(work.top, work.bottom - SizeOf(window).cy);
+        EXPECT_EQ(window.left, std::clamp(suggested.left, work.left, right));
+        EXPECT_EQ(window.top, std::clamp(suggested.top, work.top, bottom));
+        if (const FreshStart* fresh = FreshStartAt(move.to); fresh != nullptr && move.to >= dpi_) {
+            ExpectLikeAFreshStart(*fresh);
+        }
+        ExpectFittedWithEveryControlInReach(HasBar(WS_HSCROLL), HasBar(WS_VSCROLL), "after the move");
+        Focus(ids::kCalculate);
+        EXPECT_TRUE(Inside(Item(ids::kCalculate)));
+        Scroll(WM_VSCROLL, SB_TOP);
+        Click(ids::kCalculate);
+        EXPECT_EQ(Text(ids::kTotalHourText), L"9,872.58");
+        for (int id = ids::kTotalHourText; id <= ids::kFullRecordDaysText; ++id) EXPECT_TRUE(Inside(Item(id))) << id;
+    }
 }
 
 }  // namespace

@@ -194,13 +194,26 @@ async function start() {
       else performance.mark('mevrolt-link-report');
     }
   };
+  // A file's bytes, read by the module as mevrolt-calc reads a file (UTF-8,
+  // or UTF-16 with its byte order mark): { text } or { error }, nothing
+  // after a fault of the module's, which the status line says.
+  const fileText = (bytes) => {
+    const pointer = mevrolt._malloc(Math.max(bytes.length, 1));
+    try {
+      mevrolt.writeArrayToMemory(bytes, pointer);
+      const answer = read(mevrolt._mv_file_text(pointer, bytes.length));
+      return answer ? JSON.parse(answer) : null;
+    } finally {
+      mevrolt._free(pointer);
+    }
+  };
   // A call of the module by name, with a text argument or none, answering
   // its text: what the project bar uses.
   const text = (name, argument) => read(argument === undefined
     ? mevrolt[`_${name}`]() : withText(argument, mevrolt[`_${name}`]));
   // The project bar opens the address (a project link, a v1 link through
   // open(), or the kept project) and follows its changes.
-  await startQuote({ mevrolt, text, read, withText, status, open, restart });
+  await startQuote({ mevrolt, text, read, withText, fileText, status, open, restart });
 
   // CALCULATE, as the button does it; answers whether the form showed
   // figures (it refuses with its own message otherwise).

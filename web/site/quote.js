@@ -863,7 +863,10 @@ function build() {
     const chosen = file.files[0];
     file.value = '';
     if (!chosen) return;
-    const text = await chosen.text();
+    const decoded = host.fileText(new Uint8Array(await chosen.arrayBuffer()));
+    if (!decoded) return;
+    if (decoded.error !== undefined) return host.status(`The file could not be opened: ${decoded.error}`);
+    const { text } = decoded;
     let opened = read(text);
     if (opened.error?.startsWith('format: missing')) {
       // No quote: a settings document, as mevrolt-calc --json reads it, opens

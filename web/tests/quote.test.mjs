@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { calc, linkTo, openPage, projectIn, repo, settledUrl, status } from './harness.mjs';
 
 const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
@@ -222,6 +222,21 @@ test('a refused action changes nothing, and the status line says how things stan
   await page.locator('#project input[type="file"]').setInputFiles(file);
   await page.locator('#status', { hasText: 'Opened Gate.json.' }).waitFor();
   assert.deepEqual((await projectIn(page)).recorders, [{ name: 'Gate', settings: { model: 1, channelMode: 1 } }]);
+
+  // Saved by Notepad as "Unicode" (UTF-16 with its byte order mark), the same
+  // document opens the same; without the mark it is refused with what to do.
+  const unicode = join(dirname(file), 'Door.json');
+  writeFileSync(unicode, Buffer.concat([Buffer.from([0xFF, 0xFE]),
+    Buffer.from('{"model": 1, "channelMode": 1}', 'utf16le')]));
+  await page.locator('#project input[type="file"]').setInputFiles(unicode);
+  await page.locator('#status', { hasText: 'Opened Door.json.' }).waitFor();
+  assert.deepEqual((await projectIn(page)).recorders, [{ name: 'Door', settings: { model: 1, channelMode: 1 } }]);
+  writeFileSync(unicode, Buffer.from('{"model": 2}', 'utf16le'));
+  await page.locator('#project input[type="file"]').setInputFiles(unicode);
+  await page.locator('#status', { hasText: 'The file could not be opened' }).waitFor();
+  assert.equal(await status(page), 'The file could not be opened: the file is not UTF-8 text (byte 2 is zero, ' +
+    'as in UTF-16 without a byte order mark): save the file as UTF-8');
+  assert.equal((await projectIn(page)).recorders[0].name, 'Door', 'the project stays');
   await page.context().close();
 });
 
