@@ -68,8 +68,9 @@ positions a settings document's channelMode gives; --channels takes 4, 8 or
 
 Together: --json, --quote and --list take none of the options that set the
 form (--model to --custom-gb) nor --days, except --model with --list; --quote
-takes --format, --json does not (it writes JSON). --disk and --custom-gb
-exclude each other.
+takes --format, --json only with --fit-days (alone it writes JSON).
+--hours-per-day, --event-percent and --bays go with --fit-days. --disk and
+--custom-gb exclude each other.
 
 CSV (RFC 4180, UTF-8): one header row, then one record per camera shown. After
 the camera's own fields every record repeats the model, the totals, the HDD
@@ -284,17 +285,21 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     auto* fit = app.add_option("--fit-days", fitDays,
                                "List what to change so that the recorder keeps this many days (whole days, 1 to "
                                "3650) on its disk as sold: a disk, the recording time or the picture, each with "
-                               "its settings document, days and MB/hour saved");
+                               "its settings document, days and MB/hour saved")
+                   ->option_text("N");
     fit->excludes(quote)->excludes(days);
     std::string hoursPerDay;
     std::string eventPercent;
     std::string bays;
     auto* hours = app.add_option("--hours-per-day", hoursPerDay,
-                                 "With --fit-days: the hours a day the recorder records (1 to 24; 24)");
+                                 "With --fit-days: the hours a day the recorder records (1 to 24; 24)")
+                     ->option_text("H");
     auto* percent = app.add_option("--event-percent", eventPercent,
                                    "With --fit-days: the share of those hours that records, for event recording "
-                                   "(1 to 100; 100)");
-    auto* bayOption = app.add_option("--bays", bays, "With --fit-days: the disks the recorder takes (1 to 8; 1)");
+                                   "(1 to 100; 100)")
+                       ->option_text("P");
+    auto* bayOption = app.add_option("--bays", bays, "With --fit-days: the disks the recorder takes (1 to 8; 1)")
+                         ->option_text("K");
     for (CLI::Option* option : {hours, percent, bayOption}) option->needs(fit);
     std::string format = "text";
     auto* formatOption = app.add_option("--format", format,
