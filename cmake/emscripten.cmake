@@ -5,14 +5,18 @@
 # Included before the project's warning options, so that GoogleTest (built
 # here from Debian's sources) is compiled without them.
 
-# The page's module must stay small to download: optimised for size, across
-# all its libraries at link time.
+# The page's module must stay small to download: it and the libraries it
+# links are optimised for size, across all of them at link time
+# (MEVROLT_PAGE_OPTIONS, given to those targets in web/). The test suites link
+# the same library code; their own code is an ordinary optimised build, and
+# they are linked at -O1: binaryen's size passes and link-time optimisation at
+# -Oz cost every test program more than compiling it.
 if(NOT CMAKE_BUILD_TYPE)
-  set(CMAKE_BUILD_TYPE MinSizeRel)
+  set(CMAKE_BUILD_TYPE Release)
 endif()
-set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
-add_compile_options(-flto)
-add_link_options(-flto)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-O1")
+set(MEVROLT_PAGE_OPTIONS -Oz -flto)
 
 # The tests check that misuse throws, and the settings document reports a bad
 # link by exception; emscripten leaves exceptions out unless asked. WebAssembly's

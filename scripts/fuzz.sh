@@ -10,11 +10,14 @@
 #   long   FUZZ_SECONDS (default 600) per target with a random seed; what it
 #          learns stays in build/fuzz/corpus/<target> for the next long run.
 #          To keep a new input as a seed:
-#            build/fuzz/fuzz/<target>_fuzzer -merge=1 fuzz/corpus/<target> build/fuzz/corpus/<target>
+#            build/asan/fuzz/<target>_fuzzer -merge=1 fuzz/corpus/<target> build/fuzz/corpus/<target>
 # Targets: format_grouped, custom_size, form_actions, settings_document,
 # quote_document (default: all).
-# A failing input is saved under build/fuzz/artifacts/<target>/; run the
-# fuzzer with that file as its only argument to replay it.
+# The fuzzers are built in the sanitizer build, build/asan, configured exactly
+# as scripts/test.sh configures it (so neither rebuilds for the other); their
+# logs, finds and learnt inputs stay in build/fuzz. A failing input is saved
+# under build/fuzz/artifacts/<target>/; run the fuzzer with that file as its
+# only argument to replay it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,11 +37,12 @@ for target in "${targets[@]}"; do
   [ -n "${short_runs[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
 done
 
+sanitizer=build/asan
 build=build/fuzz
 mkdir -p "$build/logs"
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMEVROLT_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-if ! cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}" >"$build/logs/build.log" 2>&1; then
+CC=clang CXX=clang++ cmake -S . -B "$sanitizer" -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON -DMEVROLT_FUZZ=ON \
+  -DMEVROLT_UNITY_TESTS=ON >/dev/null
+if ! cmake --build "$sanitizer" -j"${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}" >"$build/logs/build.log" 2>&1; then
   tail -40 "$build/logs/build.log" >&2
   exit 1
 fi
@@ -60,7 +64,7 @@ for target in "${targets[@]}"; do
   fi
   log="$build/logs/$target.log"
   start=$SECONDS
-  if "$build/fuzz/${target}_fuzzer" "${options[@]}" -timeout=10 -artifact_prefix="$artifacts/" \
+  if "$sanitizer/fuzz/${target}_fuzzer" "${options[@]}" -timeout=10 -artifact_prefix="$artifacts/" \
        "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
     printf '%-15s ok    %3ds  %s\n' "$target" $((SECONDS - start)) \
       "$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 | tr -s '\t ' ' ')"

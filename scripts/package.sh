@@ -4,9 +4,10 @@
 #   Mevrolt-<version>-win64-setup.exe   the NSIS installer of the same files
 #   mevrolt-calc_<version>_amd64.deb    mevrolt-calc, its man page, copyright and examples
 # The Windows programs come from the cross build in build/win (shared with
-# scripts/win-test.sh), the Debian package from a release build in
-# build/package. Everything is made in a scratch folder first and moved into
-# place only when all three exist, so a failure leaves no partial artefact.
+# scripts/win-test.sh), the Debian package from the native release build in
+# build/native (shared with scripts/test.sh and scripts/run.sh). Everything
+# is made in a scratch folder first and moved into place only when all three
+# exist, so a failure leaves no partial artefact.
 # Does not install anything: scripts/setup.sh package does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,10 +53,10 @@ run() {
   fi
 }
 
-echo "Debian package (native release build in build/package) ..."
-run cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-run cmake --build build/package -j2 --target mevrolt-calc mevrolt_package_docs
-(cd build/package && run cpack -G DEB -B "$stage/deb")
+echo "Debian package (native release build in build/native) ..."
+run cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release
+run cmake --build build/native -j2 --target mevrolt-calc mevrolt_package_docs
+(cd build/native && run cpack -G DEB -B "$stage/deb")
 
 echo "Windows zip and installer (cross build in build/win) ..."
 run cmake -S . -B build/win -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"

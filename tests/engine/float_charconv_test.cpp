@@ -17,14 +17,6 @@
 namespace mevrolt::float_charconv {
 namespace {
 
-// Two million cases in an optimised build; the unoptimised sanitizer build,
-// some hundred times slower here, looks at the first fifty thousand of them.
-#if defined(NDEBUG)
-constexpr std::uint64_t kCases = 2000000;
-#else
-constexpr std::uint64_t kCases = 50000;
-#endif
-
 struct Written {
     std::array<char, 400> buffer;
     std::size_t size;
@@ -41,8 +33,9 @@ Written WriteWith(Write write) {
 
 TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
     number_corpus::Corpus corpus(7);
+    const std::uint64_t cases = number_corpus::CasesToCompare();
     int failures = 0;
-    for (std::uint64_t n = 0; n < kCases && failures < 10; ++n) {
+    for (std::uint64_t n = 0; n < cases && failures < 10; ++n) {
         const double value = corpus.Value(n);
         corpus.Text(n, value);  // keeps the corpus in step with its other users
         if (!(value - value == 0.0)) continue;  // to_chars writes "inf" and "nan" its own way
@@ -97,9 +90,10 @@ TEST(FloatCharconv, FixedTiesAsTheStandardLibrary) {
 
 TEST(FloatCharconv, ReadsAsTheStandardLibraryOnTheCorpus) {
     number_corpus::Corpus corpus(11);
+    const std::uint64_t cases = number_corpus::CasesToCompare();
     int failures = 0;
     std::uint64_t outOfRange = 0;
-    for (std::uint64_t n = 0; n < kCases && failures < 10; ++n) {
+    for (std::uint64_t n = 0; n < cases && failures < 10; ++n) {
         const std::wstring wide = corpus.Text(n, corpus.Value(n));
         const std::string text(wide.begin(), wide.end());  // the corpus texts are ASCII
         // The engine hands over only what starts with a digit or a point.
@@ -115,7 +109,7 @@ TEST(FloatCharconv, ReadsAsTheStandardLibraryOnTheCorpus) {
                           << a << " / " << static_cast<int>(rb.ec) << " " << b;
         }
     }
-    EXPECT_GT(outOfRange, kCases / 2000) << "the corpus should reach past both ends of a double";
+    EXPECT_GT(outOfRange, cases / 2000) << "the corpus should reach past both ends of a double";
 }
 
 }  // namespace

@@ -22,12 +22,6 @@
 namespace mevrolt::session {
 namespace {
 
-#if defined(NDEBUG)
-constexpr std::uint64_t kCases = 2000000;
-#else
-constexpr std::uint64_t kCases = 50000;  // the unoptimised sanitizer build
-#endif
-
 std::string OurText(double value) {
     char text[kJsonDoubleChars];
     return std::string(text, JsonDoubleText(text, value));
@@ -62,6 +56,7 @@ double ReadBack(const std::string& text) {
 // digits check.
 TEST(JsonDoubleText, LaidOutAsNlohmannDumpsOnTheCorpus) {
     number_corpus::Corpus corpus(23);
+    const std::uint64_t cases = number_corpus::CasesToCompare();
     std::uint64_t finite = 0, differing = 0, shorter = 0;
     int failures = 0;
     const auto check = [&](double value) {
@@ -80,7 +75,7 @@ TEST(JsonDoubleText, LaidOutAsNlohmannDumpsOnTheCorpus) {
                            Digits(ours) == "1");  // 1e+23 for 9.999999999999999e+22: a power of ten
         if (!fine && ++failures <= 10) ADD_FAILURE() << std::hexfloat << value << ": " << ours << " / " << theirs;
     };
-    for (std::uint64_t n = 0; n < kCases && failures < 10; ++n) {
+    for (std::uint64_t n = 0; n < cases && failures < 10; ++n) {
         const double value = corpus.Value(n);
         if (!(value - value == 0.0)) continue;  // nan and inf are written as strings
         ++finite;

@@ -1,5 +1,10 @@
 # Runs the native and the cross-built corpus program on the same corpus and
 # fails on the first block whose digest differs, showing its cases in full.
+# MEVROLT_NUMBER_CORPUS_CASES in the environment (scripts/test.sh --long)
+# overrides the count the build was configured with.
+if(DEFINED ENV{MEVROLT_NUMBER_CORPUS_CASES})
+  set(CASES $ENV{MEVROLT_NUMBER_CORPUS_CASES})
+endif()
 execute_process(COMMAND ${NATIVE} ${CASES} OUTPUT_VARIABLE native RESULT_VARIABLE native_status)
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 execute_process(COMMAND ${emulator} ${CROSS} ${CASES} OUTPUT_VARIABLE cross RESULT_VARIABLE cross_status)

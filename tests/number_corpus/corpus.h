@@ -4,9 +4,13 @@
 // each implementation: every build sees the very same cases.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "engine/bit_cast.h"
@@ -72,5 +76,27 @@ public:
 private:
     std::mt19937_64 random_;
 };
+
+// How many cases the native suite's comparisons take from the corpus (the
+// exact decimal routines against the standard library's, the documents'
+// number texts against nlohmann-json's): 200,000 in an optimised build unless
+// MEVROLT_NATIVE_CORPUS_CASES gives another count (scripts/test.sh --long: two
+// million). The sanitizer build (Debug, without NDEBUG), many times slower,
+// takes the first 50,000 whatever it says.
+inline std::uint64_t CasesToCompare() {
+#if defined(NDEBUG)
+    const char* text = std::getenv("MEVROLT_NATIVE_CORPUS_CASES");
+    if (text == nullptr || *text == '\0') return 200000;
+    const char* end = text + std::strlen(text);
+    std::uint64_t cases = 0;
+    const auto [stop, error] = std::from_chars(text, end, cases);
+    if (error != std::errc() || stop != end || cases == 0) {
+        throw std::invalid_argument(std::string("MEVROLT_NATIVE_CORPUS_CASES is not a count of cases: ") + text);
+    }
+    return cases;
+#else
+    return 50000;
+#endif
+}
 
 }  // namespace mevrolt::number_corpus

@@ -52,7 +52,7 @@ expect_has "console: standard output reaches it too" \
   "$("$WINE" "$PROBE" console 437 mevrolt-calc.exe --list models </dev/null | tr -d '\r')" "3  HD(1080/240): Travik16"
 # Into a pipe the same message keeps its UTF-8 bytes.
 expect_eq "pipe: the message's UTF-8 bytes" "$("$WINE" mevrolt-calc.exe --custom-gb abc 2>&1 </dev/null | tr -d '\r')" \
-  "$("$ROOT/build/package/cli/mevrolt-calc" --custom-gb abc 2>&1)"
+  "$("$ROOT/build/native/cli/mevrolt-calc" --custom-gb abc 2>&1)"
 
 # Every Command Prompt example of the help and of README.txt runs in cmd.exe
 # as typed, with the example files the zip holds: from one batch file, which
