@@ -215,6 +215,9 @@ let storeRefused = false;
 const later = (work) => (self.requestIdleCallback ? requestIdleCallback(work, { timeout: 150 }) : setTimeout(work, 30));
 
 function keep() {
+  // A run already under way keeps an older project: it must neither write
+  // its address nor say the address is settled.
+  linking += 1;
   document.documentElement.dataset.linkPending = '';
   if (keepScheduled) return;
   keepScheduled = true;
@@ -230,7 +233,7 @@ function keepNow() {
 }
 
 async function keepProject() {
-  const mine = ++linking;
+  const mine = linking;
   const json = written(false);
   if (entry.document !== json) entry.changed = Date.now();
   Object.assign(entry, { document: json, current, title: titleOf(project), typing });

@@ -188,3 +188,27 @@ test('the focus stays where the user is: the recorder list and buttons that turn
   assert.equal(await focused(page), 'Duplicate');
   await page.context().close();
 });
+
+test('an edit made while the address is being written is in the address once it settles', async () => {
+  // Writing an address waits longer than usual and takes longer: the second
+  // edit comes while the first one's address is on its way, and that
+  // address must not be taken as the project's.
+  const page = await openPage(linkTo(quoteDoc(['A'])), { init: `{
+    const Real = CompressionStream;
+    self.CompressionStream = function (format) {
+      const real = new Real(format);
+      return { writable: real.writable, readable: real.readable.pipeThrough(new TransformStream({
+        flush: () => new Promise((resolve) => setTimeout(resolve, 600)) })) };
+    };
+    self.requestIdleCallback = (work) => setTimeout(work, 400);
+  }` });
+  const name = projectField(page, 'Name');
+  await name.fill('First');
+  await name.press('Tab');
+  await page.waitForTimeout(700);  // the first address is being compressed
+  await name.fill('Second');
+  await name.press('Tab');
+  assert.deepEqual(await names(page), ['Second']);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
