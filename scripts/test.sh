@@ -1,30 +1,90 @@
 #!/usr/bin/env bash
-# Runs every test: the native suite (a Release build with gcc), the page (the engine, form and session suites as WebAssembly under
-# node, its number texts against the native build's, and the page itself in
-# Chromium), the native suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (a Debug build with clang), short fuzz runs, the real Windows program under
-# Wine, and the downloads (zip, installer, Debian package) made and tested.
+# Runs every test: the native suite (a Release build with gcc), the page (the
+# engine, form and session suites as WebAssembly under node, its number texts
+# against the native build's, and the page itself in Chromium), the native
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer (a Debug build
+# at -O1 with clang, the fuzzers built in it), short fuzz runs, the real
+# Windows program under Wine, and the downloads (zip, installer, Debian
+# package) made and tested.
 # Installs what is missing first (Debian, as root). Warnings are errors in
 # every build it makes.
 #
 # Usage: scripts/test.sh [--long]
-#   --long  compares the cross builds' number texts on the full corpus of
-#           four million values instead of three hundred thousand.
+#   --long  compares the number texts on more of the seeded corpus: the
+#           native suite's comparisons on two million values instead of
+#           200,000, the cross builds' on the full four million instead of
+#           300,000.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 case "${1:-}" in
   "") ;;
-  --long) export MEVROLT_NUMBER_CORPUS_CASES=4000000 ;;
+  --long) export MEVROLT_NATIVE_CORPUS_CASES=2000000 MEVROLT_NUMBER_CORPUS_CASES=4000000 ;;
   *) echo "usage: $0 [--long]" >&2; exit 2 ;;
 esac
 export MEVROLT_WERROR=ON
-
-scripts/setup.sh all
 jobs=$(nproc)
 
-# Each step's heading says how long the run has taken so far.
-step() { printf '\n== %s (at %dm%02ds)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)); }
+# Each step's heading says how long the run has taken so far, and a line at
+# its end how long the step took; the run ends with every step's time and
+# the total, also when a step fails.
+names=() times=() current="" started=0
+clock() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+step_done() {
+  [ -n "$current" ] || return 0
+  names+=("$current") times+=($((SECONDS - started)))
+  printf -- '-- %s: %s\n' "$(clock $((SECONDS - started)))" "$current"
+  current=""
+}
+step() {
+  step_done
+  current=$* started=$SECONDS
+  printf '\n== %s (at %s)\n' "$current" "$(clock "$SECONDS")"
+}
+
+# Steps that mostly wait (for downloads, for Wine's windows) run alongside
+# the ones that compute: `alongside NAME FUNCTION` runs the function's steps in
+# the background with their output in build/logs/NAME.log, and `joined NAME`
+# waits for them, then shows that output and their times.
+mkdir -p build/logs
+declare -A alongside_pid=()
+alongside() {
+  local name=$1 steps=$2
+  step_done
+  printf '\n== started alongside what follows: %s (at %s)\n' "$name" "$(clock "$SECONDS")"
+  (
+    names=() times=() current=""
+    times_file=build/logs/$name.times
+    trap 'step_done; for i in "${!names[@]}"; do printf "%s\t%s\n" "${times[i]}" "${names[i]}"; done >"$times_file"' EXIT
+    "$steps"
+  ) >"build/logs/$name.log" 2>&1 </dev/null &
+  alongside_pid[$name]=$!
+}
+joined() {
+  local status=0 took name
+  step_done
+  wait "${alongside_pid[$1]}" || status=$?
+  unset "alongside_pid[$1]"
+  printf '\n== %s, which ran alongside (joined at %s):\n' "$1" "$(clock "$SECONDS")"
+  cat "build/logs/$1.log"
+  while IFS=$'\t' read -r took name; do
+    names+=("$name (alongside)") times+=("$took")
+  done <"build/logs/$1.times"
+  return "$status"
+}
+
+summary() {
+  local status=$? i
+  step_done
+  # A step that failed ends the run only once what runs alongside has ended.
+  for i in "${!alongside_pid[@]}"; do joined "$i" || true; done
+  printf '\n== Time by step%s\n' "$([ "$status" -eq 0 ] || echo ' (the run failed)')"
+  for i in "${!names[@]}"; do printf '%8s  %s\n' "$(clock "${times[i]}")" "${names[i]}"; done
+  printf '%8s  total\n' "$(clock "$SECONDS")"
+  [ "$status" -eq 0 ] && printf '\nall tests passed\n'
+  return "$status"
+}
+trap summary EXIT
 
 # A step's script must be there and executable: a missing one is a failure,
 # never a skipped step.
@@ -36,29 +96,59 @@ script() {
   "$@"
 }
 
+# What the native build needs first; the cross builds', the page's and the
+# downloads' tools come in while it builds and runs.
+installs() {
+  step "installs: the cross builds', the page's and the downloads' tools"
+  scripts/setup.sh all
+}
+step "installs: what the native build needs"
+scripts/setup.sh native
+alongside installs installs
+
+# The builds compile each test program as one unit (MEVROLT_UNITY_TESTS).
 step "native build (Release, gcc) and tests"
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release -DMEVROLT_UNITY_TESTS=ON >/dev/null
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
+joined installs
 
-step "WebAssembly build, its suites under node, and the page in Chromium"
-script scripts/build-web.sh -DMEVROLT_NATIVE_NUMBER_CORPUS="$PWD/build/native/tests/number_corpus/number_corpus"
+# Everything the Windows steps run, built at once so that both cores stay
+# busy; they then find it built.
+step "Windows cross build (mingw-w64): the window, its tests, mevrolt-calc.exe, the test helpers"
+cmake -S . -B build/win -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DMEVROLT_UNITY_TESTS=ON >/dev/null
+cmake --build build/win -j"$jobs"
+
+# Under Wine the tests mostly wait for windows and processes: they run while
+# the page and the sanitizer build compile. Each screen and each download
+# test has an X display of its own, one after the other.
+windows() {
+  step "Windows program under Wine"
+  script scripts/win-test.sh
+  step "downloads: zip, installer and Debian package"
+  script scripts/package-test.sh
+}
+alongside windows windows
+
+step "WebAssembly build and its suites under node"
+script scripts/build-web.sh -DMEVROLT_UNITY_TESTS=ON \
+  -DMEVROLT_NATIVE_NUMBER_CORPUS="$PWD/build/native/tests/number_corpus/number_corpus"
 ctest --test-dir build/web --output-on-failure -j"$jobs"
-(cd web && MEVROLT_CALC="$PWD/../build/native/cli/mevrolt-calc" node --test tests/)
 
-step "AddressSanitizer + UndefinedBehaviorSanitizer (Debug, clang)"
-CC=clang CXX=clang++ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON >/dev/null
+# The fuzzers are built here too, in the same tree as scripts/fuzz.sh uses.
+step "AddressSanitizer + UndefinedBehaviorSanitizer (Debug at -O1, clang), with the fuzzers"
+CC=clang CXX=clang++ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON -DMEVROLT_FUZZ=ON \
+  -DMEVROLT_UNITY_TESTS=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j"$jobs"
 
 step "fuzzing (short runs from the seed corpus)"
 script scripts/fuzz.sh short
+joined windows
 
-step "Windows program under Wine"
-script scripts/win-test.sh
-
-step "downloads: zip, installer and Debian package"
-script scripts/package-test.sh
-
-step "all tests passed"
+# The page's tests time what the browser does; they run on a machine that
+# nothing else keeps busy.
+step "the page in Chromium"
+(cd web && MEVROLT_CALC="$PWD/../build/native/cli/mevrolt-calc" node --test tests/)
