@@ -96,15 +96,35 @@ for ((n = 1; n <= size; n++)); do
   list+=("corpus $n"$'\t'"corpus-$n.json"$'\t--json')
 done
 
+# Every case runs under one Wine start: the probe runs them one after the
+# other, each with its own standard input, output and error.
+runs=$SCRATCH/runs
+mkdir -p "$runs"
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+n=0
+for entry in "${list[@]}"; do
+  IFS=$'\t' read -r -a parts <<<"$entry"
+  printf '%s\t%s\t%s' "$(winpath "$runs/$n")" "${parts[1]}" "$(winpath "$windows")"
+  for argument in "${parts[@]:2}"; do printf '\t%s' "$argument"; done
+  printf '\n'
+  n=$((n + 1))
+done >"$runs/list"
+expect_eq "one Wine start runs every case" "$("$WINE" "$PROBE" run "$(winpath "$runs/list")" </dev/null | tr -d '\r')" \
+  "${#list[@]} cases run"
+
 declare -A statuses
+n=0
 for entry in "${list[@]}"; do
   IFS=$'\t' read -r -a parts <<<"$entry"
   name=${parts[0]}
   input=${parts[1]}
   args=("${parts[@]:2}")
-  linux=0 win=0
+  linux=0
   "$native" "${args[@]}" <"$input" >linux.out 2>linux.err || linux=$?
-  "$WINE" "$windows" "${args[@]}" <"$input" >win.out 2>win.err || win=$?
+  win=$(cat "$runs/$n.status" 2>/dev/null || echo "none")
+  cp "$runs/$n.out" win.out 2>/dev/null || : >win.out
+  cp "$runs/$n.err" win.err 2>/dev/null || : >win.err
+  n=$((n + 1))
   # Wine's own loader now and then fails an assertion as the process ends
   # (exit 127 with ld.so's message, nothing of ours): run that case again.
   if [ "$win" = 127 ] && grep -q '^Inconsistency detected by ld.so' win.err; then

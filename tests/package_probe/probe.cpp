@@ -18,11 +18,20 @@
 //   mevrolt_package_probe texts TITLE
 //       Prints the texts of that window's visible controls, one a line, at
 //       any depth: which page of setup it shows.
+//   mevrolt_package_probe run LIST
+//       Runs the cases of LIST, a UTF-8 file of lines OUT<TAB>INPUT<TAB>
+//       PROGRAM[<TAB>ARGUMENT...], one after the other: PROGRAM with those
+//       arguments, INPUT as its standard input and OUT.out and OUT.err as its
+//       standard output and error; its exit status goes to OUT.status. One
+//       Wine start for every case, where a start each costs most of a second.
 #include <windows.h>
 
 #include <cstdio>
-#include <utility>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +136,97 @@ int Console(UINT codePage, int argc, wchar_t** argv) {
     return 0;
 }
 
+std::wstring Wide(const std::string& utf8) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+// An argument as the C runtime's command-line parser gives it back: quoted
+// when it holds white space or quotes, with backslashes doubled only before
+// a quote.
+std::wstring CommandArgument(const std::wstring& argument) {
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
+}
+
+HANDLE OpenInherited(const std::wstring& name, bool write) {
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    return CreateFileW(name.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ, &inherit,
+                       write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool WriteText(const std::wstring& name, const std::string& text) {
+    std::ofstream file(name.c_str(), std::ios::binary);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+int Run(const wchar_t* list) {
+    std::ifstream file(list, std::ios::binary);
+    if (!file) {
+        Print(std::wstring(L"cannot read ") + list);
+        return 1;
+    }
+    std::string line;
+    int cases = 0;
+    while (std::getline(file, line)) {
+        if (line.empty()) continue;
+        std::vector<std::wstring> fields;
+        std::wistringstream split(Wide(line));
+        for (std::wstring field; std::getline(split, field, L'\t');) fields.push_back(field);
+        if (fields.size() < 3) {
+            Print(L"a case needs OUT, INPUT and PROGRAM: " + Wide(line));
+            return 1;
+        }
+        std::wstring command;
+        for (std::size_t i = 2; i < fields.size(); ++i) command += (i > 2 ? L" " : L"") + CommandArgument(fields[i]);
+        const HANDLE in = OpenInherited(fields[1], false);
+        const HANDLE out = OpenInherited(fields[0] + L".out", true);
+        const HANDLE err = OpenInherited(fields[0] + L".err", true);
+        if (in == INVALID_HANDLE_VALUE || out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) {
+            Print(L"cannot open the files of " + fields[0]);
+            return 1;
+        }
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = in;
+        startup.hStdOutput = out;
+        startup.hStdError = err;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                            &process)) {
+            Print(L"cannot start " + command + L": error " + std::to_wstring(GetLastError()));
+            return 1;
+        }
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(process.hProcess, &status);
+        for (const HANDLE h : {process.hThread, process.hProcess, in, out, err}) CloseHandle(h);
+        if (!WriteText(fields[0] + L".status", std::to_string(status))) {
+            Print(L"cannot write the status of " + fields[0]);
+            return 1;
+        }
+        ++cases;
+    }
+    Print(std::to_wstring(cases) + L" cases run");
+    return 0;
+}
+
 struct Search {
     std::wstring title;
     HWND found = nullptr;
@@ -188,10 +288,11 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"window") return Window(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"press") return Press(argv[2], _wtoi(argv[3]));
     if (argc == 3 && std::wstring(argv[1]) == L"texts") return Texts(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"run") return Run(argv[2]);
     if (argc >= 4 && std::wstring(argv[1]) == L"console") {
         return Console(static_cast<UINT>(_wtoi(argv[2])), argc - 3, argv + 3);
     }
-    Print(L"usage: mevrolt_package_probe version FILE | window TITLE | press TITLE ID | texts TITLE | "
+    Print(L"usage: mevrolt_package_probe version FILE | window TITLE | press TITLE ID | texts TITLE | run LIST | "
           L"console CODEPAGE PROGRAM [ARG...]");
     return 2;
 }
