@@ -26,19 +26,33 @@ export MEVROLT_WERROR=ON
 jobs=$(nproc)
 
 # Each step's heading says how long the run has taken so far, and a line at
-# its end how long the step took; the run ends with every step's time and
-# the total, also when a step fails.
-names=() times=() current="" started=0
+# its end how long the step took, on the clock and on the processors (a step
+# whose processor time is well below twice its clock time mostly waits); the
+# run ends with every step's times and the total, also when a step fails.
+names=() times=() cpus=() current="" started=0 cpu_started=0
 clock() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+# cpu: the seconds of processor time the finished child processes have
+# taken, from the second line of the shell's own `times` (which a subshell
+# would not see).
+cpu=0
+cpu_now() {
+  times >"build/logs/times.$BASHPID"
+  cpu=$(awk 'NR == 2 { split($0, t, /[ms ]+/); printf "%d", t[1] * 60 + t[2] + t[3] * 60 + t[4] }' \
+    "build/logs/times.$BASHPID")
+  rm -f "build/logs/times.$BASHPID"
+}
 step_done() {
   [ -n "$current" ] || return 0
-  names+=("$current") times+=($((SECONDS - started)))
-  printf -- '-- %s: %s\n' "$(clock $((SECONDS - started)))" "$current"
+  local took=$((SECONDS - started))
+  cpu_now
+  names+=("$current") times+=("$took") cpus+=("$((cpu - cpu_started))")
+  printf -- '-- %s (processors %s): %s\n' "$(clock "$took")" "$(clock "$((cpu - cpu_started))")" "$current"
   current=""
 }
 step() {
   step_done
-  current=$* started=$SECONDS
+  cpu_now
+  current=$* started=$SECONDS cpu_started=$cpu
   printf '\n== %s (at %s)\n' "$current" "$(clock "$SECONDS")"
 }
 
@@ -53,22 +67,22 @@ alongside() {
   step_done
   printf '\n== started alongside what follows: %s (at %s)\n' "$name" "$(clock "$SECONDS")"
   (
-    names=() times=() current=""
+    names=() times=() cpus=() current=""
     times_file=build/logs/$name.times
-    trap 'step_done; for i in "${!names[@]}"; do printf "%s\t%s\n" "${times[i]}" "${names[i]}"; done >"$times_file"' EXIT
+    trap 'step_done; for i in "${!names[@]}"; do printf "%s\t%s\t%s\n" "${times[i]}" "${cpus[i]}" "${names[i]}"; done >"$times_file"' EXIT
     "$steps"
   ) >"build/logs/$name.log" 2>&1 </dev/null &
   alongside_pid[$name]=$!
 }
 joined() {
-  local status=0 took name
+  local status=0 took cpu name
   step_done
   wait "${alongside_pid[$1]}" || status=$?
   unset "alongside_pid[$1]"
   printf '\n== %s, which ran alongside (joined at %s):\n' "$1" "$(clock "$SECONDS")"
   cat "build/logs/$1.log"
-  while IFS=$'\t' read -r took name; do
-    names+=("$name (alongside)") times+=("$took")
+  while IFS=$'\t' read -r took cpu name; do
+    names+=("$name (alongside)") times+=("$took") cpus+=("$cpu")
   done <"build/logs/$1.times"
   return "$status"
 }
@@ -79,8 +93,12 @@ summary() {
   # A step that failed ends the run only once what runs alongside has ended.
   for i in "${!alongside_pid[@]}"; do joined "$i" || true; done
   printf '\n== Time by step%s\n' "$([ "$status" -eq 0 ] || echo ' (the run failed)')"
-  for i in "${!names[@]}"; do printf '%8s  %s\n' "$(clock "${times[i]}")" "${names[i]}"; done
-  printf '%8s  total\n' "$(clock "$SECONDS")"
+  printf '%8s  %10s  %s\n' clock processors step
+  for i in "${!names[@]}"; do
+    printf '%8s  %10s  %s\n' "$(clock "${times[i]}")" "$(clock "${cpus[i]}")" "${names[i]}"
+  done
+  cpu_now
+  printf '%8s  %10s  total\n' "$(clock "$SECONDS")" "$(clock "$cpu")"
   [ "$status" -eq 0 ] && printf '\nall tests passed\n'
   return "$status"
 }
