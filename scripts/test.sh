@@ -24,6 +24,7 @@ case "${1:-}" in
 esac
 export MEVROLT_WERROR=ON
 jobs=$(nproc)
+mkdir -p build/logs
 
 # Each step's heading says how long the run has taken so far, and a line at
 # its end how long the step took, on the clock and on the processors (a step
@@ -60,7 +61,6 @@ step() {
 # the ones that compute: `alongside NAME FUNCTION` runs the function's steps in
 # the background with their output in build/logs/NAME.log, and `joined NAME`
 # waits for them, then shows that output and their times.
-mkdir -p build/logs
 declare -A alongside_pid=()
 alongside() {
   local name=$1 steps=$2
