@@ -37,10 +37,10 @@ clock() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 # would not see).
 cpu=0
 cpu_now() {
-  times >"build/logs/times.$BASHPID"
-  cpu=$(awk 'NR == 2 { split($0, t, /[ms ]+/); printf "%d", t[1] * 60 + t[2] + t[3] * 60 + t[4] }' \
-    "build/logs/times.$BASHPID")
-  rm -f "build/logs/times.$BASHPID"
+  local file=build/logs/times.$BASHPID
+  times >"$file"
+  cpu=$(awk 'NR == 2 { split($0, t, /[ms ]+/); printf "%d", t[1] * 60 + t[2] + t[3] * 60 + t[4] }' "$file")
+  rm -f "$file"
 }
 step_done() {
   [ -n "$current" ] || return 0
