@@ -15,26 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/run_calc.h"
+#include "tests/cli/calc_json.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-const std::vector<int> kSold = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
 // The camera columns an option may lower, by their keys.
 const std::vector<std::string> kLowered = {"resolution", "quality", "frameRate", "audio"};
-
-Json CalcJson(const Json& settings) {
-    const Outcome o = RunCalc({"--json"}, settings.dump());
-    EXPECT_EQ(o.status, 0) << settings.dump() << ": " << o.err;
-    return Json::parse(o.out);
-}
-
-double DaysAt(const Json& result, double recordingHours) {
-    const Json& e = result["estimate"];
-    return recordingHours == 24 ? e["fullRecordDays"].get<double>() : e["fullRecordHours"].get<double>() / recordingHours;
-}
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

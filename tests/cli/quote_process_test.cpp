@@ -13,17 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/run_calc.h"
+#include "tests/cli/calc_json.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json CalcJson(const Json& settings) {
-    const Outcome o = RunCalc({"--json"}, settings.dump());
-    EXPECT_TRUE(o.status == 0 || o.status == 3) << settings.dump() << ": " << o.err;
-    return Json::parse(o.out);
-}
 
 Json QuoteJson(const Json& document) {
     const Outcome o = RunCalc({"--quote", "-", "--format", "json"}, document.dump());
@@ -57,23 +51,13 @@ struct QuoteCase {
     Json document;
 };
 
-const std::vector<int> kSold = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
-
 // A capacity of `tb` TB as sold, as --json gives it: the size a user types
 // for tb x 10^12 bytes, as the field shows it.
 Json SoldAlone(const Json& settings, int tb) {
     Json custom = settings;
     custom["hddSizeMode"] = 1;
     custom["customSizeGb"] = tb * 1e12 / (1024.0 * 1024.0 * 1024.0);
-    return CalcJson(custom);
-}
-
-// The days a result's disk holds at the hours that record a day.
-double DaysAt(const Json& result, double recordingHours) {
-    const Json& e = result["estimate"];
-    if (!e["fullRecordDays"].is_number()) return INFINITY;  // "inf": no camera
-    return recordingHours == 24 ? e["fullRecordDays"].get<double>()
-                                : e["fullRecordHours"].get<double>() / recordingHours;
+    return CalcJson(custom, true);
 }
 
 double Mbps(double bytesPerHour) { return bytesPerHour * 8.0 / 3.6e9; }
@@ -159,7 +143,7 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
             const Json& r = quote["recorders"][i];
             SCOPED_TRACE(given.dump());
             EXPECT_EQ(r["name"], given["name"]);
-            const Json result = CalcJson(given["settings"]);
+            const Json result = CalcJson(given["settings"], true);
             EXPECT_EQ(r["result"], result);
 
             const Json target = given.contains("targetDays") ? given["targetDays"] : c.document.value("targetDays", Json());
@@ -186,7 +170,7 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
             if (!target.is_null()) {
                 Json withDays = given["settings"];
                 withDays["days"] = target;
-                EXPECT_EQ(r["diskForTarget"], CalcJson(withDays)["diskForDays"]);
+                EXPECT_EQ(r["diskForTarget"], CalcJson(withDays, true)["diskForDays"]);
             } else {
                 EXPECT_TRUE(r["diskForTarget"].is_null());
             }
@@ -381,7 +365,7 @@ TEST(MevroltCalcQuote, CameraCsvHasARecordPerCameraShownWithTheProjectAndTheName
                                   "gb_per_day_text,mb_per_hour,gb_per_day,megabits_per_second,megabits_per_second_text\r\n"))
         << o.out;
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1 + 4 + 16);
-    const Json gate = CalcJson(document["recorders"][0]["settings"]);
+    const Json gate = CalcJson(document["recorders"][0]["settings"], true);
     const double bytes = gate["estimate"]["bytesPerHour"][0].get<double>();
     for (const std::string record :
          {"'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,1,CAM 01,'=SUM(1),on,CIF,Highest,High,30,ON,617.04,14.46,",
