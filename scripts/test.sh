@@ -131,17 +131,15 @@ cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
 joined installs
 
-# Everything the Windows steps run, built at once so that both cores stay
-# busy; they then find it built.
-step "Windows cross build (mingw-w64): the window, its tests, mevrolt-calc.exe, the test helpers"
-cmake -S . -B build/win -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DMEVROLT_UNITY_TESTS=ON >/dev/null
-cmake --build build/win -j"$jobs"
-
-# Under Wine the tests mostly wait for windows and processes: they run while
-# the page and the sanitizer build compile. Each screen and each download
-# test has an X display of its own, one after the other.
+# The Windows steps build their programs (a cross build) and then mostly
+# wait for windows and processes under Wine: they run while the page and the
+# sanitizer build compile. Each screen and each download test has an X
+# display of its own, one after the other.
 windows() {
+  step "Windows cross build (mingw-w64): the window, its tests, mevrolt-calc.exe, the test helpers"
+  cmake -S . -B build/win -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DMEVROLT_UNITY_TESTS=ON >/dev/null
+  cmake --build build/win -j"$jobs"
   step "Windows program under Wine"
   script scripts/win-test.sh
   step "downloads: zip, installer and Debian package"
@@ -154,6 +152,14 @@ script scripts/build-web.sh -DMEVROLT_UNITY_TESTS=ON \
   -DMEVROLT_NATIVE_NUMBER_CORPUS="$PWD/build/native/tests/number_corpus/number_corpus"
 ctest --test-dir build/web --output-on-failure -j"$jobs"
 
+# The page in Chromium waits on the browser as much as it computes: it runs
+# while the sanitizer build compiles.
+page() {
+  step "the page in Chromium"
+  (cd web && MEVROLT_CALC="$PWD/../build/native/cli/mevrolt-calc" node --test tests/)
+}
+alongside page page
+
 # The fuzzers are built here too, in the same tree as scripts/fuzz.sh uses.
 step "AddressSanitizer + UndefinedBehaviorSanitizer (Debug at -O1, clang), with the fuzzers"
 CC=clang CXX=clang++ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON -DMEVROLT_FUZZ=ON \
@@ -164,9 +170,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 step "fuzzing (short runs from the seed corpus)"
 script scripts/fuzz.sh short
+joined page
 joined windows
-
-# The page's tests time what the browser does; they run on a machine that
-# nothing else keeps busy.
-step "the page in Chromium"
-(cd web && MEVROLT_CALC="$PWD/../build/native/cli/mevrolt-calc" node --test tests/)

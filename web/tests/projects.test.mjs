@@ -72,11 +72,10 @@ test('two tabs on one project: a change in one shows in the other, and nothing t
   // B types a customer and stays in the field; A adds a recorder meanwhile.
   await projectField(b, 'Customer').pressSequentially('Harb');
   await bar(a, 'Add recorder').click();
-  await b.waitForFunction(() => document.querySelectorAll('#project tbody tr').length === 3, null, { timeout: 1000 });
+  await b.waitForFunction(() => document.querySelectorAll('#project tbody tr').length === 3);
   assert.equal(await projectField(b, 'Customer').inputValue(), 'Harb', 'what B typed stays');
   await projectField(b, 'Customer').pressSequentially('our');
-  await a.waitForFunction(() => document.querySelector('#project .quote-fields input').value === 'Harbour', null,
-    { timeout: 1500 });
+  await a.waitForFunction(() => document.querySelector('#project .quote-fields input').value === 'Harbour');
   for (const tab of [a, b]) {
     const project = await projectIn(tab);
     assert.equal(project.customer, 'Harbour');
