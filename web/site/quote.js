@@ -437,6 +437,7 @@ async function openAddress() {
     if (kept && openEntry(kept)) return;
   }
   if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
+    performance.mark('mevrolt-link-awaited');
     const json = await (fragment === early.fragment && early.json ? early.json : projectJson(fragment, MAX_LINK));
     early.json = null;
     performance.mark('mevrolt-link-inflated');  // for the page's benchmark
@@ -504,7 +505,9 @@ function fromOtherTab({ data }) {
 export async function startQuote(handed) {
   host = handed;
   build();
+  performance.mark('mevrolt-bar-built');  // for the page's benchmark
   store = await early.projects;
+  performance.mark('mevrolt-store-opened');
   if (!store) host.status('This browser keeps no projects for the page; save the project to a file.');
   await takeOldProject();
   window.addEventListener('hashchange', () => {
