@@ -41,6 +41,10 @@ let entry = null;  // the open project's entry (projects.js)
 const tabId = newId();
 const channel = self.BroadcastChannel ? new BroadcastChannel('mevrolt-projects') : null;
 let sentRev = 0;
+// The document this tab and the others last had alike: the one it opened,
+// sent or took. Another tab's change is made on top of the one it names as
+// its base.
+let agreed = null;
 
 // What the first figures wait for besides the module, begun as this script
 // loads so that it is ready when the module is: the browser's projects,
@@ -69,6 +73,11 @@ const call = (name, argument) => host.text(name, argument);
 const newRecorder = (name, settings = {}) => ({ name, settings });
 const newProject = () => ({ format: FORMAT, recorders: [newRecorder('Recorder 1')] });
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+// The same content whatever the order of the keys (another tab's document is
+// read by the module, this tab's edited in place).
+const sorted = (_, v) => (v && typeof v === 'object' && !Array.isArray(v)
+  ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, v[k]])) : v);
+const alike = (a, b) => JSON.stringify(a, sorted) === JSON.stringify(b, sorted);
 
 // The module keeps the quote it computed last, and writes documents from it:
 // `held` is the document that quote is of, `heldAnswer` the quote.
@@ -233,6 +242,9 @@ function keepNow() {
 }
 
 async function keepProject() {
+  // Between a project let go and the next one landing there is nothing to
+  // keep: the landing keeps it, and the address stays pending until then.
+  if (!project) return;
   const mine = linking;
   const json = written(false);
   if (entry.document !== json) entry.changed = Date.now();
@@ -244,7 +256,8 @@ async function keepProject() {
   }
   if (entry.rev > sentRev) {
     sentRev = entry.rev;
-    channel?.postMessage({ type: 'project', id: entry.id, rev: entry.rev, tab: tabId, document: json });
+    channel?.postMessage({ type: 'project', id: entry.id, rev: entry.rev, tab: tabId, document: json, base: agreed });
+    agreed = json;
   }
   // The form's printout names only the recorder it shows: a project's link
   // would run to pages.
@@ -371,6 +384,7 @@ async function land(next, index = 0, how = {}) {
   if (kept) return openEntry(kept, next, how);
   entry = freshEntry(json, index);
   sentRev = 0;
+  agreed = json;
   show(next, index, how);
   entry.title = titleOf(project);
   refreshList();
@@ -391,6 +405,7 @@ function openEntry(kept, parsed = null, how = {}) {
   }
   entry = { ...kept };
   sentRev = entry.rev;
+  agreed = kept.document;
   show(next, kept.current ?? 0, how);
   let typed = kept.typing;
   try {
@@ -489,17 +504,56 @@ async function takeOldProject() {
   localStorage.setItem(OLD_STORE_TAKEN, String(Date.now()));
 }
 
-// Another tab's change of the project open here: the newest change wins in
-// every tab, and what is being typed here stays in its field.
+// Another tab's change of the project open here. Each side's changes since
+// the base the other tab names are kept: what only one tab changed is taken
+// from it, and where both changed the same value the newer change (the higher
+// number, then the higher tab) wins, the same in every tab. What is being
+// typed here stays in its field.
 function fromOtherTab({ data }) {
   if (data?.type !== 'project' || !entry || data.id !== entry.id) return refreshList();
-  if (data.rev < entry.rev || (data.rev === entry.rev && data.tab <= tabId)) return;
   const opened = read(data.document);
-  if (opened.error !== undefined) return;
-  entry.rev = data.rev;
+  if (opened.error !== undefined || !project) return;
+  const theirs = opened.project;
+  const base = typeof data.base === 'string' ? read(data.base) : { error: 'none' };
+  const theirsNewer = data.rev > entry.rev || (data.rev === entry.rev && data.tab > tabId);
+  let next = theirs;
+  if (base.error === undefined) {
+    next = mergedChange(base.project, project, theirs, theirsNewer);
+  } else if (!theirsNewer) {
+    return;  // no base named: the newer document wins whole
+  }
+  const rev = Math.max(entry.rev, data.rev);
   sentRev = Math.max(sentRev, data.rev);
+  if (alike(next, project)) {
+    // Nothing here changes; the other tab takes this tab's document in turn.
+    entry.rev = rev;
+    return;
+  }
+  entry.rev = alike(next, theirs) ? rev : rev + 1;  // a merge of both is a change to send
   entry.document = data.document;
-  show(opened.project, current, { keepHistory: true });
+  agreed = data.document;
+  show(next, current, { keepHistory: true });
+}
+
+// `base` changed into `ours` here and into `theirs` elsewhere: both changes,
+// value by value; where both changed one value, the newer one's.
+function mergedChange(base, ours, theirs, theirsNewer) {
+  if (alike(ours, theirs) || alike(ours, base)) return theirs;
+  if (alike(theirs, base)) return ours;
+  const objects = [base, ours, theirs].every((v) => v !== null && typeof v === 'object');
+  if (!objects || Array.isArray(ours) !== Array.isArray(theirs) || Array.isArray(base) !== Array.isArray(ours)) {
+    return theirsNewer ? theirs : ours;
+  }
+  if (Array.isArray(ours)) {
+    if (ours.length !== theirs.length || base.length !== ours.length) return theirsNewer ? theirs : ours;
+    return ours.map((value, i) => mergedChange(base[i], value, theirs[i], theirsNewer));
+  }
+  const result = {};
+  for (const key of new Set([...Object.keys(ours), ...Object.keys(theirs)])) {
+    const value = mergedChange(base[key], ours[key], theirs[key], theirsNewer);
+    if (value !== undefined) result[key] = value;
+  }
+  return result;
 }
 
 export async function startQuote(handed) {

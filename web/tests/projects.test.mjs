@@ -23,6 +23,8 @@ async function keptNames(page) {
 // A tab of `page`'s browser at an address of the page.
 async function tabAt(page, fragment = '') {
   const tab = await page.context().newPage();
+  tab.errors = [];
+  tab.on('pageerror', (error) => tab.errors.push(error.message));
   await tab.goto(`${env.url}${fragment}`);
   await tab.waitForSelector('html[data-ready]', { state: 'attached' });
   return tab;
@@ -210,4 +212,29 @@ test('an edit made while the address is being written is in the address once it 
   assert.deepEqual(await names(page), ['Second']);
   assert.deepEqual(page.errors, []);
   await page.context().close();
+});
+
+test('two tabs that change the project at once both keep their change', async () => {
+  // Each tab sends its change a while after making it, so that the two
+  // changes cross: each is made before the other's arrives.
+  const slowSend = 'self.requestIdleCallback = (work) => setTimeout(work, 600);';
+  const a = await openPage(linkTo(quoteDoc(['Gate house', 'Yard'])), { init: slowSend });
+  await projectIn(a);
+  const b = await tabAt(a);
+  assert.deepEqual(await names(b), ['Gate house', 'Yard']);
+
+  await projectField(b, 'Customer').fill('Harbour');
+  await projectField(b, 'Customer').press('Tab');
+  await bar(a, 'Add recorder').click();
+  for (const tab of [a, b]) {
+    await tab.waitForFunction(() => document.querySelectorAll('#project tbody tr').length === 3 &&
+      document.querySelector('#project .quote-fields input').value === 'Harbour');
+  }
+  for (const tab of [a, b]) {
+    const project = await projectIn(tab);
+    assert.equal(project.customer, 'Harbour');
+    assert.deepEqual(project.recorders.map((r) => r.name), ['Gate house', 'Yard', 'Recorder 3']);
+    assert.deepEqual(tab.errors, []);
+  }
+  await a.context().close();
 });
