@@ -207,10 +207,20 @@ int Run(const wchar_t* list) {
         startup.hStdInput = in;
         startup.hStdOutput = out;
         startup.hStdError = err;
+        // Wine now and then fails to start a process on a busy machine
+        // (error 1359, an internal error, nothing of the program's): try
+        // again a few times before giving up.
         PROCESS_INFORMATION process{};
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                            &process)) {
-            Print(L"cannot start " + command + L": error " + std::to_wstring(GetLastError()));
+        bool started = false;
+        DWORD error = 0;
+        for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+            if (attempt > 0) Sleep(500);
+            started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                                     &process) != FALSE;
+            if (!started) error = GetLastError();
+        }
+        if (!started) {
+            Print(L"cannot start " + command + L": error " + std::to_wstring(error));
             return 1;
         }
         WaitForSingleObject(process.hProcess, INFINITE);
