@@ -58,19 +58,19 @@ step() {
 }
 
 # Steps that mostly wait (for downloads, for Wine's windows) run alongside
-# the ones that compute: `alongside NAME FUNCTION` runs the function's steps in
-# the background with their output in build/logs/NAME.log, and `joined NAME`
-# waits for them, then shows that output and their times.
+# the ones that compute: `alongside NAME` runs the steps of the function NAME
+# in the background with their output in build/logs/NAME.log, and `joined
+# NAME` waits for them, then shows that output and their times.
 declare -A alongside_pid=()
 alongside() {
-  local name=$1 steps=$2
+  local name=$1
   step_done
   printf '\n== started alongside what follows: %s (at %s)\n' "$name" "$(clock "$SECONDS")"
   (
     names=() times=() cpus=() current=""
     times_file=build/logs/$name.times
     trap 'step_done; for i in "${!names[@]}"; do printf "%s\t%s\t%s\n" "${times[i]}" "${cpus[i]}" "${names[i]}"; done >"$times_file"' EXIT
-    "$steps"
+    "$name"
   ) >"build/logs/$name.log" 2>&1 </dev/null &
   alongside_pid[$name]=$!
 }
@@ -122,7 +122,7 @@ installs() {
 }
 step "installs: what the native build needs"
 scripts/setup.sh native
-alongside installs installs
+alongside installs
 
 # The builds compile each test program as one unit (MEVROLT_UNITY_TESTS).
 step "native build (Release, gcc) and tests"
@@ -145,7 +145,7 @@ windows() {
   step "downloads: zip, installer and Debian package"
   script scripts/package-test.sh
 }
-alongside windows windows
+alongside windows
 
 step "WebAssembly build and its suites under node"
 script scripts/build-web.sh -DMEVROLT_UNITY_TESTS=ON \
@@ -158,7 +158,7 @@ page() {
   step "the page in Chromium"
   (cd web && MEVROLT_CALC="$PWD/../build/native/cli/mevrolt-calc" node --test tests/)
 }
-alongside page page
+alongside page
 
 # The fuzzers are built here too, in the same tree as scripts/fuzz.sh uses.
 step "AddressSanitizer + UndefinedBehaviorSanitizer (Debug at -O1, clang), with the fuzzers"

@@ -100,7 +100,6 @@ done
 # other, each with its own standard input, output and error.
 runs=$SCRATCH/runs
 mkdir -p "$runs"
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
 n=0
 for entry in "${list[@]}"; do
   IFS=$'\t' read -r -a parts <<<"$entry"

@@ -64,7 +64,7 @@ expect_nothing_left() {
 }
 
 # Setup's own version block.
-expect_version_block "setup.exe" "Z:${SETUP//\//\\}" "Mevrolt $VERSION Setup"
+expect_version_block "setup.exe" "$(winpath "$SETUP")" "Mevrolt $VERSION Setup"
 unzip -q "$ZIP" -d "$SCRATCH/zip"
 
 # Installed by setup /S: the files, one shortcut, the Apps entry.

@@ -84,6 +84,8 @@ use_throwaway_wine() {
   [ "${1:-}" = persistent ] && "$WINESERVER" -p
   cleanups+=("'$WINESERVER' -k 2>/dev/null")
 }
+# A file's path as Windows programs under Wine name it (drive Z: is /).
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
 # A fresh prefix, made once for this Wine in build/ and copied for every test
 # that needs one: Wine takes some ten seconds to make one, the copy a fraction
 # of one. Made under a lock (tests may run side by side), in a folder of its

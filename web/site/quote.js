@@ -514,14 +514,17 @@ function fromOtherTab({ data }) {
   const opened = read(data.document);
   if (opened.error !== undefined || !project) return;
   const theirs = opened.project;
-  const base = typeof data.base === 'string' ? read(data.base) : { error: 'none' };
-  const theirsNewer = data.rev > entry.rev || (data.rev === entry.rev && data.tab > tabId);
-  let next = theirs;
-  if (base.error === undefined) {
-    next = mergedChange(base.project, project, theirs, theirsNewer);
-  } else if (!theirsNewer) {
-    return;  // no base named: the newer document wins whole
+  // The base is a document the module wrote, as the project's own are:
+  // parsed as it stands, with no quote computed for it.
+  let base = null;
+  try {
+    if (typeof data.base === 'string') base = JSON.parse(data.base);
+  } catch {
+    // no base to merge from: as if none were named
   }
+  const theirsNewer = data.rev > entry.rev || (data.rev === entry.rev && data.tab > tabId);
+  if (base === null && !theirsNewer) return;  // no base named: the newer document wins whole
+  const next = base === null ? theirs : mergedChange(base, project, theirs, theirsNewer);
   const rev = Math.max(entry.rev, data.rev);
   sentRev = Math.max(sentRev, data.rev);
   if (alike(next, project)) {
@@ -540,12 +543,13 @@ function fromOtherTab({ data }) {
 function mergedChange(base, ours, theirs, theirsNewer) {
   if (alike(ours, theirs) || alike(ours, base)) return theirs;
   if (alike(theirs, base)) return ours;
-  const objects = [base, ours, theirs].every((v) => v !== null && typeof v === 'object');
-  if (!objects || Array.isArray(ours) !== Array.isArray(theirs) || Array.isArray(base) !== Array.isArray(ours)) {
-    return theirsNewer ? theirs : ours;
+  const newer = theirsNewer ? theirs : ours;
+  const values = [base, ours, theirs];
+  if (!values.every((v) => v !== null && typeof v === 'object') || new Set(values.map(Array.isArray)).size > 1) {
+    return newer;
   }
   if (Array.isArray(ours)) {
-    if (ours.length !== theirs.length || base.length !== ours.length) return theirsNewer ? theirs : ours;
+    if (new Set(values.map((v) => v.length)).size > 1) return newer;
     return ours.map((value, i) => mergedChange(base[i], value, theirs[i], theirsNewer));
   }
   const result = {};
