@@ -34,6 +34,19 @@ test('once visited, the page reloads and calculates without a network, links inc
   await page.context().close();
 });
 
+// Resolves once the worker of `version` has taken over its pages.
+async function versionActive(context, version) {
+  for (const started = Date.now(); Date.now() - started < 30000;) {
+    for (const worker of context.serviceWorkers()) {
+      const active = await worker.evaluate((wanted) => VERSION === wanted && self.serviceWorker.state === 'activated', version)
+        .catch(() => false);  // a worker that ended meanwhile
+      if (active) return;
+    }
+    await new Promise((resume) => setTimeout(resume, 50));
+  }
+  throw new Error(`version ${version} never took over`);
+}
+
 test('a new version waits for the next visit and never replaces the one in use', async () => {
   // A copy of the site that can be rebuilt under the open page.
   const folder = mkdtempSync(join(tmpdir(), 'mevrolt-site-'));
@@ -67,6 +80,9 @@ test('a new version waits for the next visit and never replaces the one in use',
     assert.deepEqual(await totals(first), WORKED_EXAMPLE);
     assert.equal(await marker(first), '');
     await first.close();
+    // The browser hands the page to the waiting version once it learns that
+    // the last tab has let go of the old one, a moment after close() returns.
+    await versionActive(context, 'next');
 
     // The next visit, once no tab holds the old one, gets the new version.
     const next = await context.newPage();
