@@ -18,6 +18,18 @@ function finished(transaction) {
   });
 }
 
+const newestFirst = (entries) => entries.sort((a, b) => b.changed - a.changed);
+
+// Every entry as the page loaded (index.html reads them as the store opens),
+// the one changed last first; undefined where that reading failed.
+export async function entriesAtLoad() {
+  try {
+    return newestFirst(await self.mevroltStore.entries);
+  } catch {
+    return undefined;
+  }
+}
+
 // The store, or null where the browser keeps nothing (a private window of
 // some browsers, storage turned off).
 export async function openProjects() {
@@ -42,8 +54,7 @@ class ProjectStore {
 
   // Every entry, the one changed last first.
   async all() {
-    const entries = await this.run('readonly', (s) => s.getAll());
-    return entries.sort((a, b) => b.changed - a.changed);
+    return newestFirst(await this.run('readonly', (s) => s.getAll()));
   }
 
   get(id) {

@@ -12,7 +12,7 @@
 // (one form's settings, a project of one recorder) still open. Tabs with the
 // same project open tell each other each change; each tab undoes its own.
 import { OLD_PROJECT_LINK, PROJECT_LINK, projectFragment, projectJson } from './share_link.js';
-import { isQuotaError, newId, openProjects } from './projects.js';
+import { entriesAtLoad, isQuotaError, newId, openProjects } from './projects.js';
 
 const FORMAT = 'mevrolt-quote/2';
 // Where 1.12 kept its one project; it is taken into the list once.
@@ -56,7 +56,7 @@ const early = (() => {
   return {
     fragment,
     projects,
-    entries: projects.then((s) => s?.all()).catch(() => undefined),
+    entries: entriesAtLoad(),
     json: fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)
       ? projectJson(fragment, MAX_LINK) : null,
   };

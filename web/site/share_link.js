@@ -50,7 +50,15 @@ const MAX_DOCUMENT = 1 << 20;
 
 // The bytes through a compression stream; throws past `limit` bytes out.
 async function through(bytes, transform, limit = Infinity) {
-  const reader = new Blob([bytes]).stream().pipeThrough(transform).getReader();
+  // A stream of the bytes in hand, not a Blob's: a Blob is read through the
+  // browser's blob store, a round trip that held a link's opening back.
+  const source = new ReadableStream({
+    start(controller) {
+      controller.enqueue(bytes);
+      controller.close();
+    },
+  });
+  const reader = source.pipeThrough(transform).getReader();
   const chunks = [];
   let length = 0;
   for (;;) {
