@@ -9,7 +9,9 @@
 //   single-recorder project link and a 100-recorder project link (until
 //   the figures show);
 // - a static copy of the first site's finished page (the same markup with
-//   no script: what a browser needs to show those figures at all).
+//   no script: what a browser needs to show those figures at all), until
+//   the end of its first frame (the page's figures are timed to the end of
+//   the frame that shows them) and until its first contentful paint.
 // For the first site it breaks the single-recorder link's load down
 // (navigation timing, the files, the module, the form, the link's steps).
 // And, for the first folder: the time from a CALCULATE click to its texts
@@ -76,6 +78,13 @@ const hundredLink = linkTo(hundred);
 // frame runs once that frame is painted).
 const watchReady = () => {
   const times = (self.benchTimes = {});
+  // The end of the first frame after the markup is in: for the static copy,
+  // the frame that shows its figures, measured as the page's own are.
+  addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { times.framed = performance.now(); };
+    channel.port2.postMessage(0);
+  }));
   new MutationObserver((_, observer) => {
     if (!document.documentElement?.hasAttribute('data-ready')) return;
     observer.disconnect();
@@ -115,6 +124,7 @@ const loadTimes = () => {
     'format 1 link computed': at('mevrolt-link-report'),
     'ready (figures written)': self.benchTimes.ready,
     'figures shown (frame after)': self.benchTimes.shown,
+    'first frame after the markup': self.benchTimes.framed,
   };
 };
 
@@ -169,7 +179,7 @@ try {
       runs[s].hundred.push(await load(url + hundredLink, shown));
     }
     statics.push(await load(`${staticServer.url}static.html`, () => document.readyState === 'complete' &&
-      performance.getEntriesByName('first-contentful-paint').length > 0));
+      performance.getEntriesByName('first-contentful-paint').length > 0 && self.benchTimes.framed !== undefined));
   }
   const column = (records, key) => records.map((r) => r[key]);
   for (const [s, site] of sites.entries()) {
@@ -181,6 +191,8 @@ try {
       `first contentful paint ${ms(median(column(one, 'first contentful paint')))}`);
     console.log(`  100-recorder project link, navigation to figures shown: ${spread(column(many, 'figures shown (frame after)'))}`);
   }
+  console.log(`static copy of the finished page (no script), navigation to the end of its first frame (as "figures shown" above): ` +
+    spread(column(statics, 'first frame after the markup')));
   console.log(`static copy of the finished page (no script), first contentful paint: ${spread(column(statics, 'first contentful paint'))}; ` +
     `load event done at ${ms(median(statics.map((r) => r['DOMContentLoaded end'])))} (DOMContentLoaded)`);
   for (const [label, records] of [['single-recorder link', runs[0].single], ['100-recorder link', runs[0].hundred]]) {
