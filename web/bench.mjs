@@ -197,7 +197,9 @@ try {
     `load event done at ${ms(median(statics.map((r) => r['DOMContentLoaded end'])))} (DOMContentLoaded)`);
   for (const [label, records] of [['single-recorder link', runs[0].single], ['100-recorder link', runs[0].hundred]]) {
     console.log(`${sites[0]}, ${label}: where the time goes (medians, ms from navigation):`);
-    const keys = Object.keys(records[0]).filter((key) => Number.isFinite(median(column(records, key))))
+    // (The frame after DOMContentLoaded is the static copy's figure; in the page it is none.)
+    const keys = Object.keys(records[0]).filter((key) => key !== 'first frame after the markup' &&
+      Number.isFinite(median(column(records, key))))
       .sort((a, b) => median(column(records, a)) - median(column(records, b)));
     for (const key of keys) console.log(`  ${key.padEnd(34)} ${ms(median(column(records, key)))}`);
   }
