@@ -56,6 +56,15 @@ export async function openPage(fragment = '', { width = 1280, height = 900, cont
   return page;
 }
 
+// Loads the page at `fragment` as a new document in `page` and waits until it
+// is ready. (A goto that changes only the fragment of the address in the tab
+// is no load: it returns before the page has even heard of the change.)
+export async function loadAt(page, fragment) {
+  await page.goto('about:blank');
+  await page.goto(env.url + fragment);
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+}
+
 export const control = (page, id) => page.locator(`[data-id="${id}"]`);
 export const shown = (page, id) => control(page, id).textContent();
 export const calculate = (page) => page.getByRole('button', { name: 'CALCULATE' }).click();

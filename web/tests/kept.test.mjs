@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import axe from 'axe-core';
 import { serve } from '../serve.mjs';
-import { calculate, dismissDialog, env, linkTo, openPage, repo, settledUrl, site, totals } from './harness.mjs';
+import { calculate, dismissDialog, env, linkTo, loadAt, openPage, repo, settledUrl, site, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
 
@@ -27,8 +27,7 @@ test('once visited, the page reloads and calculates without a network, links inc
   await calculate(page);
   assert.deepEqual(await totals(page), WORKED_EXAMPLE);
 
-  await page.goto(`${env.url}#v1.${Buffer.from('{"hddSizeMode":1,"customSizeGb":"2048"}').toString('base64url')}`);
-  await ready(page);
+  await loadAt(page, `#v1.${Buffer.from('{"hddSizeMode":1,"customSizeGb":"2048"}').toString('base64url')}`);
   assert.equal((await totals(page))[2], '2048 GB');
   assert.deepEqual(page.errors, []);
   await page.context().close();
