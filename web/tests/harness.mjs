@@ -52,9 +52,12 @@ export async function openPage(fragment = '', { width = 1280, height = 900, cont
   });
   browserContext.on('request', (request) => page.requests.push(request));
   await page.goto(env.url + fragment);
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(page);
   return page;
 }
+
+// Waits until the page has started and shows what its address holds.
+export const ready = (page) => page.waitForSelector('html[data-ready]', { state: 'attached' });
 
 // Loads the page at `fragment` as a new document in `page` and waits until it
 // is ready. (A goto that changes only the fragment of the address in the tab
@@ -62,7 +65,7 @@ export async function openPage(fragment = '', { width = 1280, height = 900, cont
 export async function loadAt(page, fragment) {
   await page.goto('about:blank');
   await page.goto(env.url + fragment);
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(page);
 }
 
 export const control = (page, id) => page.locator(`[data-id="${id}"]`);

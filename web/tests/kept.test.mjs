@@ -10,13 +10,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import axe from 'axe-core';
 import { serve } from '../serve.mjs';
-import { calculate, dismissDialog, env, linkTo, loadAt, openPage, repo, settledUrl, site, totals } from './harness.mjs';
+import { calculate, dismissDialog, env, linkTo, loadAt, openPage, ready, repo, settledUrl, site, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
-
-async function ready(page) {
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
-}
 
 test('once visited, the page reloads and calculates without a network, links included', async () => {
   const page = await openPage();
