@@ -8,10 +8,11 @@
 // - for every site: a link of format 1 (the first computed report), a
 //   single-recorder project link and a 100-recorder project link (until
 //   the figures show);
-// - a static copy of the first site's finished page (the same markup with
-//   no script: what a browser needs to show those figures at all), until
-//   the end of its first frame (the page's figures are timed to the end of
-//   the frame that shows them) and until its first contentful paint.
+// - static copies of the first site's finished page, from the
+//   single-recorder and from the 100-recorder link (the same markup with no
+//   script: what a browser needs to show those figures at all), until the
+//   end of the first frame (the page's figures are timed to the end of the
+//   frame that shows them) and until the first contentful paint.
 // For the first site it breaks the single-recorder link's load down
 // (navigation timing, the files, the module, the form, the link's steps).
 // And, for the first folder: the time from a CALCULATE click to its texts
@@ -146,17 +147,17 @@ const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM
 const staticFolder = mkdtempSync(join(tmpdir(), 'mevrolt-static-'));
 let staticServer = null;
 try {
-  // The static copy, from a load of the single-recorder link.
-  {
+  // The static copies, from a load of each link.
+  cpSync(sites[0], staticFolder, { recursive: true });
+  for (const [name, link] of [['static.html', single], ['static-100.html', hundredLink]]) {
     const context = await browser.newContext();
     const tab = await context.newPage();
-    await tab.goto(servers[0].url + single);
+    await tab.goto(servers[0].url + link);
     await tab.waitForSelector('html[data-ready]', { state: 'attached' });
-    cpSync(sites[0], staticFolder, { recursive: true });
-    writeFileSync(join(staticFolder, 'static.html'), await tab.evaluate(finishedMarkup));
+    writeFileSync(join(staticFolder, name), await tab.evaluate(finishedMarkup));
     await context.close();
-    staticServer = await serve(staticFolder);
   }
+  staticServer = await serve(staticFolder);
 
   // One load in a fresh context: the page's timings once `done` holds.
   const load = async (address, done) => {
@@ -172,14 +173,17 @@ try {
   const shown = () => self.benchTimes.shown !== undefined;
   const runs = sites.map(() => ({ v1: [], single: [], hundred: [] }));
   const statics = [];
+  const statics100 = [];
   for (let i = 0; i < LOADS; i++) {
     for (const [s, { url }] of servers.entries()) {
       runs[s].v1.push(await load(`${url}#v1.e30`, () => performance.getEntriesByName('mevrolt-link-report').length > 0));
       runs[s].single.push(await load(url + single, shown));
       runs[s].hundred.push(await load(url + hundredLink, shown));
     }
-    statics.push(await load(`${staticServer.url}static.html`, () => document.readyState === 'complete' &&
-      performance.getEntriesByName('first-contentful-paint').length > 0 && self.benchTimes.framed !== undefined));
+    const painted = () => document.readyState === 'complete' &&
+      performance.getEntriesByName('first-contentful-paint').length > 0 && self.benchTimes.framed !== undefined;
+    statics.push(await load(`${staticServer.url}static.html`, painted));
+    statics100.push(await load(`${staticServer.url}static-100.html`, painted));
   }
   const column = (records, key) => records.map((r) => r[key]);
   for (const [s, site] of sites.entries()) {
@@ -195,6 +199,17 @@ try {
     spread(column(statics, 'first frame after the markup')));
   console.log(`static copy of the finished page (no script), first contentful paint: ${spread(column(statics, 'first contentful paint'))}; ` +
     `load event done at ${ms(median(statics.map((r) => r['DOMContentLoaded end'])))} (DOMContentLoaded)`);
+  console.log(`static copy of the finished 100-recorder page (no script), navigation to the end of its first frame: ` +
+    `${spread(column(statics100, 'first frame after the markup'))}; first contentful paint ` +
+    `${ms(median(column(statics100, 'first contentful paint')))}`);
+  // Each site's medians against the static copies' of the same run.
+  const staticFrame = median(column(statics, 'first frame after the markup'));
+  const staticFrame100 = median(column(statics100, 'first frame after the markup'));
+  for (const [s, site] of sites.entries()) {
+    const times = (key) => median(column(runs[s][key], 'figures shown (frame after)'));
+    console.log(`${site}: single-recorder link at ${(times('single') / staticFrame).toFixed(2)} × its static copy's frame; ` +
+      `100-recorder link at ${(times('hundred') / staticFrame100).toFixed(2)} × its static copy's frame`);
+  }
   for (const [label, records] of [['single-recorder link', runs[0].single], ['100-recorder link', runs[0].hundred]]) {
     console.log(`${sites[0]}, ${label}: where the time goes (medians, ms from navigation):`);
     // (The frame after DOMContentLoaded is the static copy's figure; in the page it is none.)
