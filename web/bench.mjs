@@ -74,6 +74,9 @@ const hundred = { format: 'mevrolt-quote/2', targetDays: 30,
     settings: { ...kinds[i % 4], hddSizeMode: 1, customSizeGb: 1000 + i } })) };
 const hundredLink = linkTo(hundred);
 
+// Until the page has started and shows what its address holds.
+const ready = (tab) => tab.waitForSelector('html[data-ready]', { state: 'attached' });
+
 // In every page: when the page says it is ready (its figures written), and
 // the end of the frame after it (a task queued from the next animation
 // frame runs once that frame is painted).
@@ -153,7 +156,7 @@ try {
     const context = await browser.newContext();
     const tab = await context.newPage();
     await tab.goto(servers[0].url + link);
-    await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+    await ready(tab);
     writeFileSync(join(staticFolder, name), await tab.evaluate(finishedMarkup));
     await context.close();
   }
@@ -171,6 +174,8 @@ try {
     return times;
   };
   const shown = () => self.benchTimes.shown !== undefined;
+  const painted = () => document.readyState === 'complete' &&
+    performance.getEntriesByName('first-contentful-paint').length > 0 && self.benchTimes.framed !== undefined;
   const runs = sites.map(() => ({ v1: [], single: [], hundred: [] }));
   const statics = [];
   const statics100 = [];
@@ -180,8 +185,6 @@ try {
       runs[s].single.push(await load(url + single, shown));
       runs[s].hundred.push(await load(url + hundredLink, shown));
     }
-    const painted = () => document.readyState === 'complete' &&
-      performance.getEntriesByName('first-contentful-paint').length > 0 && self.benchTimes.framed !== undefined;
     statics.push(await load(`${staticServer.url}static.html`, painted));
     statics100.push(await load(`${staticServer.url}static-100.html`, painted));
   }
@@ -224,7 +227,7 @@ try {
   const context = await browser.newContext();
   const tab = await context.newPage();
   await tab.goto(url);
-  await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(tab);
   const clicks = await tab.evaluate(([count, ids]) => {
     const button = document.querySelector(`[data-id="${ids.kCalculate}"]`);
     const camera = document.querySelector(`[data-id="${ids.CameraCheck[0]}"]`);  // CAM 01 on and off in turn
@@ -247,7 +250,7 @@ try {
   const quoteContext = await browser.newContext();
   const quoteTab = await quoteContext.newPage();
   await quoteTab.goto(url + hundredLink);
-  await quoteTab.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(quoteTab);
   console.log(`100-recorder project: ${await quoteTab.locator('#project tbody td.refused').count()} recorders refused`);
 
   // A change of the form (the picked recorder's frame rate on every camera)
@@ -325,7 +328,7 @@ try {
     const fitTab = await fitContext.newPage();
     await fitTab.goto(url + linkTo({ format: 'mevrolt-quote/2', targetDays: target,
       recorders: [{ name: 'Recorder 1', settings, ...more }] }));
-    await fitTab.waitForSelector('html[data-ready]', { state: 'attached' });
+    await ready(fitTab);
     const field = fitTab.locator('#project').getByLabel('Target (days)', { exact: true });
     for (let i = 0; i < FITS; i++) {
       await field.fill(String(target - ((i + 1) % 2)));

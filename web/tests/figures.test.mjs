@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { calc, calculate, dismissDialog, env, openPage, projectIn, projectOfUrl, settledUrl, totals } from './harness.mjs';
+import { calc, calculate, dismissDialog, env, openPage, projectIn, projectOfUrl, ready, settledUrl, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
 const staleNote = (page) => page.getByText('These figures are out of date: CALCULATE updates them.');
@@ -49,7 +49,7 @@ test('a change made before the module has started is not left showing a state th
   await page.goto(env.url, { waitUntil: 'commit' });
   await combo(page, 'ALL FPS').selectOption('1');  // the markup is there; its script is not
   release();
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(page);
   // The form started fresh, so the list shows its fresh choice again.
   assert.equal(await combo(page, 'ALL FPS').evaluate((e) => e.selectedOptions[0].text), '30');
   await calculate(page);

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { calculate, dismissDialog, env, linkTo, loadAt, openPage, projectIn, settledUrl, status, totals } from './harness.mjs';
+import { calculate, dismissDialog, env, linkTo, loadAt, openPage, projectIn, ready, settledUrl, status, totals } from './harness.mjs';
 
 const OUTSIDE = 'http://example.invalid';
 const HOSTILE = [
@@ -102,7 +102,7 @@ test('the page keeps its policy in all its own work: open, calculate, copy, prin
   const link = await settledUrl(page);
   await page.context().setOffline(true);
   await page.reload();
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(page);
   assert.equal(await page.locator('#project').getByLabel('Customer', { exact: true }).inputValue(), 'Opened again');
   await loadAt(page, `#v1.${Buffer.from('{"hddSizeMode":1,"customSizeGb":"2048"}').toString('base64url')}`);
   assert.equal((await totals(page))[2], '2048 GB');

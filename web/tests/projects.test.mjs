@@ -4,7 +4,7 @@
 // user is.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { env, linkTo, openPage, projectIn, status } from './harness.mjs';
+import { env, linkTo, openPage, projectIn, ready, status } from './harness.mjs';
 
 const quoteDoc = (names, fields = {}) => ({ format: 'mevrolt-quote/2', ...fields,
   recorders: names.map((name) => ({ name, settings: {} })) });
@@ -26,7 +26,7 @@ async function tabAt(page, fragment = '') {
   tab.errors = [];
   tab.on('pageerror', (error) => tab.errors.push(error.message));
   await tab.goto(`${env.url}${fragment}`);
-  await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(tab);
   return tab;
 }
 
@@ -40,12 +40,12 @@ test('a link or a file opens beside the kept projects; the same document opens t
 
   const linked = quoteDoc(['North', 'South'], { customer: 'Quay Ltd', site: 'Pier 4' });
   await page.goto(`${env.url}${linkTo(linked)}`);
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(page);
   assert.deepEqual(await names(page), ['North', 'South']);
   await page.goto(`${env.url}${linkTo(linked)}`);  // the same link again: no second copy
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(page);
   await page.reload();
-  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(page);
   assert.deepEqual(await keptNames(page), ['Old Harbour', 'Quay Ltd – Pier 4'], 'each project once');
 
   // Back to the old one: as it was left, and it was not taken twice.
@@ -149,7 +149,7 @@ test('a reload mid-typing returns to the recorder and the field, with what was t
     await projectField(page, c.label).fill('');
     await projectField(page, c.label).pressSequentially(c.text);
     await page.reload();
-    await page.waitForSelector('html[data-ready]', { state: 'attached' });
+    await ready(page);
     const field = projectField(page, c.label);
     assert.equal(await field.inputValue(), c.text, c.label);
     assert.equal(await field.evaluate((e) => e === document.activeElement), true, `${c.label} has the focus`);

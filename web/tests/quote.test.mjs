@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { calc, linkTo, openPage, projectIn, repo, settledUrl, status } from './harness.mjs';
+import { calc, linkTo, openPage, projectIn, ready, repo, settledUrl, status } from './harness.mjs';
 
 const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
 const quoteDoc = (recorders, fields = {}) => ({ format: 'mevrolt-quote/2', ...fields, recorders });
@@ -93,11 +93,11 @@ test('a reload, a new tab, a saved file and a link all give the same project bac
   // The same browser, no link: the kept project, on the recorder last picked.
   const tab = await page.context().newPage();
   await tab.goto(new URL(page.url()).origin + '/');
-  await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(tab);
   assert.deepEqual((await projectIn(tab)), project);
   assert.ok(await tab.getByRole('radio', { name: '4CH' }).isChecked());
   await tab.reload();
-  await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+  await ready(tab);
   assert.deepEqual((await projectIn(tab)), project);
 
   // Copy quote is mevrolt-calc --quote's text, byte for byte.
