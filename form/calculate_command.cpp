@@ -21,8 +21,6 @@
 namespace mevrolt {
 namespace {
 
-constexpr std::wstring_view kCustomSizeRefused =
-    L"The custom HDD size must be a number greater than 0.\n Please input again.";
 
 constexpr HddSizeMode kPresetMode = 0;
 constexpr HddSizeMode kCustomMode = 1;
@@ -52,18 +50,6 @@ bool HoldsSomething(double customSizeGb) {
 }
 
 }  // namespace
-
-// With no camera counted the division has no meaningful answer (infinity,
-// or NaN for an empty disk too); a dash says so without a platform's spelling.
-void ShowRecordTime(std::wstring& text, double value, std::wstring_view unit) {
-    if (!std::isfinite(value)) {
-        text = L"-";
-        return;
-    }
-    AssignFigure(text, value);
-    text += L' ';
-    text += unit;
-}
 
 std::optional<CustomSizeFigures> FiguresForCustomSize(RecordingSettings settings, std::wstring_view sizeText) {
     // The checks of OnCalculate in its order: the field's number, the

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/recording_settings.h"
+#include "form/recorder.h"
 
 namespace mevrolt {
 
@@ -26,8 +27,5 @@ struct CustomSizeFigures {
 // nothing, cameras beyond the model's recording performance.
 std::optional<CustomSizeFigures> FiguresForCustomSize(RecordingSettings settings, std::wstring_view sizeText);
 
-// A full-record time as the report shows it: the figure and its unit, or a
-// dash where no camera records.
-void ShowRecordTime(std::wstring& text, double value, std::wstring_view unit);
 
 }  // namespace mevrolt

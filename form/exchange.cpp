@@ -108,7 +108,7 @@ bool Pull(FormView& view, const Binding& b, FormState& state, int i) {
     switch (b.kind) {
         case Selection: std::get<PositionField>(b.field)(state, i) = view.GetCurSel(id); break;
         case Check: std::get<PositionField>(b.field)(state, i) = view.GetCheck(id); break;
-        case Radio:
+        case Kind::Radio:
             std::get<PositionField>(b.field)(state, i) = PullRadio(view, b.firstControl, b.count);
             break;
         case Number: {
@@ -127,7 +127,7 @@ void Push(FormView& view, const Binding& b, FormState& state, int i) {
     switch (b.kind) {
         case Selection: view.SetCurSel(id, std::get<PositionField>(b.field)(state, i)); break;
         case Check: view.SetCheck(id, std::get<PositionField>(b.field)(state, i)); break;
-        case Radio:
+        case Kind::Radio:
             PushRadio(view, b.firstControl, b.count, std::get<PositionField>(b.field)(state, i));
             break;
         case Number:
@@ -141,7 +141,7 @@ void Push(FormView& view, const Binding& b, FormState& state, int i) {
 
 bool ExchangeForm(FormView& view, FormState& state, bool pull) {
     for (const Binding& b : kBindings) {
-        const int fields = b.kind == Radio ? 1 : b.count;
+        const int fields = b.kind == Kind::Radio ? 1 : b.count;
         for (int i = 0; i < fields; ++i) {
             if (!pull) {
                 Push(view, b, state, i);

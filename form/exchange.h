@@ -11,13 +11,6 @@
 
 namespace mevrolt {
 
-// The platform's own request for a number, shown when the custom size does
-// not read as one.
-inline constexpr std::wstring_view kNumberRequest = L"숫자를 입력하십시오.";
-
-// The significant digits with which a number field shows its value; the
-// pull refuses whatever this precision could not write back.
-inline constexpr int kFieldPrecision = 15;
 
 // Pull (true): controls into the state, stopping at a custom size that is no
 // number (after the request and the focus move) with false. Push (false):

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -13,6 +14,21 @@ using Texts = std::span<const std::wstring_view>;
 inline constexpr std::array<std::wstring_view, 4> kModels = {
     L"SD(CIF/480): Corvane", L"SD(D1/480): Ilsen", L"HD(1080/60): Travik4",
     L"HD(1080/240): Travik16"};
+// Each model's class and name, the two parts of its item either side of ": ".
+inline constexpr std::array<std::wstring_view, 4> kModelClasses = {L"SD(CIF/480)", L"SD(D1/480)", L"HD(1080/60)",
+                                                                   L"HD(1080/240)"};
+inline constexpr std::array<std::wstring_view, 4> kModelNames = {L"Corvane", L"Ilsen", L"Travik4", L"Travik16"};
+constexpr bool ModelItemsAgree() {
+    for (std::size_t m = 0; m < kModels.size(); ++m) {
+        if (kModels[m].size() != kModelClasses[m].size() + 2 + kModelNames[m].size() ||
+            !kModels[m].starts_with(kModelClasses[m]) || !kModels[m].ends_with(kModelNames[m]) ||
+            kModels[m].substr(kModelClasses[m].size(), 2) != L": ") {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ModelItemsAgree());
 inline constexpr std::array<std::wstring_view, 3> kDiskPresets = {L"1 TB", L"2 TB", L"3 TB"};
 
 inline constexpr std::array<std::wstring_view, 3> kSdResolutions = {L"CIF", L"Half D1", L"D1"};
@@ -35,5 +51,42 @@ inline constexpr std::array<std::wstring_view, 5> kTemplateDiskPresets = {
 // Items each column's 17 lists (ALL row and cameras) hold when the form opens.
 inline constexpr std::array<Texts, 5> kTemplateColumns = {
     Texts(kSdResolutions), Texts(kQualities), Texts(kMotions), Texts(kNtscFrameRates), Texts(kAudio)};
+
+// The sets of items a list can hold; a list is told which set, never a copy
+// of its texts, so that a form is cheap to make and to copy.
+enum class Set : std::uint8_t {
+    TemplateModels,
+    Models,
+    TemplateDiskPresets,
+    DiskPresets,
+    SdResolutions,
+    HdResolutions,
+    Qualities,
+    Motions,
+    NtscFrameRates,
+    PalFrameRates,
+    Audio,
+};
+
+constexpr Texts TextsOf(Set set) {
+    switch (set) {
+        case Set::TemplateModels: return kTemplateModels;
+        case Set::Models: return kModels;
+        case Set::TemplateDiskPresets: return kTemplateDiskPresets;
+        case Set::DiskPresets: return kDiskPresets;
+        case Set::SdResolutions: return kSdResolutions;
+        case Set::HdResolutions: return kHdResolutions;
+        case Set::Qualities: return kQualities;
+        case Set::Motions: return kMotions;
+        case Set::NtscFrameRates: return kNtscFrameRates;
+        case Set::PalFrameRates: return kPalFrameRates;
+        case Set::Audio: return kAudio;
+    }
+    return {};
+}
+
+// What each column's 17 lists hold when the form opens.
+inline constexpr std::array<Set, 5> kTemplateColumnSets = {Set::SdResolutions, Set::Qualities, Set::Motions,
+                                                           Set::NtscFrameRates, Set::Audio};
 
 }  // namespace mevrolt::items

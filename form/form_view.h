@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "form/form_state.h"
+#include "form/recorder.h"
 
 namespace mevrolt {
-
-enum class MessageIcon { None, Exclamation };
 
 class FormView {
 public:

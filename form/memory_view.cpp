@@ -22,10 +22,10 @@ struct KindRun {
 // 1001 and 1155 name no control.
 constexpr std::array<KindRun, 10> kKinds = {{
     {ids::kModelList, ids::kModelList, List},
-    {ids::k4Ch, ids::kPal, Radio},
+    {ids::k4Ch, ids::kPal, ControlKind::Radio},
     {ids::CameraCheck(0), ids::CameraCheck(15), CheckBox},
     {ids::kPresetList, ids::kPresetList, List},
-    {ids::kPresetRadio, ids::kCustomRadio, Radio},
+    {ids::kPresetRadio, ids::kCustomRadio, ControlKind::Radio},
     {ids::kCustomSize, ids::kCustomSize, Edit},
     {ids::AllList(ids::kResolution), ids::CameraList(ids::kAudio, 15), List},
     {ids::kCalculate, ids::kCalculate, Button},
@@ -111,7 +111,7 @@ bool InMemoryView::ChooseItem(int list, int position) {
 }
 
 bool InMemoryView::Click(int control) {
-    if (Usable(control, Radio)) {
+    if (Usable(control, ControlKind::Radio)) {
         for (const int button : GroupOf(control)) At(button).check = button == control ? 1 : 0;
     } else if (Usable(control, CheckBox)) {
         ControlState& box = At(control);
@@ -168,13 +168,13 @@ void InMemoryView::EnableWindow(int control, bool enable) { At(control).enabled 
 
 void InMemoryView::SetCheck(int button, int state) {
     ControlState& c = At(button);
-    if (c.kind != Radio && c.kind != CheckBox) throw std::logic_error("SetCheck: not a button with a check");
+    if (c.kind != ControlKind::Radio && c.kind != CheckBox) throw std::logic_error("SetCheck: not a button with a check");
     c.check = state;
 }
 
 int InMemoryView::GetCheck(int button) const {
     const ControlState& c = Control(button);
-    if (c.kind != Radio && c.kind != CheckBox) throw std::logic_error("GetCheck: not a button with a check");
+    if (c.kind != ControlKind::Radio && c.kind != CheckBox) throw std::logic_error("GetCheck: not a button with a check");
     return c.check;
 }
 
