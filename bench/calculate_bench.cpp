@@ -50,7 +50,7 @@ void BM_OnCalculate(benchmark::State& state) {
     const double perCalculation =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 
-    const std::wstring total = f.view.GetWindowText(ids::kTotalHourText);
+    const std::wstring total = f.view.Text(ids::kTotalHourText);
     if (total != L"9,872.58" || !f.view.Messages().empty()) state.SkipWithError("the calculation did not complete");
     state.counters["allocs"] = perCalculation;
     state.counters["allocs_per_text"] = perCalculation / kTextsWritten;

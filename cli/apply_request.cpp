@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "form/control_ids.h"
+#include "form/form_items.h"
+#include "form/recorder.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "io/utf8.h"
@@ -30,8 +31,8 @@ std::wstring Trim(std::wstring_view text) {
     return std::wstring(text.substr(first, text.find_last_not_of(L' ') - first + 1));
 }
 
-int ResolveItem(const FormSession& session, int list, const std::string& text, const std::string& option) {
-    const std::vector<std::wstring>& items = session.view().Control(list).items;
+int ResolveItem(const FormSession& session, ListRef list, const std::string& text, const std::string& option) {
+    const items::Texts items = session.model().Items(list);
     const std::wstring wanted = Lower(session::FromUtf8(text));
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (Lower(items[i]) == wanted) return static_cast<int>(i);
@@ -40,31 +41,29 @@ int ResolveItem(const FormSession& session, int list, const std::string& text, c
 }
 
 int ResolveModel(const FormSession& session, const std::string& text) {
-    const std::vector<std::wstring>& items = session.view().Control(ids::kModelList).items;
+    const items::Texts items = session.model().Items(ListRef::ModelList());
     if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const std::size_t position = text.size() <= 2 ? std::stoul(text) : items.size();
         if (position < items.size()) return static_cast<int>(position);
         throw InputError("--model: position " + text + " is outside the list; allowed: 0 to " +
-                         std::to_string(items.size() - 1) + " or " + session.ItemNames(ids::kModelList));
+                         std::to_string(items.size() - 1) + " or " + session.ItemNames(ListRef::ModelList()));
     }
-    // The whole item, or the part before or after its colon.
+    // The whole item, or its class or name alone.
     const std::wstring wanted = Lower(Trim(session::FromUtf8(text)));
     std::vector<int> matches;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::wstring item = Lower(items[i]);
-        const auto colon = item.find(L':');
-        const bool hit = item == wanted ||
-                         (colon != std::wstring::npos &&
-                          (Trim(item.substr(0, colon)) == wanted || Trim(item.substr(colon + 1)) == wanted));
-        if (hit) matches.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < items::kModels.size(); ++i) {
+        if (Lower(items::kModels[i]) == wanted || Lower(items::kModelClasses[i]) == wanted ||
+            Lower(items::kModelNames[i]) == wanted) {
+            matches.push_back(static_cast<int>(i));
+        }
     }
     if (matches.size() == 1) return matches.front();
     throw InputError("--model: " + std::string(matches.empty() ? "unknown" : "ambiguous") + " model " + MessageString(text) +
-                     "; allowed: 0 to 3, " + session.ItemNames(ids::kModelList) +
+                     "; allowed: 0 to 3, " + session.ItemNames(ListRef::ModelList()) +
                      ", or the text before or after the colon");
 }
 
-void ChooseText(FormSession& session, int list, const std::string& text, const std::string& option) {
+void ChooseText(FormSession& session, ListRef list, const std::string& text, const std::string& option) {
     session.ChooseItem(list, ResolveItem(session, list, text, option), option + " " + MessageString(text));
 }
 
@@ -76,9 +75,9 @@ void ApplyRequest(FormSession& session, const Request& r) {
         session.ChooseChannelMode(*r.channels == 4 ? 0 : *r.channels == 8 ? 1 : 2,
                                   "--channels " + std::to_string(*r.channels));
     }
-    for (int c = 0; c < ids::kColumnCount; ++c) {
+    for (int c = 0; c < kColumns; ++c) {
         const auto& text = r.all[static_cast<std::size_t>(c)];
-        if (text) ChooseText(session, ids::AllList(c), *text, std::string("--") + kColumnNames[static_cast<std::size_t>(c)]);
+        if (text) ChooseText(session, ListRef::All(c), *text, std::string("--") + kColumnNames[static_cast<std::size_t>(c)]);
     }
     for (const CameraRequest& cam : r.cameras) {
         const int index = cam.camera - 1;
@@ -89,17 +88,17 @@ void ApplyRequest(FormSession& session, const Request& r) {
                              " are shown with the chosen channel count");
         }
         if (cam.records) session.SetRecording(index, *cam.records, option);
-        for (int c = 0; c < ids::kColumnCount; ++c) {
+        for (int c = 0; c < kColumns; ++c) {
             const auto& text = cam.columns[static_cast<std::size_t>(c)];
             if (text) {
-                ChooseText(session, ids::CameraList(c, index), *text,
+                ChooseText(session, ListRef::Camera(c, index), *text,
                            option + " " + kColumnNames[static_cast<std::size_t>(c)]);
             }
         }
     }
     if (r.disk) {
         session.ChooseDiskMode(0, "--disk");
-        ChooseText(session, ids::kPresetList, *r.disk, "--disk");
+        ChooseText(session, ListRef::PresetList(), *r.disk, "--disk");
     }
     if (r.customGb) session.TypeCustomSize(session::FromUtf8(*r.customGb));
 }

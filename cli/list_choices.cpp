@@ -1,9 +1,11 @@
 #include "cli/list_choices.h"
 
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "form/control_ids.h"
+#include "form/recorder.h"
 #include "io/utf8.h"
 
 namespace mevrolt::cli {
@@ -13,18 +15,17 @@ namespace {
 // it) and text.
 using Items = std::vector<std::pair<std::size_t, std::wstring>>;
 
-// The control each list name reads: the ALL row's list for a camera column,
-// as every camera list holds the same items. Channels are a group of radio
-// buttons instead (-1).
-int ListControl(const std::string& name) {
-    if (name == "models") return ids::kModelList;
-    if (name == "disks") return ids::kPresetList;
-    constexpr std::array<const char*, ids::kColumnCount> kColumns = {"resolutions", "qualities", "motions", "fps",
-                                                                     "audio"};
-    for (int c = 0; c < ids::kColumnCount; ++c) {
-        if (name == kColumns[static_cast<std::size_t>(c)]) return ids::AllList(c);
+// The list each name reads: the ALL row's list for a camera column, as
+// every camera list holds the same items. Channels are a group of radio
+// buttons instead (none).
+std::optional<ListRef> ListNamed(const std::string& name) {
+    if (name == "models") return ListRef::ModelList();
+    if (name == "disks") return ListRef::PresetList();
+    constexpr std::array<const char*, kColumns> kColumnLists = {"resolutions", "qualities", "motions", "fps", "audio"};
+    for (int c = 0; c < kColumns; ++c) {
+        if (name == kColumnLists[static_cast<std::size_t>(c)]) return ListRef::All(c);
     }
-    return -1;
+    return std::nullopt;
 }
 
 // A list's items; for channels, the buttons of the channel group the form
@@ -32,14 +33,15 @@ int ListControl(const std::string& name) {
 Items Offered(const session::FormSession& session, const std::string& name) {
     Items items;
     if (name == "channels") {
-        for (std::size_t k = 0; k < ids::kChannelRadios.size(); ++k) {
-            const ControlState& radio = session.view().Control(ids::kChannelRadios[k]);
-            if (radio.visible && radio.enabled) items.emplace_back(k, radio.text);
+        constexpr std::array<std::pair<Radio, const wchar_t*>, 3> kChannels = {
+            {{Radio::Ch4, L"4CH"}, {Radio::Ch8, L"8CH"}, {Radio::Ch16, L"16CH"}}};
+        for (std::size_t k = 0; k < kChannels.size(); ++k) {
+            if (session.model().Usable(kChannels[k].first)) items.emplace_back(k, kChannels[k].second);
         }
         return items;
     }
-    const std::vector<std::wstring>& texts = session.view().Control(ListControl(name)).items;
-    for (std::size_t i = 0; i < texts.size(); ++i) items.emplace_back(i, texts[i]);
+    const items::Texts texts = session.model().Items(*ListNamed(name));
+    for (std::size_t i = 0; i < texts.size(); ++i) items.emplace_back(i, std::wstring(texts[i]));
     return items;
 }
 
@@ -56,7 +58,7 @@ void PrintChoices(std::ostream& out, session::FormSession& session, const std::s
     }
     // The form refills lists and enables the channel counts when the model
     // changes: choose each model as a user would and see what it then offers.
-    const std::vector<std::wstring> models = session.view().Control(ids::kModelList).items;
+    const items::Texts models = session.model().Items(ListRef::ModelList());
     std::vector<Items> perModel;
     for (std::size_t m = 0; m < models.size(); ++m) {
         session.ChooseModel(static_cast<int>(m), "--list " + name);

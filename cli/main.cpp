@@ -17,7 +17,6 @@
 #include "cli/exit_status.h"
 #include "cli/list_choices.h"
 #include "cli/request.h"
-#include "form/control_ids.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "io/json_writer.h"
@@ -38,7 +37,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#undef GetWindowText  // windows.h's macro would rename the view's method
 #endif
 
 namespace mevrolt::cli {
@@ -82,7 +80,7 @@ int RunJson(const Request& request) {
     FormSession session;
     session.Apply(document);
     const CalculationOutcome outcome = session.Calculate();
-    RefuseTypedSize(outcome, "customSizeGb " + MessageString(ToUtf8(session.view().GetWindowText(ids::kCustomSize))));
+    RefuseTypedSize(outcome, "customSizeGb " + MessageString(ToUtf8(session.model().shown().customText)));
     return WriteResultDocument(session, outcome, document.days);
 }
 
@@ -101,9 +99,9 @@ int RunReport(const Request& request) {
     }
     std::ostringstream report;  // nothing reaches standard output unless all of it is ready
     if (request.format == OutputFormat::Csv) {
-        PrintCsv(report, session.view(), session.state().estimate, request.days);
+        PrintCsv(report, session.model(), session.state().estimate, request.days);
     } else {
-        PrintReport(report, session.view());
+        PrintReport(report, session.model());
         if (request.days) PrintDiskNeed(report, session.state().estimate, *request.days);
     }
     std::cout << report.str();
@@ -139,7 +137,7 @@ int RunFit(const Request& request) {
         if (request.customGb) customText = FromUtf8(*request.customGb);
     }
     const CalculationOutcome outcome = session.Calculate();
-    const std::string typed = ToUtf8(session.view().GetWindowText(ids::kCustomSize));
+    const std::string typed = ToUtf8(session.model().shown().customText);
     RefuseTypedSize(outcome, request.jsonSource ? "customSizeGb " + MessageString(typed)
                                                 : "--custom-gb " + MessageString(request.customGb.value_or("")));
     if (outcome.limitResult != -1) {

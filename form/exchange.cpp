@@ -2,78 +2,101 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 
-#include "engine/number_text.h"
 #include "form/control_ids.h"
 
 namespace mevrolt {
 namespace {
 
-enum class Kind { Selection, Radio, Check, Number, Text };
+enum class Kind { List, Buttons, Check, Visible, Enabled, Text };
 
-// A row's field, reached by the index of the control within the row (always
-// 0 for a radio group: the whole group carries one position).
-using PositionField = std::int32_t& (*)(FormState&, int);
-using NumberField = double& (*)(FormState&, int);
-using TextField = std::wstring& (*)(FormState&, int);
-using Field = std::variant<PositionField, NumberField, TextField>;
+// A list's items (shared by the 17 lists of a column) and its selection.
+struct ListSlot {
+    items::Set* items;
+    int* selection;
+};
+
+// A field of the form as shown, reached by the index of the control within
+// its run (always 0 for a radio group: the whole group shows one position).
+using ListField = ListSlot (*)(ShownForm&, int);
+using PositionField = std::int32_t& (*)(ShownForm&, int);
+using FlagField = bool& (*)(ShownForm&, int);
+using TextField = std::wstring& (*)(ShownForm&, int);
+using Field = std::variant<ListField, PositionField, FlagField, TextField>;
 
 struct Binding {
     Kind kind;
     int firstControl;
-    int count;  // controls of the row, one field each; or the buttons of one radio group
+    int count;  // controls of the run, one field each; or the buttons of one radio group
     Field field;
+    bool input = false;  // the user changes it; the others only the form
 };
 
-template <std::int32_t RecordingSettings::*F>
-std::int32_t& Setting(FormState& s, int) { return s.settings.*F; }
+ListSlot ModelList(ShownForm& s, int) { return {&s.model.items, &s.model.selection}; }
+ListSlot PresetList(ShownForm& s, int) { return {&s.preset.items, &s.preset.selection}; }
+template <int C>
+ListSlot ColumnList(ShownForm& s, int row) {
+    ColumnShown& column = s.columns[C];
+    return {&column.items, &column.selection[static_cast<std::size_t>(row)]};
+}
 
-template <std::int32_t CameraSettings::*F>
-std::int32_t& Camera(FormState& s, int i) { return s.settings.cameras[i].*F; }
+template <int ShownForm::*F>
+std::int32_t& Position(ShownForm& s, int) { return s.*F; }
+std::int32_t& CheckOf(ShownForm& s, int i) { return s.cameraCheck[static_cast<std::size_t>(i)]; }
 
-double& CustomSize(FormState& s, int) { return s.settings.customSizeGb; }
+bool& RowShown(ShownForm& s, int i) { return s.rowShown[static_cast<std::size_t>(i)]; }
+bool& StandardShown(ShownForm& s, int) { return s.standardShown; }
+bool& RadioEnabled(ShownForm& s, int i) { return s.radioEnabled[static_cast<std::size_t>(i)]; }
+bool& PresetEnabled(ShownForm& s, int) { return s.presetEnabled; }
+bool& CustomEnabled(ShownForm& s, int) { return s.customEnabled; }
 
+std::wstring& CustomText(ShownForm& s, int) { return s.customText; }
 template <std::wstring ReportTexts::*F>
-std::wstring& Report(FormState& s, int) { return s.texts.*F; }
-
+std::wstring& Report(ShownForm& s, int) { return s.texts.*F; }
 template <auto ReportTexts::*F>
-std::wstring& ReportColumn(FormState& s, int i) { return (s.texts.*F)[i]; }
+std::wstring& ReportColumn(ShownForm& s, int i) { return (s.texts.*F)[static_cast<std::size_t>(i)]; }
 
 // Radio rows address their group as a run of numbers.
 static_assert(ids::kChannelRadios[2] == ids::kChannelRadios[0] + 2);
 static_assert(ids::kStandardRadios[1] == ids::kStandardRadios[0] + 1);
 static_assert(ids::kDiskRadios[1] == ids::kDiskRadios[0] + 1);
+static_assert(ids::kPal == ids::k4Ch + 4);
 
 using enum Kind;
 using namespace ids;
-using RS = RecordingSettings;
-using CS = CameraSettings;
 using RT = ReportTexts;
 constexpr int kCams = kCameraCount;
 
-// Exchange order. The limit check and the model and ALL-row rules read only
-// fields above the custom size, so a pull that stops there has read them all.
-constexpr std::array<Binding, 25> kBindings = {{
-    {Selection, kModelList, 1, &Setting<&RS::model>},
-    {Radio, kChannelRadios[0], 3, &Setting<&RS::channelMode>},
-    {Radio, kStandardRadios[0], 2, &Setting<&RS::videoStandard>},
-    {Selection, AllList(kResolution), 1, &Setting<&RS::allResolution>},
-    {Selection, AllList(kQuality), 1, &Setting<&RS::allQuality>},
-    {Selection, AllList(kMotion), 1, &Setting<&RS::allMotion>},
-    {Selection, AllList(kFrameRate), 1, &Setting<&RS::allFrameRate>},
-    {Selection, AllList(kAudio), 1, &Setting<&RS::allAudio>},
-    {Check, CameraCheck(0), kCams, &Camera<&CS::enabled>},
-    {Selection, CameraList(kResolution, 0), kCams, &Camera<&CS::resolution>},
-    {Selection, CameraList(kQuality, 0), kCams, &Camera<&CS::quality>},
-    {Selection, CameraList(kMotion, 0), kCams, &Camera<&CS::motion>},
-    {Selection, CameraList(kFrameRate, 0), kCams, &Camera<&CS::frameRate>},
-    {Selection, CameraList(kAudio, 0), kCams, &Camera<&CS::audio>},
-    {Radio, kDiskRadios[0], 2, &Setting<&RS::hddSizeMode>},
-    {Selection, kPresetList, 1, &Setting<&RS::hddPreset>},
-    {Number, kCustomSize, 1, &CustomSize},
+// Lists before their selections' neighbours, items before selection within
+// one binding; a row's controls are shown and hidden together.
+constexpr std::array<Binding, 33> kBindings = {{
+    {List, kModelList, 1, &ModelList, true},
+    {Buttons, kChannelRadios[0], 3, &Position<&ShownForm::channel>, true},
+    {Buttons, kStandardRadios[0], 2, &Position<&ShownForm::standard>, true},
+    {Enabled, k4Ch, 5, &RadioEnabled},
+    {Visible, kVideoGroup, 1, &StandardShown},
+    {Visible, kNtsc, 2, &StandardShown},
+    {List, AllList(kResolution), kColumnRows, &ColumnList<kResolution>, true},
+    {List, AllList(kQuality), kColumnRows, &ColumnList<kQuality>, true},
+    {List, AllList(kMotion), kColumnRows, &ColumnList<kMotion>, true},
+    {List, AllList(kFrameRate), kColumnRows, &ColumnList<kFrameRate>, true},
+    {List, AllList(kAudio), kColumnRows, &ColumnList<kAudio>, true},
+    {Check, CameraCheck(0), kCams, &CheckOf, true},
+    {Visible, CameraCheck(0), kCams, &RowShown},
+    {Visible, CameraList(kResolution, 0), kCams, &RowShown},
+    {Visible, CameraList(kQuality, 0), kCams, &RowShown},
+    {Visible, CameraList(kMotion, 0), kCams, &RowShown},
+    {Visible, CameraList(kFrameRate, 0), kCams, &RowShown},
+    {Visible, CameraList(kAudio, 0), kCams, &RowShown},
+    {Visible, kFirstHourText, kCams, &RowShown},
+    {Visible, kFirstDayText, kCams, &RowShown},
+    {Buttons, kDiskRadios[0], 2, &Position<&ShownForm::diskMode>, true},
+    {List, kPresetList, 1, &PresetList, true},
+    {Enabled, kPresetList, 1, &PresetEnabled},
+    {Text, kCustomSize, 1, &CustomText, true},
+    {Enabled, kCustomSize, 1, &CustomEnabled},
     {Text, kFirstHourText, kCams, &ReportColumn<&RT::hourTexts>},
     {Text, kFirstDayText, kCams, &ReportColumn<&RT::dayTexts>},
     {Text, kTotalHourText, 1, &Report<&RT::totalHourText>},
@@ -84,80 +107,85 @@ constexpr std::array<Binding, 25> kBindings = {{
     {Text, kFirstLegendText, 5, &ReportColumn<&RT::legendTexts>},
 }};
 
-int PullRadio(const FormView& view, int first, int count) {
-    for (int k = 0; k < count; ++k) {
-        if (view.GetCheck(first + k) != 0) return k;
-    }
-    return -1;
-}
-
-void PushRadio(FormView& view, int first, int count, int position) {
-    for (int k = 0; k < count; ++k) view.SetCheck(first + k, k == position ? 1 : 0);
-}
-
-// The failure path of a number: the request, then the focus on the field
-// (where the user can reach it), and the pull ends.
-bool ReportNotANumber(FormView& view, int control) {
-    view.MessageBox(kNumberRequest, MessageIcon::Exclamation);
-    if (view.IsWindowEnabled(control)) view.FocusAndSelectAll(control);
-    return false;
-}
-
-bool Pull(FormView& view, const Binding& b, FormState& state, int i) {
+void Show(FormView& view, const Binding& b, ShownForm& shown, const ShownForm& before, int i) {
+    auto& was = const_cast<ShownForm&>(before);  // read only: the accessors serve both sides
     const int id = b.firstControl + i;
     switch (b.kind) {
-        case Selection: std::get<PositionField>(b.field)(state, i) = view.GetCurSel(id); break;
-        case Check: std::get<PositionField>(b.field)(state, i) = view.GetCheck(id); break;
-        case Kind::Radio:
-            std::get<PositionField>(b.field)(state, i) = PullRadio(view, b.firstControl, b.count);
-            break;
-        case Number: {
-            const std::optional<double> value = ParseLeadingDecimal(view.GetWindowText(id));
-            if (!value) return ReportNotANumber(view, id);
-            std::get<NumberField>(b.field)(state, i) = *value;
+        case List: {
+            const ListSlot now = std::get<ListField>(b.field)(shown, i);
+            const ListSlot old = std::get<ListField>(b.field)(was, i);
+            if (*now.items != *old.items) {
+                view.SetItems(id, items::TextsOf(*now.items));
+                if (*now.selection >= 0) view.SelectItem(id, *now.selection);
+            } else if (*now.selection != *old.selection) {
+                view.SelectItem(id, *now.selection);
+            }
             break;
         }
-        case Text: view.ReadWindowText(id, std::get<TextField>(b.field)(state, i)); break;
+        case Buttons: {
+            const std::int32_t now = std::get<PositionField>(b.field)(shown, i);
+            if (now == std::get<PositionField>(b.field)(was, i)) break;
+            for (int k = 0; k < b.count; ++k) view.SetChecked(b.firstControl + k, k == now ? 1 : 0);
+            break;
+        }
+        case Check: {
+            const std::int32_t now = std::get<PositionField>(b.field)(shown, i);
+            if (now != std::get<PositionField>(b.field)(was, i)) view.SetChecked(id, now);
+            break;
+        }
+        case Visible:
+        case Enabled: {
+            const bool now = std::get<FlagField>(b.field)(shown, i);
+            if (now == std::get<FlagField>(b.field)(was, i)) break;
+            if (b.kind == Visible) {
+                view.ShowControl(id, now);
+            } else {
+                view.EnableControl(id, now);
+            }
+            break;
+        }
+        case Text: {
+            const std::wstring& now = std::get<TextField>(b.field)(shown, i);
+            if (now != std::get<TextField>(b.field)(was, i)) view.SetText(id, now);
+            break;
+        }
     }
-    return true;
 }
 
-void Push(FormView& view, const Binding& b, FormState& state, int i) {
+// What the user changed: a list's selection, a button's check, the field's text.
+void Read(const FormView& view, const Binding& b, ShownForm& shown, int i) {
     const int id = b.firstControl + i;
     switch (b.kind) {
-        case Selection: view.SetCurSel(id, std::get<PositionField>(b.field)(state, i)); break;
-        case Check: view.SetCheck(id, std::get<PositionField>(b.field)(state, i)); break;
-        case Kind::Radio:
-            PushRadio(view, b.firstControl, b.count, std::get<PositionField>(b.field)(state, i));
+        case List: *std::get<ListField>(b.field)(shown, i).selection = view.SelectedItem(id); break;
+        case Buttons: {
+            std::int32_t& position = std::get<PositionField>(b.field)(shown, i);
+            position = -1;
+            for (int k = 0; k < b.count && position < 0; ++k) {
+                if (view.Checked(b.firstControl + k) != 0) position = k;
+            }
             break;
-        case Number:
-            view.SetWindowText(id, FormatGeneral(std::get<NumberField>(b.field)(state, i), kFieldPrecision));
-            break;
-        case Text: view.SetWindowText(id, std::get<TextField>(b.field)(state, i)); break;
+        }
+        case Check: std::get<PositionField>(b.field)(shown, i) = view.Checked(id); break;
+        case Text: std::get<TextField>(b.field)(shown, i) = view.Text(id); break;
+        case Visible:
+        case Enabled: break;
     }
 }
 
 }  // namespace
 
-bool ExchangeForm(FormView& view, FormState& state, bool pull) {
+bool ExchangeForm(FormView& view, ShownForm& shown, const ShownForm& before, Direction direction, int control) {
+    bool named = false;
     for (const Binding& b : kBindings) {
-        const int fields = b.kind == Kind::Radio ? 1 : b.count;
-        for (int i = 0; i < fields; ++i) {
-            if (!pull) {
-                Push(view, b, state, i);
-            } else if (!Pull(view, b, state, i)) {
-                return false;
-            }
+        if (direction == Direction::Read) {
+            if (!b.input) continue;
+            named = named || (control >= b.firstControl && control < b.firstControl + b.count);
+            for (int i = 0; i < (b.kind == Buttons ? 1 : b.count); ++i) Read(view, b, shown, i);
+            continue;
         }
+        for (int i = 0; i < (b.kind == Buttons ? 1 : b.count); ++i) Show(view, b, shown, before, i);
     }
-    return true;
-}
-
-bool FormView::UpdateData(bool pull) {
-    // A view exchanges only once a form has bound its state (MainForm does so
-    // in its constructor).
-    if (state_ == nullptr) return false;
-    return ExchangeForm(*this, *state_, pull);
+    return named;
 }
 
 }  // namespace mevrolt

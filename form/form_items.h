@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace mevrolt::items {
@@ -30,6 +31,19 @@ constexpr bool ModelItemsAgree() {
 }
 static_assert(ModelItemsAgree());
 inline constexpr std::array<std::wstring_view, 3> kDiskPresets = {L"1 TB", L"2 TB", L"3 TB"};
+// Each preset's size in terabytes as sold, the number its item names.
+inline constexpr std::array<int, 3> kDiskPresetTerabytes = {1, 2, 3};
+constexpr bool PresetItemsAgree() {
+    for (std::size_t p = 0; p < kDiskPresets.size(); ++p) {
+        const int tb = kDiskPresetTerabytes[p];
+        if (tb < 1 || tb > 9 || kDiskPresets[p].size() != 4 || kDiskPresets[p][0] != L'0' + tb ||
+            kDiskPresets[p].substr(1) != L" TB") {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(PresetItemsAgree());
 
 inline constexpr std::array<std::wstring_view, 3> kSdResolutions = {L"CIF", L"Half D1", L"D1"};
 inline constexpr std::array<std::wstring_view, 3> kHdResolutions = {L"720P", L"1080P", L"1080I"};
@@ -47,6 +61,12 @@ inline constexpr std::array<std::wstring_view, 6> kTemplateModels = {
     L"SD(CIF/480)", L"SD(D1/480)", L"HD(1080/30)", L"HD(1080/60)", L"HD(1080/120)", L"HD(1080/240)"};
 inline constexpr std::array<std::wstring_view, 5> kTemplateDiskPresets = {
     L"250 GB", L"500GB", L"1 TB", L"2 TB", L"3 TB"};
+
+// A camera's check box text: "CAM 01" .. "CAM 16".
+inline std::wstring CameraCaption(int camera) {
+    const int n = camera + 1;
+    return std::wstring(L"CAM ") + static_cast<wchar_t>(L'0' + n / 10) + static_cast<wchar_t>(L'0' + n % 10);
+}
 
 // Items each column's 17 lists (ALL row and cameras) hold when the form opens.
 inline constexpr std::array<Texts, 5> kTemplateColumns = {

@@ -1,62 +1,47 @@
-// The behaviour of the main form, written once against FormView: it owns the
-// form state and answers every user event. A window, the command line and
-// the tests all drive this same object through their own view.
+// The presenter of the main form: it shows the recorder's form on a
+// FormView and answers each user event by passing the change to the form and
+// showing what the form then holds. A window, the page and the tests all
+// present the same Recorder through their own view.
 #pragma once
 
-#include "form/form_state.h"
 #include "form/form_view.h"
+#include "form/recorder.h"
+#include "form/user_events.h"
 
 namespace mevrolt {
 
 class MainForm {
 public:
-    // Binds the view to this form's state; the view must outlive the form.
+    // The view must outlive the form.
     explicit MainForm(FormView& view);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // The whole start-up of a view that already holds the template's items:
-    // push of the defaults, custom size field disabled, then
-    // InitModelAndDiskLists. Every front-end runs it, the window too (whose
-    // dialog has pushed the defaults once already: pushing them again sends
-    // no notification and changes nothing).
-    void Start();
+    // Shows the started form on a view that holds `viewHolds` (the dialog
+    // template's controls unless said otherwise): only what differs is
+    // written.
+    void Start(const ShownForm& viewHolds = Recorder::Template().shown());
 
-    // Calculate command.
-    void OnCalculate();
+    // A user's change of a control, which the view has taken already: the
+    // new value is read from the view, the rule it raises runs, and what
+    // the form then says and shows goes to the view. False for a control
+    // that takes no input.
+    bool OnUserEvent(UserEvent event, int control);
 
-    // Recorder model selection.
-    void InitModelAndDiskLists();
-    void OnModelChange();
-    void ResetForModel();
-    void LoadSdResolutions();
-    void LoadHdResolutions();
+    // The settings the controls hold now, read as CALCULATE reads them but
+    // silently, whatever the user changed without an event (a typed size).
+    RecordingSettings ShownSettings();
 
-    // Channel count and video standard.
-    void On4Ch();
-    void On8Ch();
-    void On16Ch();
-    void OnNtsc();
-    void OnPal();
-    void LoadNtscFrameRates();
-    void LoadPalFrameRates();
-
-    // ALL row and disk size mode.
-    void OnAllResolution();
-    void OnAllQuality();
-    void OnAllMotion();
-    void OnAllFrameRate();
-    void OnAllAudio();
-    void OnHddPreset();
-    void OnHddCustom();
-
-    const FormState& state() const { return state_; }
-    FormState& state() { return state_; }
-    FormView& view() { return view_; }
+    const Recorder& model() const { return model_; }
+    const FormState& state() const { return model_.state(); }
 
 private:
-    FormState state_;
+    void Present(const Notices& notices);
+
     FormView& view_;
+    Recorder model_;
+    ShownForm presented_;  // what the view shows, as far as the form knows
+    bool presenting_ = false;
 };
 
 }  // namespace mevrolt

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "form/form_items.h"
+#include "form/main_form.h"
 
 namespace mevrolt {
 namespace {
@@ -61,11 +62,6 @@ std::span<const int> GroupOf(int radio) {
 
 std::vector<std::wstring> ToItems(items::Texts texts) { return {texts.begin(), texts.end()}; }
 
-std::wstring CameraCaption(int camera) {
-    const int n = camera + 1;
-    return std::wstring(L"CAM ") + static_cast<wchar_t>(L'0' + n / 10) + static_cast<wchar_t>(L'0' + n % 10);
-}
-
 }  // namespace
 
 InMemoryView::InMemoryView(std::wstring caption) : caption_(std::move(caption)) {
@@ -75,7 +71,7 @@ InMemoryView::InMemoryView(std::wstring caption) : caption_(std::move(caption)) 
         }
     }
     for (const Caption& c : kCaptions) At(c.control).text = c.text;
-    for (int camera = 0; camera < kCameraCount; ++camera) At(ids::CameraCheck(camera)).text = CameraCaption(camera);
+    for (int camera = 0; camera < kCameraCount; ++camera) At(ids::CameraCheck(camera)).text = items::CameraCaption(camera);
 
     At(ids::kModelList).items = ToItems(items::kTemplateModels);
     At(ids::kPresetList).items = ToItems(items::kTemplateDiskPresets);
@@ -86,16 +82,8 @@ InMemoryView::InMemoryView(std::wstring caption) : caption_(std::move(caption)) 
     }
 }
 
-void InMemoryView::AssignState(const InMemoryView& other) {
-    controls_ = other.controls_;
-    caption_ = other.caption_;
-    messages_ = other.messages_;
-    focus_ = other.focus_;
-    focusTextSelected_ = other.focusTextSelected_;
-}
-
 void InMemoryView::Connect(MainForm& form) {
-    SetEventSink([&form](UserEvent event, int control) { RouteUserEvent(form, event, control); });
+    SetEventSink([&form](UserEvent event, int control) { form.OnUserEvent(event, control); });
 }
 
 // --- user actions ---------------------------------------------------------
@@ -134,80 +122,66 @@ bool InMemoryView::Type(int edit, std::wstring_view text) {
 const ControlState& InMemoryView::Control(int id) const { return At(id); }
 
 std::wstring InMemoryView::SelectedText() const {
-    return focusTextSelected_ ? GetWindowText(focus_) : std::wstring();
+    return focusTextSelected_ ? Text(focus_) : std::wstring();
 }
 
 // --- FormView ---------------------------------------------------------------
 
-void InMemoryView::ResetContent(int list) {
+void InMemoryView::SetItems(int list, items::Texts texts) {
     ControlState& c = At(list, List);
-    c.items.clear();
+    c.items.assign(texts.begin(), texts.end());
     c.selection = -1;
 }
 
-void InMemoryView::AddString(int list, std::wstring_view text) { At(list, List).items.emplace_back(text); }
-
-void InMemoryView::SetCurSel(int list, int position) {
+void InMemoryView::SelectItem(int list, int position) {
     ControlState& c = At(list, List);
     const bool names = position >= 0 && static_cast<std::size_t>(position) < c.items.size();
     c.selection = names ? position : -1;
 }
 
-int InMemoryView::GetCurSel(int list) const { return At(list, List).selection; }
+int InMemoryView::SelectedItem(int list) const { return At(list, List).selection; }
 
-std::wstring InMemoryView::GetLBText(int list, int position) const {
+std::wstring InMemoryView::ItemText(int list, int position) const {
     const ControlState& c = At(list, List);
     if (position < 0 || static_cast<std::size_t>(position) >= c.items.size()) {
-        throw std::out_of_range("GetLBText: the position names no item");
+        throw std::out_of_range("ItemText: the position names no item");
     }
     return c.items[static_cast<std::size_t>(position)];
 }
 
-void InMemoryView::ShowWindow(int control, bool show) { At(control).visible = show; }
-void InMemoryView::EnableWindow(int control, bool enable) { At(control).enabled = enable; }
+void InMemoryView::ShowControl(int control, bool show) { At(control).visible = show; }
+void InMemoryView::EnableControl(int control, bool enable) { At(control).enabled = enable; }
 
-void InMemoryView::SetCheck(int button, int state) {
+void InMemoryView::SetChecked(int button, int state) {
     ControlState& c = At(button);
-    if (c.kind != ControlKind::Radio && c.kind != CheckBox) throw std::logic_error("SetCheck: not a button with a check");
+    if (c.kind != ControlKind::Radio && c.kind != CheckBox) throw std::logic_error("SetChecked: not a button with a check");
     c.check = state;
 }
 
-int InMemoryView::GetCheck(int button) const {
+int InMemoryView::Checked(int button) const {
     const ControlState& c = Control(button);
-    if (c.kind != ControlKind::Radio && c.kind != CheckBox) throw std::logic_error("GetCheck: not a button with a check");
+    if (c.kind != ControlKind::Radio && c.kind != CheckBox) throw std::logic_error("Checked: not a button with a check");
     return c.check;
 }
 
-void InMemoryView::SetWindowText(int control, std::wstring_view text) {
+void InMemoryView::SetText(int control, std::wstring_view text) {
     ControlState& c = At(control);
-    if (c.kind == List) throw std::logic_error("SetWindowText: a list shows only its items");
+    if (c.kind == List) throw std::logic_error("SetText: a list shows only its items");
     c.text = text;
     // As in a real edit field, new text drops the selection.
     if (control == focus_) focusTextSelected_ = false;
 }
 
-std::wstring InMemoryView::GetWindowText(int control) const {
-    std::wstring text;
-    ReadWindowText(control, text);
-    return text;
-}
-
-void InMemoryView::ReadWindowText(int control, std::wstring& text) const {
+std::wstring InMemoryView::Text(int control) const {
     const ControlState& c = Control(control);
-    if (c.kind != List) {
-        text = c.text;
-    } else if (c.selection < 0) {
-        text.clear();
-    } else {
-        text = c.items[static_cast<std::size_t>(c.selection)];
-    }
+    if (c.kind != List) return c.text;
+    if (c.selection < 0) return {};
+    return c.items[static_cast<std::size_t>(c.selection)];
 }
 
-void InMemoryView::MessageBox(std::wstring_view text, MessageIcon icon) {
+void InMemoryView::ShowMessage(std::wstring_view text, MessageIcon icon) {
     messages_.push_back({std::wstring(text), caption_, icon});
 }
-
-bool InMemoryView::IsWindowEnabled(int control) const { return Control(control).enabled; }
 
 void InMemoryView::FocusAndSelectAll(int control) {
     At(control);  // a number that names no control is the form's mistake
@@ -247,11 +221,7 @@ bool InMemoryView::Usable(int id, ControlKind kind) const {
 }
 
 void InMemoryView::Raise(UserEvent event, int control) {
-    // Only the controls the form listens to report anything, as in the window.
-    const bool reported = std::any_of(kEventRoutes.begin(), kEventRoutes.end(), [&](const EventRoute& r) {
-        return r.event == event && r.control == control;
-    });
-    if (reported && sink_) sink_(event, control);
+    if (sink_) sink_(event, control);
 }
 
 void InMemoryView::MoveFocus(int control, bool selectAll) {

@@ -17,6 +17,8 @@
 
 namespace mevrolt {
 
+class MainForm;
+
 enum class ControlKind { None, List, Radio, CheckBox, Edit, Button, Static, GroupBox };
 
 struct ControlState {
@@ -43,15 +45,9 @@ public:
     // captions set, the lists holding the template's items, none selected.
     explicit InMemoryView(std::wstring caption = L"Mevrolt");
 
-    // Takes every control's state, the messages and the focus from `other`,
-    // keeping this view's event sink and, where they are large enough, its
-    // buffers: a view reset to a fresh form's state without the thousand
-    // allocations of building one.
-    void AssignState(const InMemoryView& other);
-
     // Where the user helpers send their events.
     void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
-    // Routes every event to the form's handler; the form must outlive the view's use.
+    // Reports every event to the form; the form must outlive the view's use.
     void Connect(MainForm& form);
 
     // User actions. Each refuses (false, nothing changes, no event) what the
@@ -73,20 +69,17 @@ public:
     std::wstring SelectedText() const;
 
     // FormView
-    void ResetContent(int list) override;
-    void AddString(int list, std::wstring_view text) override;
-    void SetCurSel(int list, int position) override;
-    int GetCurSel(int list) const override;
-    std::wstring GetLBText(int list, int position) const override;
-    void ShowWindow(int control, bool show) override;
-    void EnableWindow(int control, bool enable) override;
-    void SetCheck(int button, int state) override;
-    void SetWindowText(int control, std::wstring_view text) override;
-    std::wstring GetWindowText(int control) const override;
-    void ReadWindowText(int control, std::wstring& text) const override;
-    void MessageBox(std::wstring_view text, MessageIcon icon) override;
-    int GetCheck(int button) const override;
-    bool IsWindowEnabled(int control) const override;
+    void SetItems(int list, items::Texts texts) override;
+    void SelectItem(int list, int position) override;
+    int SelectedItem(int list) const override;
+    std::wstring ItemText(int list, int position) const override;
+    void ShowControl(int control, bool show) override;
+    void EnableControl(int control, bool enable) override;
+    void SetChecked(int button, int state) override;
+    int Checked(int button) const override;
+    void SetText(int control, std::wstring_view text) override;
+    std::wstring Text(int control) const override;
+    void ShowMessage(std::wstring_view text, MessageIcon icon) override;
     void FocusAndSelectAll(int control) override;
 
 private:

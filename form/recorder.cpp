@@ -84,7 +84,7 @@ bool Recorder::ClickCamera(int camera) {
 
 bool Recorder::TypeCustomSize(std::wstring_view text) {
     if (!shown_.customEnabled) return false;
-    SetCustomText(text);
+    shown_.customText = text;
     return true;
 }
 
@@ -92,13 +92,24 @@ CalculateResult Recorder::Calculate() { return OnCalculate(); }
 
 // --- changes a view has taken already ----------------------------------------
 
+void Recorder::TakeInputs(const ShownForm& view) {
+    shown_.model.selection = view.model.selection;
+    shown_.preset.selection = view.preset.selection;
+    for (std::size_t c = 0; c < shown_.columns.size(); ++c) shown_.columns[c].selection = view.columns[c].selection;
+    shown_.channel = view.channel;
+    shown_.standard = view.standard;
+    shown_.diskMode = view.diskMode;
+    shown_.cameraCheck = view.cameraCheck;
+    shown_.customText = view.customText;
+}
+
 void Recorder::Select(ListRef list, int position) {
     if (list.kind == ListRef::Kind::Column) {
         ColumnShown& column = shown_.columns[static_cast<std::size_t>(list.column)];
         column.selection[static_cast<std::size_t>(list.row)] = Clamped(column.items, position);
         return;
     }
-    ListShown& shown = ListOf(list);
+    ListShown& shown = list.kind == ListRef::Kind::Preset ? shown_.preset : shown_.model;
     shown.selection = Clamped(shown.items, position);
 }
 
@@ -123,15 +134,7 @@ void Recorder::Check(Radio radio) {
     }
 }
 
-void Recorder::SetCameraCheck(int camera, std::int32_t check) {
-    shown_.cameraCheck[static_cast<std::size_t>(camera)] = check;
-}
-
-void Recorder::SetCustomText(std::wstring_view text) { shown_.customText = text; }
-
 // --- what a user sees ----------------------------------------------------------
-
-ListShown& Recorder::ListOf(ListRef list) { return list.kind == ListRef::Kind::Preset ? shown_.preset : shown_.model; }
 
 items::Texts Recorder::Items(ListRef list) const {
     if (list.kind == ListRef::Kind::Column) return items::TextsOf(shown_.columns[static_cast<std::size_t>(list.column)].items);

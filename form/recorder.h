@@ -145,14 +145,21 @@ public:
     bool TypeCustomSize(std::wstring_view text);
     CalculateResult Calculate();
 
-    // --- the same, for a presenter whose view has already taken the change
-    // (and so allowed it): the change alone, then the rule it raises.
-    void Select(ListRef list, int position);
+    // --- a row the channel count hides still holds its values, as the
+    // window's record holds all sixteen: a document puts them in place
+    // without a user's step, and no rule runs.
+    void PlaceHidden(ListRef list, int position) { Select(list, position); }
+    void PlaceHiddenCheck(int camera, std::int32_t check) {
+        shown_.cameraCheck[static_cast<std::size_t>(camera)] = check;
+    }
+
+    // --- the same, for a presenter whose view has already taken the
+    // user's change (and so allowed it): what the controls now hold where a
+    // user can change them (selections, checks, the typed size), then the
+    // rule the change raises.
+    void TakeInputs(const ShownForm& view);
     void OnSelectionChange(ListRef list);
-    void Check(Radio radio);  // that button checked, the others of its group not
     void OnClick(Radio radio);
-    void SetCameraCheck(int camera, std::int32_t check);
-    void SetCustomText(std::wstring_view text);
 
     // --- what a user sees.
     const ShownForm& shown() const { return shown_; }
@@ -180,8 +187,8 @@ private:
     explicit Recorder(TemplateTag) {}
 
     void Start();
-    ListShown& ListOf(ListRef list);
-    const ListShown* SimpleList(ListRef list) const;
+    void Select(ListRef list, int position);
+    void Check(Radio radio);  // that button checked, the others of its group not
 
     // The dialog's exchange between the controls and the record: a pull
     // stops at a custom size that is no number, with the request.

@@ -3,34 +3,53 @@
 #include "form/control_ids.h"
 
 namespace mevrolt {
+namespace {
+
+template <int Column>
+Notices AllChanged(Recorder& r) {
+    r.OnSelectionChange(ListRef::All(Column));
+    return r.TakeNotices();
+}
+
+template <Radio R>
+Notices Clicked(Recorder& r) {
+    r.OnClick(R);
+    return r.TakeNotices();
+}
+
+Notices ModelChanged(Recorder& r) {
+    r.OnSelectionChange(ListRef::ModelList());
+    return r.TakeNotices();
+}
+
+Notices Calculated(Recorder& r) { return r.Calculate().notices; }
+
+}  // namespace
 
 using enum UserEvent;
 
 const std::array<EventRoute, 14> kEventRoutes = {{
-    {SelectionChange, ids::kModelList, &MainForm::OnModelChange},
-    {Click, ids::k4Ch, &MainForm::On4Ch},
-    {Click, ids::k8Ch, &MainForm::On8Ch},
-    {Click, ids::k16Ch, &MainForm::On16Ch},
-    {Click, ids::kNtsc, &MainForm::OnNtsc},
-    {Click, ids::kPal, &MainForm::OnPal},
-    {SelectionChange, ids::AllList(ids::kResolution), &MainForm::OnAllResolution},
-    {SelectionChange, ids::AllList(ids::kQuality), &MainForm::OnAllQuality},
-    {SelectionChange, ids::AllList(ids::kMotion), &MainForm::OnAllMotion},
-    {SelectionChange, ids::AllList(ids::kFrameRate), &MainForm::OnAllFrameRate},
-    {SelectionChange, ids::AllList(ids::kAudio), &MainForm::OnAllAudio},
-    {Click, ids::kPresetRadio, &MainForm::OnHddPreset},
-    {Click, ids::kCustomRadio, &MainForm::OnHddCustom},
-    {Click, ids::kCalculate, &MainForm::OnCalculate},
+    {SelectionChange, ids::kModelList, &ModelChanged},
+    {Click, ids::k4Ch, &Clicked<Radio::Ch4>},
+    {Click, ids::k8Ch, &Clicked<Radio::Ch8>},
+    {Click, ids::k16Ch, &Clicked<Radio::Ch16>},
+    {Click, ids::kNtsc, &Clicked<Radio::Ntsc>},
+    {Click, ids::kPal, &Clicked<Radio::Pal>},
+    {SelectionChange, ids::AllList(ids::kResolution), &AllChanged<ids::kResolution>},
+    {SelectionChange, ids::AllList(ids::kQuality), &AllChanged<ids::kQuality>},
+    {SelectionChange, ids::AllList(ids::kMotion), &AllChanged<ids::kMotion>},
+    {SelectionChange, ids::AllList(ids::kFrameRate), &AllChanged<ids::kFrameRate>},
+    {SelectionChange, ids::AllList(ids::kAudio), &AllChanged<ids::kAudio>},
+    {Click, ids::kPresetRadio, &Clicked<Radio::PresetSize>},
+    {Click, ids::kCustomRadio, &Clicked<Radio::CustomSize>},
+    {Click, ids::kCalculate, &Calculated},
 }};
 
-bool RouteUserEvent(MainForm& form, UserEvent event, int control) {
+const EventRoute* RouteOf(UserEvent event, int control) {
     for (const EventRoute& route : kEventRoutes) {
-        if (route.event == event && route.control == control) {
-            (form.*route.handler)();
-            return true;
-        }
+        if (route.event == event && route.control == control) return &route;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace mevrolt

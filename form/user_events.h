@@ -1,11 +1,12 @@
-// The user events the form handles, and the one table that routes each to
-// its handler. Every view (a window, the in-memory view) raises these and
-// lets RouteUserEvent pick the handler, so the routing exists only once.
+// The user events a view reports, and the one table that says which rule of
+// the form each raises. Every view (a window, the page, the in-memory view)
+// reports a change of any control the user can change; the table decides
+// what follows, so the routing exists only once.
 #pragma once
 
 #include <array>
 
-#include "form/main_form.h"
+#include "form/recorder.h"
 
 namespace mevrolt {
 
@@ -14,13 +15,14 @@ enum class UserEvent { SelectionChange, Click };
 struct EventRoute {
     UserEvent event;
     int control;
-    void (MainForm::*handler)();
+    // The rule, and what it said.
+    Notices (*rule)(Recorder&);
 };
 
 extern const std::array<EventRoute, 14> kEventRoutes;
 
-// Runs the handler of the event; false when the form does not handle it
-// (a camera check box, a camera list, the disk-size list, ...).
-bool RouteUserEvent(MainForm& form, UserEvent event, int control);
+// The route of the event, or null for a change that raises no rule (a
+// camera's list or check box, the disk-size list).
+const EventRoute* RouteOf(UserEvent event, int control);
 
 }  // namespace mevrolt

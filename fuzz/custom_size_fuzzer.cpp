@@ -97,12 +97,12 @@ void CheckThroughForm(const std::wstring& text, const std::optional<double>& rea
     FUZZ_REQUIRE(SameDouble(form.state().settings.customSizeGb, *read));
 
     view.UpdateData(false);
-    const std::wstring shown = view.GetWindowText(ids::kCustomSize);
+    const std::wstring shown = view.Text(ids::kCustomSize);
     FUZZ_REQUIRE(shown == FormatGeneral(*read, kShownPrecision));
     FUZZ_REQUIRE(view.UpdateData(true));
     FUZZ_REQUIRE(FormatGeneral(form.state().settings.customSizeGb, kShownPrecision) == shown);
     view.UpdateData(false);
-    FUZZ_REQUIRE(view.GetWindowText(ids::kCustomSize) == shown);
+    FUZZ_REQUIRE(view.Text(ids::kCustomSize) == shown);
     FUZZ_REQUIRE(view.Messages().empty());
 }
 

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 1: {
                 const int control = kFirstClickable + in.Byte() % kClickRange;
-                if (control == ids::kCalculate) customTexts.insert(view.GetWindowText(ids::kCustomSize));
+                if (control == ids::kCalculate) customTexts.insert(view.Text(ids::kCustomSize));
                 view.Click(control);
                 break;
             }
@@ -84,12 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 3:
-                customTexts.insert(view.GetWindowText(ids::kCustomSize));
+                customTexts.insert(view.Text(ids::kCustomSize));
                 FUZZ_REQUIRE(view.Click(ids::kCalculate));
                 if (view.Messages().empty()) CheckFiguresShowEstimate(view, form.state().estimate);
                 break;
             default:
-                for (const int control : {ids::kVideoGroup, ids::kNtsc, ids::kPal}) view.ShowWindow(control, true);
+                for (const int control : {ids::kVideoGroup, ids::kNtsc, ids::kPal}) view.ShowControl(control, true);
                 break;
         }
         CheckAll(view, customTexts);

@@ -19,7 +19,7 @@
 #include "engine/limit_check.h"
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
-#include "form/control_ids.h"
+#include "form/recorder.h"
 #include "io/input_error.h"
 #include "io/utf8.h"
 #include "session/compact_settings.h"
@@ -33,8 +33,9 @@ using Kind = FitOption::Kind;
 
 // The columns people lower on purpose, in the form's order. Motion is left
 // alone: it describes the scene, not a choice of the installer's.
-constexpr std::array<std::size_t, 4> kLowered = {ids::kResolution, ids::kQuality, ids::kFrameRate, ids::kAudio};
-constexpr std::array<const char*, ids::kColumnCount> kColumnLabels = {"Resolution", "Quality", "Motion", "FPS",
+// The form's columns by position: resolution, quality, motion, frame rate, audio.
+constexpr std::array<std::size_t, 4> kLowered = {0, 1, 3, 4};
+constexpr std::array<const char*, kColumns> kColumnLabels = {"Resolution", "Quality", "Motion", "FPS",
                                                                       "Audio"};
 
 std::int32_t CameraSettings::*CameraMember(std::size_t column) {
@@ -96,8 +97,7 @@ struct Found {
 
 class Search {
 public:
-    Search(const RecorderQuote& r, const QuoteRecorder& asked, FormSession& work, const FormSession& fresh)
-        : r_(r), target_(*r.targetDays), work_(work), fresh_(fresh) {
+    Search(const RecorderQuote& r, const QuoteRecorder& asked) : r_(r), target_(*r.targetDays) {
         base_ = r.state.settings;
         if (r.chosen.soldTB) {
             customText_ = SoldCustomSizeText(*r.chosen.soldTB);
@@ -112,10 +112,10 @@ public:
             if (base_.cameras[i].enabled == 1) recording_.push_back(i);
         }
         // The lists as the model leaves them: what the form offers.
-        work_.ResetTo(fresh_);
-        work_.Apply(asked.settings);
+        FormSession work;
+        work.Apply(asked.settings);
         for (const std::size_t c : kLowered) {
-            columns_.push_back(MakeColumn(c, work_.view().Control(ids::AllList(static_cast<int>(c))).items));
+            columns_.push_back(MakeColumn(c, work.model().Items(ListRef::All(static_cast<int>(c)))));
         }
         for (int k = 1; k <= r.bays; ++k) {
             for (const int tb : kSoldSizesTB) disks_.push_back({k, tb});
@@ -134,7 +134,7 @@ public:
     std::optional<FitOption> Checked(Found found);
 
 private:
-    Column MakeColumn(std::size_t column, const std::vector<std::wstring>& items) const;
+    Column MakeColumn(std::size_t column, items::Texts items) const;
     void TimeSteps();
     std::optional<Outcome> Evaluate(const RecordingSettings& s, double recordingHours) const;
     bool Meets(const RecordingSettings& s, double recordingHours) const {
@@ -160,8 +160,6 @@ private:
 
     const RecorderQuote& r_;
     double target_;
-    FormSession& work_;
-    const FormSession& fresh_;
     RecordingSettings base_;
     std::optional<std::wstring> customText_;
     RecordingEstimate baseEstimate_;
@@ -171,7 +169,7 @@ private:
     std::vector<std::pair<double, int>> times_;  // hours a day, percent: the least change first
 };
 
-Column Search::MakeColumn(std::size_t column, const std::vector<std::wstring>& items) const {
+Column Search::MakeColumn(std::size_t column, items::Texts items) const {
     Column col;
     col.column = column;
     std::vector<double> total;
@@ -405,14 +403,14 @@ std::optional<Found> Search::BestPair() const {
 std::optional<FitOption> Search::Checked(Found found) {
     FitOption o = std::move(found.option);
     o.settingsJson = CompactSettingsDocument(o.settings, found.customText);
-    work_.ResetTo(fresh_);
+    FormSession work;
     try {
-        work_.Apply(ParseSettingsDocument(o.settingsJson));
+        work.Apply(ParseSettingsDocument(o.settingsJson));
     } catch (const InputError&) {
         return std::nullopt;
     }
-    if (!work_.Calculate().computed) return std::nullopt;
-    const RecordingEstimate& e = work_.state().estimate;
+    if (!work.Calculate().computed) return std::nullopt;
+    const RecordingEstimate& e = work.state().estimate;
     o.days = DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, found.recordingHours);
     if (!SameBits(o.days, found.outcome.days) ||
         !SameBits(e.totalBytesPerHour, found.outcome.estimate.totalBytesPerHour)) {
@@ -441,14 +439,7 @@ FitAdvice FitTarget(const RecorderQuote& r, const QuoteRecorder& asked) {
         advice.summary = "T" + target.substr(1) + " is met already: " + now + ".";
         return advice;
     }
-    // One form to take the options, set back to a fresh form's state for
-    // each: starting a form costs more than the whole search.
-    struct Forms {
-        FormSession fresh;
-        FormSession work;
-    };
-    thread_local Forms forms;
-    Search search(r, asked, forms.work, forms.fresh);
+    Search search(r, asked);
     std::vector<Found> found = search.Singles();
     bool pair = false;
     if (found.empty()) {

@@ -12,9 +12,8 @@
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
 #include "engine/rate_tables.h"
-#include "form/control_ids.h"
-#include "form/calculate_command.h"
-#include "form/exchange.h"
+#include "form/form_items.h"
+#include "form/recorder.h"
 #include "io/input_error.h"
 #include "io/utf8.h"
 #include "session/form_session.h"
@@ -32,17 +31,18 @@ std::string DownTime(double value, const char* unit) {
     return std::isfinite(value) ? RoundedDownText(value) + ' ' + unit : std::string("-");
 }
 
-// The custom size typed, CALCULATE pressed, with the settings the form has
-// just accepted: its very checks and figures, without a pull and push of the
-// whole form for each of the sizes.
-SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb, double recordingHours) {
+// The custom size typed and CALCULATE pressed on `form`, a form that has
+// just calculated: its very checks and figures.
+SoldDisk MeasureSoldDisk(Recorder& form, int tb, double recordingHours) {
     const std::wstring size = SoldCustomSizeText(tb);
-    const std::optional<CustomSizeFigures> figures = FiguresForCustomSize(settings, size);
-    if (!figures) {
+    form.Click(Radio::CustomSize);
+    form.TypeCustomSize(size);
+    if (!form.Calculate().computed()) {
         // A size of at least 931 GB is always one the form takes; a form
         // that refuses it has changed beyond what this table assumes.
         throw std::logic_error("the form refused the custom size " + ToUtf8(size));
     }
+    const FormState* figures = &form.state();
     const RecordingEstimate& e = figures->estimate;
     SoldDisk d;
     d.soldTB = tb;
@@ -53,8 +53,8 @@ SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb, double recor
     d.fullRecordDays = e.fullRecordDays;
     d.fullRecordHoursText = DownTime(e.fullRecordHours, "Hour");
     d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
-    d.formFullRecordHoursText = ToUtf8(figures->fullRecordHoursText);
-    d.formFullRecordDaysText = ToUtf8(figures->fullRecordDaysText);
+    d.formFullRecordHoursText = ToUtf8(figures->texts.fullRecordHoursText);
+    d.formFullRecordDaysText = ToUtf8(figures->texts.fullRecordDaysText);
     d.days = DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, recordingHours);
     d.daysText = DownTime(d.days, "Day");
     return d;
@@ -66,7 +66,7 @@ SoldDisk MeasureSoldDisk(const RecordingSettings& settings, int tb, double recor
 // larger capacity reaches it too. Among those, with a price for each of
 // their sizes, the cheapest; else (and on a tie) the least capacity, then
 // the fewest disks.
-void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices) {
+void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, Recorder& form) {
     std::vector<int> capacities;
     for (int k = 1; k <= q.bays; ++k) {
         for (const int tb : kSoldSizesTB) capacities.push_back(k * tb);
@@ -78,7 +78,7 @@ void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices) {
     const auto figures = [&](int tb) -> const SoldDisk& {
         auto found = measured.find(tb);
         if (found == measured.end()) {
-            found = measured.emplace(tb, MeasureSoldDisk(q.state.settings, tb, q.recordingHours)).first;
+            found = measured.emplace(tb, MeasureSoldDisk(form, tb, q.recordingHours)).first;
         }
         return found->second;
     };
@@ -115,23 +115,26 @@ void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices) {
     q.recommended = RecommendedDisks{best.count, best.soldTB, figures(best.count * best.soldTB), best.price};
 }
 
-// The chosen disk as sold: a preset's "N TB" is its row of the disks as
-// sold; a custom size is what the form made of it.
-ChosenDisk Chosen(const RecorderQuote& q, const InMemoryView& view) {
+// The chosen disk as sold: a preset is its row of the disks as sold; a
+// custom size is what the form made of it.
+ChosenDisk Chosen(const RecorderQuote& q) {
     ChosenDisk c;
     const RecordingEstimate& e = q.estimate();
     if (q.state.settings.hddSizeMode == 0) {
-        const std::string item = Selected(view, ids::kPresetList);  // "2 TB"
-        const std::optional<double> tb = ParseLeadingDecimal(FromUtf8(item));
+        const std::int32_t preset = q.state.settings.hddPreset;
+        if (preset < 0 || preset >= static_cast<std::int32_t>(items::kDiskPresets.size())) {
+            throw std::logic_error("no preset is chosen");
+        }
+        const int tb = items::kDiskPresetTerabytes[static_cast<std::size_t>(preset)];
         for (const SoldDisk& d : q.disksAsSold) {
-            if (tb && d.soldTB == *tb && item.ends_with(" TB")) {
+            if (d.soldTB == tb) {
                 c.soldTB = d.soldTB;
-                c.text = item;
+                c.text = ToUtf8(items::kDiskPresets[static_cast<std::size_t>(preset)]);
                 c.fullRecordDays = d.fullRecordDays;
                 c.days = d.days;
             }
         }
-        if (!c.soldTB) throw std::logic_error("the preset " + item + " is no disk as sold");
+        if (!c.soldTB) throw std::logic_error("the preset of " + std::to_string(tb) + " TB is no disk as sold");
     } else {
         c.customGB = q.state.settings.customSizeGb;
         c.text = "custom " + ToUtf8(q.state.texts.hddSizeText) + " as the recorder counts it";
@@ -165,10 +168,11 @@ bool SameRecording(const RecorderQuote& a, const RecorderQuote& b) {
     return a.computed() && a.recordingHours == b.recordingHours && one == other;
 }
 
-// `session` is a fresh form's; `earlier`, recorders of the same quote computed before.
-RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std::optional<double> projectTarget,
+// `earlier`, recorders of the same quote computed before.
+RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> projectTarget,
                        const std::optional<PriceTable>& prices, const std::string& place,
                        const std::vector<RecorderQuote>& earlier) {
+    FormSession session;
     RecorderQuote q;
     q.name = recorder.name;
     q.hoursPerDay = recorder.hoursPerDay;
@@ -186,44 +190,46 @@ RecorderQuote QuoteOne(FormSession& session, const QuoteRecorder& recorder, std:
     }
     q.outcome = session.Calculate();
     q.state = session.state();
-    q.model = Selected(session.view(), ids::kModelList);
-    q.cameras = ShownCameraRows(session.view());
+    q.model = Selected(session.model(), ListRef::ModelList());
+    q.cameras = ShownCameraRows(session.model());
     NameCameras(q, recorder.cameraNames);
     if (!q.computed()) return q;
 
     const RecordingEstimate& e = q.estimate();
     for (const CameraRow& row : q.cameras) {
-        q.camerasRecording += row.record == "on";
+        q.camerasRecording += q.state.settings.cameras[static_cast<std::size_t>(row.camera - 1)].enabled == 1;
         q.cameraMegabitsPerSecond.push_back(MegabitsPerSecond(e.bytesPerHour[static_cast<std::size_t>(row.camera - 1)]));
     }
     q.megabitsPerSecond = MegabitsPerSecond(e.totalBytesPerHour);
     q.bytesPerRecordingDay =
         q.recordingHours == kMaxHoursPerDay ? e.totalBytesPerDay : e.totalBytesPerHour * q.recordingHours;
-    q.reportText = ReportText(session.view());
+    q.reportText = ReportText(session.model());
     for (const SummaryLine& line : kSummaryLines) {
         std::string label = line.label;
         if (label.ends_with(" :")) label.resize(label.size() - 2);
-        q.summary.emplace_back(std::move(label), Shown(session.view(), line.control));
+        q.summary.emplace_back(std::move(label), Shown(session.model(), line.text));
     }
     if (q.hoursPerDay < kMaxHoursPerDay) {
         q.daysAtSchedule = e.fullRecordHours / q.hoursPerDay;
         q.daysAtScheduleText = DownTime(*q.daysAtSchedule, "Day");
     }
     // As a user goes on from there: custom size, the disk's size, CALCULATE.
+    // The form goes on from its CALCULATE with other sizes typed.
+    Recorder form = session.model();
     const auto alike = std::find_if(earlier.begin(), earlier.end(), [&](const RecorderQuote& r) { return SameRecording(r, q); });
     if (alike != earlier.end()) {
         q.disksAsSold = alike->disksAsSold;
     } else {
         q.disksAsSold.reserve(std::size(kSoldSizesTB));
-        for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(MeasureSoldDisk(q.state.settings, tb, q.recordingHours));
+        for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(MeasureSoldDisk(form, tb, q.recordingHours));
     }
-    q.chosen = Chosen(q, session.view());
+    q.chosen = Chosen(q);
     if (q.targetDays) {
         q.diskForTarget = DiskNeededForDays(e, *q.targetDays);
         q.diskForTargetSoldTB = q.bytesPerRecordingDay * *q.targetDays / kBytesPerSoldTB;
         if (!q.nothingRecords()) {
             q.meetsTarget = q.chosen.days >= *q.targetDays;
-            Recommend(q, prices);
+            Recommend(q, prices, form);
         }
     }
     return q;
@@ -326,18 +332,18 @@ std::string RoundedText(double value, bool up) {
 std::string RoundedDownText(double value) { return RoundedText(value, false); }
 std::string RoundedUpText(double value) { return RoundedText(value, true); }
 
-std::string MessageMeaning(const std::wstring& message) {
-    if (message == kNumberRequest) {
-        return std::string("Please enter a number: the custom size must be ") + kCustomSizeAllowed + ".";
+std::string MessageMeaning(const CalculationOutcome& outcome) {
+    switch (outcome.kind) {
+        case CalculateKind::NotANumber:
+            return std::string("Please enter a number: the custom size must be ") + kCustomSizeAllowed + ".";
+        case CalculateKind::SizeHoldsNothing:
+            return std::string("The custom size holds nothing: it must be ") + kCustomSizeAllowed + ".";
+        case CalculateKind::LimitRefused:
+            return "The cameras ask more than this model can record: record fewer cameras, frames a second or a "
+                   "lower resolution.";
+        case CalculateKind::Figures: break;
     }
-    if (message.starts_with(L"The custom HDD size")) {
-        return std::string("The custom size holds nothing: it must be ") + kCustomSizeAllowed + ".";
-    }
-    if (message.starts_with(L"It exceeded the maximum recording performance")) {
-        return "The cameras ask more than this model can record: record fewer cameras, frames a second or a "
-               "lower resolution.";
-    }
-    return OneLine(message);
+    return outcome.messages.empty() ? std::string() : OneLine(outcome.messages.back());
 }
 
 std::string OneLine(const std::wstring& message) {
@@ -377,11 +383,6 @@ const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const
 }  // namespace
 
 Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
-    struct Forms {
-        FormSession fresh;
-        FormSession work;
-    };
-    std::optional<Forms> forms;
     Quote quote;
     quote.recorders.reserve(document.recorders.size());
     for (std::size_t i = 0; i < document.recorders.size(); ++i) {
@@ -398,13 +399,8 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
             NameCameras(quote.recorders.back(), recorder.cameraNames);
             continue;
         }
-        // One form for every recorder, set back to a fresh form's state
-        // before each: starting a form fills every list, which costs more
-        // than all the calculations of a recorder together.
-        if (!forms) forms.emplace();
-        forms->work.ResetTo(forms->fresh);
         quote.recorders.push_back(
-            QuoteOne(forms->work, recorder, document.targetDays, document.prices, "recorders[" + std::to_string(i) + "]",
+            QuoteOne(recorder, document.targetDays, document.prices, "recorders[" + std::to_string(i) + "]",
                      quote.recorders));
     }
     quote.totals = AddUp(quote.recorders, document.prices);

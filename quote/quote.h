@@ -221,6 +221,6 @@ inline constexpr const char* kCustomSizeAllowed = "a size in GB greater than 0, 
 std::string OneLine(const std::wstring& message);
 // What the form's message means, in English words of what to change: the
 // platform's Korean number request is "Please enter a number.".
-std::string MessageMeaning(const std::wstring& message);
+std::string MessageMeaning(const CalculationOutcome& outcome);
 
 }  // namespace mevrolt::session

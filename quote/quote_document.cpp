@@ -170,9 +170,7 @@ double WrittenTarget(double days) {
 // on exactly the positions it holds: the compact document of them, once the
 // form has shown that it offers them.
 std::string InTodaysMeaning(const SettingsDocument& old, const std::string& where) {
-    thread_local FormSession fresh;
-    thread_local FormSession work;
-    work.ResetTo(fresh);
+    FormSession work;
     try {
         work.Apply(old);
     } catch (const InputError& e) {

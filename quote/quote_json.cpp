@@ -156,9 +156,9 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<
         out.String(OneLine(r.outcome.messages.back()));
     }
     if (!r.computed()) {
-        out.Key("messageMeaning").String(MessageMeaning(r.outcome.messages.back()));
+        out.Key("messageMeaning").String(MessageMeaning(r.outcome));
         // The one message of the form in another language, read in its own voice.
-        if (!full && r.outcome.messages.back() == kNumberRequest) out.Key("messageLang").String("ko");
+        if (!full && r.outcome.kind == CalculateKind::NotANumber) out.Key("messageLang").String("ko");
     }
     if (r.targetDays) {
         out.Key("targetDaysText").String(DaysText(*r.targetDays));

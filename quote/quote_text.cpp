@@ -72,7 +72,7 @@ void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index
     if (!r.computed()) {
         out += "Model: " + r.model + "\n";
         out += "Not calculated; the form says: " + OneLine(r.outcome.messages.back()) + "\n";
-        out += "In English: " + MessageMeaning(r.outcome.messages.back()) + "\n";
+        out += "In English: " + MessageMeaning(r.outcome) + "\n";
         return;
     }
     out += r.reportText;

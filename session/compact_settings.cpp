@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "form/control_ids.h"
 #include "session/form_session.h"
 #include "io/json_writer.h"
 #include "session/settings_fields.h"
@@ -12,7 +11,7 @@
 namespace mevrolt::session {
 namespace {
 
-using AllRow = std::array<std::int32_t, ids::kColumnCount>;
+using AllRow = std::array<std::int32_t, kColumns>;
 
 AllRow AllRowOf(const RecordingSettings& s) {
     return {s.allResolution, s.allQuality, s.allMotion, s.allFrameRate, s.allAudio};
@@ -28,7 +27,7 @@ public:
     struct Steps {
         std::optional<std::int32_t> model;
         std::optional<std::int32_t> channelMode;
-        std::array<std::optional<std::int32_t>, ids::kColumnCount> all;
+        std::array<std::optional<std::int32_t>, kColumns> all;
     };
 
     const Steps& StepsFor(const RecordingSettings& s) {
@@ -37,24 +36,24 @@ public:
             return steps_;
         }
         steps_ = {};
-        work_.ResetTo(fresh_);
+        FormSession work;
         if (s.model != RecordingSettings{}.model) {
             steps_.model = s.model;
-            work_.ChooseModel(s.model, "model");
+            work.ChooseModel(s.model, "model");
         }
-        const RecordingSettings afterModel = work_.ShownSettings();
+        const RecordingSettings afterModel = work.ShownSettings();
         if (s.channelMode != afterModel.channelMode) {
             steps_.channelMode = s.channelMode;
-            work_.ChooseChannelMode(s.channelMode, "channelMode");
+            work.ChooseChannelMode(s.channelMode, "channelMode");
         }
         const AllRow wanted = AllRowOf(s);
         const AllRow left = AllRowOf(afterModel);
         for (std::size_t c = 0; c < wanted.size(); ++c) {
             if (wanted[c] == left[c]) continue;
             steps_.all[c] = wanted[c];
-            work_.ChooseItem(ids::AllList(static_cast<int>(c)), wanted[c], kAllKeys[c]);
+            work.ChooseItem(ListRef::All(static_cast<int>(c)), wanted[c], kAllKeys[c]);
         }
-        after_ = work_.ShownSettings();
+        after_ = work.ShownSettings();
         asked_ = s;
         known_ = true;
         return steps_;
@@ -64,8 +63,6 @@ public:
     const RecordingSettings& After() const { return after_; }
 
 private:
-    FormSession fresh_;
-    FormSession work_;
     bool known_ = false;
     RecordingSettings asked_;
     Steps steps_;

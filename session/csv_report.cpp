@@ -19,7 +19,7 @@ namespace {
 // What a record is made from: one camera row and the whole report.
 struct Record {
     const CameraRow& row;
-    const InMemoryView& view;
+    const Recorder& form;
     const RecordingEstimate& estimate;
     double days;
     DiskNeed need;
@@ -47,15 +47,15 @@ constexpr std::array<Column, 23> kReportColumns = {{
     {"gb_per_day_text", [](const Record& r) { return r.row.dayText; }},
     {"mb_per_hour", [](const Record& r) { return Plain(InMegabytes(r.estimate.bytesPerHour[Camera(r)])); }},
     {"gb_per_day", [](const Record& r) { return Plain(InGigabytes(r.estimate.bytesPerDay[Camera(r)])); }},
-    {"model", [](const Record& r) { return Selected(r.view, ids::kModelList); }},
-    {"total_mb_per_hour_text", [](const Record& r) { return Shown(r.view, ids::kTotalHourText); }},
-    {"total_gb_per_day_text", [](const Record& r) { return Shown(r.view, ids::kTotalDayText); }},
+    {"model", [](const Record& r) { return Selected(r.form, ListRef::ModelList()); }},
+    {"total_mb_per_hour_text", [](const Record& r) { return Shown(r.form, &ReportTexts::totalHourText); }},
+    {"total_gb_per_day_text", [](const Record& r) { return Shown(r.form, &ReportTexts::totalDayText); }},
     {"total_mb_per_hour", [](const Record& r) { return Plain(InMegabytes(r.estimate.totalBytesPerHour)); }},
     {"total_gb_per_day", [](const Record& r) { return Plain(InGigabytes(r.estimate.totalBytesPerDay)); }},
-    {"hdd_size_text", [](const Record& r) { return Shown(r.view, ids::kHddSizeText); }},
+    {"hdd_size_text", [](const Record& r) { return Shown(r.form, &ReportTexts::hddSizeText); }},
     {"hdd_size_gb", [](const Record& r) { return Plain(InGigabytes(r.estimate.hddCapacityBytes)); }},
-    {"full_record_hours_text", [](const Record& r) { return Shown(r.view, ids::kFullRecordHoursText); }},
-    {"full_record_days_text", [](const Record& r) { return Shown(r.view, ids::kFullRecordDaysText); }},
+    {"full_record_hours_text", [](const Record& r) { return Shown(r.form, &ReportTexts::fullRecordHoursText); }},
+    {"full_record_days_text", [](const Record& r) { return Shown(r.form, &ReportTexts::fullRecordDaysText); }},
     {"full_record_hours", [](const Record& r) { return Plain(r.estimate.fullRecordHours); }},
     {"full_record_days", [](const Record& r) { return Plain(r.estimate.fullRecordDays); }},
 }};
@@ -71,7 +71,7 @@ constexpr std::array<Column, 5> kDiskNeedColumns = {{
 
 }  // namespace
 
-void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstimate& estimate,
+void PrintCsv(std::ostream& out, const Recorder& form, const RecordingEstimate& estimate,
               std::optional<double> days) {
     std::vector<Column> columns(kReportColumns.begin(), kReportColumns.end());
     if (days) columns.insert(columns.end(), kDiskNeedColumns.begin(), kDiskNeedColumns.end());
@@ -81,8 +81,8 @@ void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstima
     PrintCsvRecord(out, fields);
 
     const DiskNeed need = days ? DiskNeededForDays(estimate, *days) : DiskNeed{};
-    for (const CameraRow& row : ShownCameraRows(view)) {
-        const Record record{row, view, estimate, days.value_or(0.0), need};
+    for (const CameraRow& row : ShownCameraRows(form)) {
+        const Record record{row, form, estimate, days.value_or(0.0), need};
         fields.clear();
         for (const Column& column : columns) fields.push_back(column.cell(record));
         PrintCsvRecord(out, fields);

@@ -18,11 +18,11 @@
 #include <ostream>
 
 #include "engine/recording_settings.h"
-#include "form/memory_view.h"
+#include "form/recorder.h"
 
 namespace mevrolt::session {
 
-void PrintCsv(std::ostream& out, const InMemoryView& view, const RecordingEstimate& estimate,
+void PrintCsv(std::ostream& out, const Recorder& form, const RecordingEstimate& estimate,
               std::optional<double> days);
 
 }  // namespace mevrolt::session

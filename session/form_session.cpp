@@ -1,15 +1,9 @@
 #include "session/form_session.h"
 
 #include <array>
-#include <cmath>
-#include <span>
 #include <vector>
 
-#include "engine/limit_check.h"
 #include "engine/number_text.h"
-#include "engine/rate_tables.h"
-#include "form/control_ids.h"
-#include "form/exchange.h"
 #include "io/input_error.h"
 #include "io/utf8.h"
 #include "session/settings_fields.h"
@@ -19,6 +13,12 @@ namespace {
 
 constexpr int kCustomMode = 1;
 
+constexpr std::array<Radio, 3> kChannelRadios = {Radio::Ch4, Radio::Ch8, Radio::Ch16};
+constexpr std::array<Radio, 2> kStandardRadios = {Radio::Ntsc, Radio::Pal};
+constexpr std::array<Radio, 2> kDiskRadios = {Radio::PresetSize, Radio::CustomSize};
+// The buttons' captions, as the window shows them.
+constexpr std::array<const char*, 5> kRadioCaptions = {"4CH", "8CH", "16CH", "NTSC", "PAL"};
+
 std::string Quoted(std::wstring_view text) {
     std::string quoted = "\"";
     quoted += ToUtf8(text);
@@ -27,11 +27,11 @@ std::string Quoted(std::wstring_view text) {
 }
 
 // "8CH or 16CH", "4CH": the captions of the usable buttons of a group.
-std::string Offered(const InMemoryView& view, std::span<const int> buttons) {
+template <std::size_t N>
+std::string Offered(const Recorder& model, const std::array<Radio, N>& buttons) {
     std::vector<std::string> names;
-    for (const int button : buttons) {
-        const ControlState& c = view.Control(button);
-        if (c.visible && c.enabled) names.push_back(ToUtf8(c.text));
+    for (const Radio button : buttons) {
+        if (model.Usable(button)) names.emplace_back(kRadioCaptions[static_cast<std::size_t>(button)]);
     }
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -40,120 +40,73 @@ std::string Offered(const InMemoryView& view, std::span<const int> buttons) {
     return out.empty() ? "nothing" : out;
 }
 
-// The part of the model's item after its colon: "Travik16".
-std::string ModelName(const InMemoryView& view) {
-    const int model = view.GetCurSel(ids::kModelList);
-    if (model < 0) return "this model";
-    const std::wstring item = view.GetLBText(ids::kModelList, model);
-    const auto colon = item.find(L": ");
-    return ToUtf8(colon == std::wstring::npos ? item : item.substr(colon + 2));
+std::string ModelName(const Recorder& model) {
+    const std::wstring_view name = model.ModelName();
+    return name.empty() ? "this model" : ToUtf8(name);
 }
 
-int CheckedPosition(const InMemoryView& view, std::span<const int> radios) {
-    for (std::size_t k = 0; k < radios.size(); ++k) {
-        if (view.GetCheck(radios[k]) == 1) return static_cast<int>(k);
-    }
-    return -1;
-}
-
-bool IsLimitMessage(std::wstring_view text, std::int32_t& index) {
-    for (std::size_t k = 0; k < LimitMessages.size(); ++k) {
-        if (!LimitMessages[k].empty() && LimitMessages[k] == text) {
-            index = static_cast<std::int32_t>(k);
-            return true;
-        }
-    }
-    return false;
-}
+std::string Asked(const std::string& key, std::int32_t value) { return key + " " + std::to_string(value); }
 
 }  // namespace
 
-FormSession::FormSession() : ownView_(std::make_unique<InMemoryView>()), view_(*ownView_) { Start(); }
-
-FormSession::FormSession(InMemoryView& view) : view_(view) { Start(); }
-
-void FormSession::Start() {
-    form_ = std::make_unique<MainForm>(view_);
-    view_.Connect(*form_);
-    form_->Start();
-}
-
-void FormSession::ResetTo(const FormSession& fresh) {
-    view_.AssignState(fresh.view_);
-    form_->state() = fresh.state();
-}
-
-std::string FormSession::ItemNames(int list) const {
+std::string FormSession::ItemNames(ListRef list) const {
     std::string out;
-    for (const std::wstring& item : view_.Control(list).items) {
+    for (const std::wstring_view item : model_.Items(list)) {
         if (!out.empty()) out += ", ";
         out += Quoted(item);
     }
     return out;
 }
 
-int FormSession::ShownCameras() const {
-    const int mode = CheckedPosition(view_, ids::kChannelRadios);
-    return mode < 0 ? 0 : CameraCountForChannelMode(mode);
-}
-
 void FormSession::ChooseModel(int position, const std::string& asked) {
-    ChooseItem(ids::kModelList, position, asked);
+    ChooseItem(ListRef::ModelList(), position, asked);
 }
 
 void FormSession::ChooseChannelMode(int mode, const std::string& asked) {
-    const bool known = mode >= 0 && mode < static_cast<int>(ids::kChannelRadios.size());
-    if (known && CheckedPosition(view_, ids::kChannelRadios) == mode) return;
-    if (!known || !view_.Click(ids::kChannelRadios[static_cast<std::size_t>(mode)])) {
-        throw InputError(asked + ": " + ModelName(view_) + " offers " + Offered(view_, ids::kChannelRadios));
+    const bool known = mode >= 0 && mode < static_cast<int>(kChannelRadios.size());
+    if (known && model_.Checked(RadioGroup::Channels) == mode) return;
+    if (!known || !model_.Click(kChannelRadios[static_cast<std::size_t>(mode)])) {
+        throw InputError(asked + ": " + ModelName(model_) + " offers " + Offered(model_, kChannelRadios));
     }
 }
 
-void FormSession::ChooseItem(int list, int position, const std::string& asked) {
-    const ControlState& c = view_.Control(list);
-    const bool held = position >= 0 && position < static_cast<int>(c.items.size());
-    if (held && c.selection == position) return;
-    if (held && !c.visible) {
-        view_.SetCurSel(list, position);  // a hidden row keeps what it is given
+void FormSession::ChooseItem(ListRef list, int position, const std::string& asked) {
+    const int count = static_cast<int>(model_.Items(list).size());
+    const bool held = position >= 0 && position < count;
+    if (held && model_.Selected(list) == position) return;
+    if (!held) {
+        throw InputError(asked + ": allowed: 0 to " + std::to_string(count - 1) + " (" + ItemNames(list) + ")");
+    }
+    if (list.kind == ListRef::Kind::Column && list.row > 0 && !model_.CameraUsable(list.row - 1)) {
+        model_.PlaceHidden(list, position);  // a hidden row keeps what it is given
         return;
     }
-    if (!held) {
-        throw InputError(asked + ": allowed: 0 to " + std::to_string(static_cast<int>(c.items.size()) - 1) + " (" +
-                         ItemNames(list) + ")");
-    }
-    if (!view_.ChooseItem(list, position)) {
+    if (!model_.Choose(list, position)) {
         throw InputError(asked + ": the form does not let this list be changed now");
     }
 }
 
 void FormSession::SetRecording(int camera, bool records, const std::string& asked) {
-    const int check = ids::CameraCheck(camera);
-    if ((view_.GetCheck(check) == 1) == records) return;
-    if (!view_.Control(check).visible) {
-        view_.SetCheck(check, records ? 1 : 0);
-    } else if (!view_.Click(check)) {
+    if ((model_.shown().cameraCheck[static_cast<std::size_t>(camera)] == 1) == records) return;
+    if (!model_.CameraUsable(camera)) {
+        model_.PlaceHiddenCheck(camera, records ? 1 : 0);  // a hidden row keeps what it is given
+    } else if (!model_.ClickCamera(camera)) {
         throw InputError(asked + ": the form does not let this camera be switched now");
     }
 }
 
 void FormSession::ChooseDiskMode(int mode, const std::string& asked) {
-    const bool known = mode >= 0 && mode < static_cast<int>(ids::kDiskRadios.size());
-    if (known && CheckedPosition(view_, ids::kDiskRadios) == mode) return;
-    if (!known || !view_.Click(ids::kDiskRadios[static_cast<std::size_t>(mode)])) {
+    const bool known = mode >= 0 && mode < static_cast<int>(kDiskRadios.size());
+    if (known && model_.Checked(RadioGroup::DiskSize) == mode) return;
+    if (!known || !model_.Click(kDiskRadios[static_cast<std::size_t>(mode)])) {
         throw InputError(asked + ": allowed: 0 (preset size) or 1 (custom size)");
     }
 }
 
 void FormSession::TypeCustomSize(std::wstring_view text) {
     ChooseDiskMode(kCustomMode, "hddSizeMode 1");
-    view_.Type(ids::kCustomSize, text);
+    model_.TypeCustomSize(text);
 }
-
-namespace {
-
-std::string Asked(const std::string& key, std::int32_t value) { return key + " " + std::to_string(value); }
-
-}  // namespace
 
 void FormSession::Apply(const SettingsDocument& document) {
     const RecordingSettings& s = document.settings;
@@ -163,27 +116,27 @@ void FormSession::Apply(const SettingsDocument& document) {
     if (given.head[kChannelModeKey]) ChooseChannelMode(s.channelMode, Asked("channelMode", s.channelMode));
     // Checked, never clicked: the radios are hidden, and a click on NTSC
     // would empty every frame-rate list.
-    if (given.head[kVideoStandardKey] && s.videoStandard != CheckedPosition(view_, ids::kStandardRadios)) {
+    if (given.head[kVideoStandardKey] && s.videoStandard != model_.Checked(RadioGroup::Standard)) {
         throw InputError(Asked("videoStandard", s.videoStandard) + ": the form offers " +
-                         Offered(view_, ids::kStandardRadios) + "; it records NTSC (0)");
+                         Offered(model_, kStandardRadios) + "; it records NTSC (0)");
     }
 
-    const std::array<std::int32_t, ids::kColumnCount> all = {s.allResolution, s.allQuality, s.allMotion,
-                                                             s.allFrameRate, s.allAudio};
+    const std::array<std::int32_t, kColumns> all = {s.allResolution, s.allQuality, s.allMotion, s.allFrameRate,
+                                                    s.allAudio};
     for (std::size_t c = 0; c < all.size(); ++c) {
         if (!given.head[kFirstAllKey + c]) continue;
-        ChooseItem(ids::AllList(static_cast<int>(c)), all[c], Asked(kAllKeys[c], all[c]));
+        ChooseItem(ListRef::All(static_cast<int>(c)), all[c], Asked(kAllKeys[c], all[c]));
     }
 
     for (std::size_t i = 0; i < s.cameras.size(); ++i) {
         const CameraSettings& cam = s.cameras[i];
         const auto& keys = given.cameras[i];
         const std::string prefix = "cameras[" + std::to_string(i) + "].";
-        const std::array<std::int32_t, ids::kColumnCount> columns = {cam.resolution, cam.quality, cam.motion,
-                                                                     cam.frameRate, cam.audio};
+        const std::array<std::int32_t, kColumns> columns = {cam.resolution, cam.quality, cam.motion, cam.frameRate,
+                                                            cam.audio};
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (!keys[kFirstCameraColumnKey + c]) continue;
-            ChooseItem(ids::CameraList(static_cast<int>(c), static_cast<int>(i)), columns[c],
+            ChooseItem(ListRef::Camera(static_cast<int>(c), static_cast<int>(i)), columns[c],
                        Asked(prefix + kCameraColumnKeys[c], columns[c]));
         }
         if (!keys[kCameraEnabledKey]) continue;
@@ -200,9 +153,9 @@ void FormSession::Apply(const SettingsDocument& document) {
     if (modeGiven && s.hddSizeMode != 0 && s.hddSizeMode != kCustomMode) {
         ChooseDiskMode(s.hddSizeMode, Asked("hddSizeMode", s.hddSizeMode));
     }
-    if (given.tail[kHddPresetKey] && s.hddPreset != view_.GetCurSel(ids::kPresetList)) {
+    if (given.tail[kHddPresetKey] && s.hddPreset != model_.Selected(ListRef::PresetList())) {
         ChooseDiskMode(0, "hddSizeMode 0");
-        ChooseItem(ids::kPresetList, s.hddPreset, Asked("hddPreset", s.hddPreset));
+        ChooseItem(ListRef::PresetList(), s.hddPreset, Asked("hddPreset", s.hddPreset));
     }
     if (document.customText) {
         TypeCustomSize(*document.customText);
@@ -213,27 +166,13 @@ void FormSession::Apply(const SettingsDocument& document) {
     if (modeGiven) ChooseDiskMode(s.hddSizeMode, Asked("hddSizeMode", s.hddSizeMode));
 }
 
-RecordingSettings FormSession::ShownSettings() {
-    FormState scratch;
-    view_.BindState(scratch);
-    view_.UpdateData(true);
-    view_.BindState(form_->state());
-    return scratch.settings;
-}
-
 CalculationOutcome FormSession::Calculate() {
-    view_.ClearMessages();
-    view_.Click(ids::kCalculate);
+    const CalculateResult result = model_.Calculate();
     CalculationOutcome outcome;
-    for (const ShownMessage& m : view_.Messages()) {
-        outcome.messages.push_back(m.text);
-        IsLimitMessage(m.text, outcome.limitResult);
-    }
-    // In custom mode any message ends the command before figures are shown
-    // (the number request, a size that holds nothing); in preset mode the
-    // number request for the unused field is shown and the figures follow.
-    const bool custom = view_.GetCheck(ids::kCustomRadio) == 1;
-    outcome.computed = outcome.limitResult == -1 && !(custom && !outcome.messages.empty());
+    outcome.kind = result.kind;
+    outcome.limitResult = result.limit;
+    outcome.computed = result.computed();
+    for (const Notice& notice : result.notices) outcome.messages.emplace_back(notice.text);
     return outcome;
 }
 

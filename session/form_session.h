@@ -1,14 +1,13 @@
-// The form of the window, run without one: the in-memory view and the main
-// form, set as a user sets them, so that mevrolt-calc, the page and a quote
-// give exactly the figures and texts the window gives.
+// The recorder's form, set as a user sets it: each step a user takes, with
+// the refusal a user meets where the form does not offer it, so that
+// mevrolt-calc, the page and a quote give exactly the figures and texts the
+// window gives.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "form/main_form.h"
-#include "form/memory_view.h"
+#include "form/recorder.h"
 #include "session/result_document.h"
 #include "session/settings_document.h"
 
@@ -16,21 +15,15 @@ namespace mevrolt::session {
 
 class FormSession {
 public:
-    FormSession();
-    // Drives a view the caller owns (the page's, which shows every change);
-    // the view must outlive the session.
-    explicit FormSession(InMemoryView& view);
-
-    // Returns the session to the state of `fresh`, a session no step has
-    // touched yet: as a new session, at a fraction of the cost of one.
-    void ResetTo(const FormSession& fresh);
+    // A fresh form, as the window opens it. Cheap to make and to copy.
+    FormSession() = default;
 
     // The steps a user takes. Each refuses what the form does not offer at
     // that point with an InputError that begins with `asked` (the key or
     // flag and its value) and says what is offered instead.
     void ChooseModel(int position, const std::string& asked);
     void ChooseChannelMode(int mode, const std::string& asked);
-    void ChooseItem(int list, int position, const std::string& asked);
+    void ChooseItem(ListRef list, int position, const std::string& asked);
     void SetRecording(int camera, bool records, const std::string& asked);
     void ChooseDiskMode(int mode, const std::string& asked);
     void TypeCustomSize(std::wstring_view text);
@@ -45,29 +38,23 @@ public:
     void Apply(const SettingsDocument& document);
 
     // The choices the controls show now, read as CALCULATE reads them, with
-    // the session's own state left as it was. A custom size that is no
-    // number is met as CALCULATE meets it (the number request), and the
-    // size read is then a fresh form's.
-    RecordingSettings ShownSettings();
+    // the form's own record left as it was. A custom size that is no number
+    // leaves a fresh form's size.
+    RecordingSettings ShownSettings() const { return model_.ReadSettings(); }
 
-    // Clicks "CALCULATE" and reports what the form showed.
+    // Presses "CALCULATE" and reports what the form showed.
     CalculationOutcome Calculate();
 
     // The camera rows the chosen channel count shows.
-    int ShownCameras() const;
+    int ShownCameras() const { return model_.ShownCameras(); }
     // The list's items as a quoted, comma-separated list, for messages.
-    std::string ItemNames(int list) const;
+    std::string ItemNames(ListRef list) const;
 
-    const FormState& state() const { return form_->state(); }
-    const InMemoryView& view() const { return view_; }
-    MainForm& form() { return *form_; }
+    const FormState& state() const { return model_.state(); }
+    const Recorder& model() const { return model_; }
 
 private:
-    void Start();
-
-    std::unique_ptr<InMemoryView> ownView_;
-    InMemoryView& view_;
-    std::unique_ptr<MainForm> form_;
+    Recorder model_;
 };
 
 }  // namespace mevrolt::session

@@ -4,26 +4,28 @@
 
 namespace mevrolt::session {
 
-std::string Shown(const InMemoryView& view, int control) { return ToUtf8(view.GetWindowText(control)); }
+std::string Shown(const Recorder& form, std::wstring ReportTexts::*text) { return ToUtf8(form.shown().texts.*text); }
 
-std::string Selected(const InMemoryView& view, int list) {
-    const int position = view.GetCurSel(list);
-    return position < 0 ? "-" : ToUtf8(view.GetLBText(list, position));
+std::string Selected(const Recorder& form, ListRef list) {
+    const int position = form.Selected(list);
+    return position < 0 ? "-" : ToUtf8(form.Items(list)[static_cast<std::size_t>(position)]);
 }
 
-std::vector<CameraRow> ShownCameraRows(const InMemoryView& view) {
+std::vector<CameraRow> ShownCameraRows(const Recorder& form) {
+    const ShownForm& shown = form.shown();
     std::vector<CameraRow> rows;
     for (int camera = 0; camera < kCameraCount; ++camera) {
-        if (!view.Control(ids::CameraCheck(camera)).visible) continue;  // rows beyond the channel count
+        const auto i = static_cast<std::size_t>(camera);
+        if (!shown.rowShown[i]) continue;  // rows beyond the channel count
         CameraRow row;
         row.camera = camera + 1;
-        row.name = Shown(view, ids::CameraCheck(camera));
-        row.record = view.GetCheck(ids::CameraCheck(camera)) == 1 ? "on" : "off";
-        for (int c = 0; c < ids::kColumnCount; ++c) {
-            row.columns[static_cast<std::size_t>(c)] = Selected(view, ids::CameraList(c, camera));
+        row.name = ToUtf8(items::CameraCaption(camera));
+        row.record = shown.cameraCheck[i] == 1 ? "on" : "off";
+        for (int c = 0; c < kColumns; ++c) {
+            row.columns[static_cast<std::size_t>(c)] = Selected(form, ListRef::Camera(c, camera));
         }
-        row.hourText = Shown(view, ids::HourText(camera));
-        row.dayText = Shown(view, ids::DayText(camera));
+        row.hourText = ToUtf8(shown.texts.hourTexts[i]);
+        row.dayText = ToUtf8(shown.texts.dayTexts[i]);
         rows.push_back(std::move(row));
     }
     return rows;

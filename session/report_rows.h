@@ -1,13 +1,12 @@
-// The report as the window shows it, read back from the form's controls as
-// a user reads the window: the rows and lines every output format prints.
+// The report as the window shows it, taken from the recorder's form as
+// shown: the rows and lines every output format prints.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "form/control_ids.h"
-#include "form/memory_view.h"
+#include "form/recorder.h"
 
 namespace mevrolt::session {
 
@@ -16,29 +15,29 @@ struct CameraRow {
     int camera = 0;    // 1 .. 16
     std::string name;  // the check box's text, "CAM 01"
     std::string record;  // "on" or "off"
-    std::array<std::string, ids::kColumnCount> columns;  // the selected items, "-" for none
+    std::array<std::string, kColumns> columns;  // the selected items, "-" for none
     std::string hourText;
     std::string dayText;
 };
 
-std::vector<CameraRow> ShownCameraRows(const InMemoryView& view);
+std::vector<CameraRow> ShownCameraRows(const Recorder& form);
 
 // The selected item of a list, "-" when none is selected.
-std::string Selected(const InMemoryView& view, int list);
-// The text a control shows.
-std::string Shown(const InMemoryView& view, int control);
+std::string Selected(const Recorder& form, ListRef list);
+// A result text as the form shows it.
+std::string Shown(const Recorder& form, std::wstring ReportTexts::*text);
 
 // The lines of the Total Report, with the window's labels.
 struct SummaryLine {
     const char* label;
-    int control;
+    std::wstring ReportTexts::*text;
 };
 inline constexpr std::array<SummaryLine, 5> kSummaryLines = {{
-    {"Total Data/Hour(MB) :", ids::kTotalHourText},
-    {"Total Data/Day(GB) :", ids::kTotalDayText},
-    {"HDD Size :", ids::kHddSizeText},
-    {"HDD Full record time(Hour) :", ids::kFullRecordHoursText},
-    {"HDD Full record time(Day) :", ids::kFullRecordDaysText},
+    {"Total Data/Hour(MB) :", &ReportTexts::totalHourText},
+    {"Total Data/Day(GB) :", &ReportTexts::totalDayText},
+    {"HDD Size :", &ReportTexts::hddSizeText},
+    {"HDD Full record time(Hour) :", &ReportTexts::fullRecordHoursText},
+    {"HDD Full record time(Day) :", &ReportTexts::fullRecordDaysText},
 }};
 
 }  // namespace mevrolt::session

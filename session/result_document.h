@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "form/form_state.h"
+#include "form/recorder.h"
 
 namespace mevrolt::session {
 
 // What the form showed when CALCULATE was pressed.
 struct CalculationOutcome {
+    CalculateKind kind = CalculateKind::Figures;
     std::int32_t limitResult = -1;       // the limit message shown, -1 for none
     bool computed = false;               // the form wrote figures
     std::vector<std::wstring> messages;  // every message box shown, in order

@@ -47,13 +47,13 @@ std::vector<std::string> CameraTableHeadings() {
     return headings;
 }
 
-std::string ReportText(const InMemoryView& view) {
-    std::string out = "Model: " + Selected(view, ids::kModelList) + "\n\n";
+std::string ReportText(const Recorder& form) {
+    std::string out = "Model: " + Selected(form, ListRef::ModelList()) + "\n\n";
 
     std::array<std::string, 9> headings;
     for (std::size_t i = 0; i < kColumns.size(); ++i) headings[i] = kColumns[i].heading;
     AppendRow(out, headings);
-    for (const CameraRow& row : ShownCameraRows(view)) {
+    for (const CameraRow& row : ShownCameraRows(form)) {
         const auto& c = row.columns;
         AppendRow(out, {row.name, row.record, c[0], c[1], c[2], c[3], c[4], row.hourText, row.dayText});
     }
@@ -61,12 +61,12 @@ std::string ReportText(const InMemoryView& view) {
     out += '\n';
     for (const SummaryLine& line : kSummaryLines) {
         Pad(out, line.label, 29, true);
-        out += ' ' + Shown(view, line.control) + '\n';
+        out += ' ' + Shown(form, line.text) + '\n';
     }
     return out;
 }
 
-void PrintReport(std::ostream& out, const InMemoryView& view) { out << ReportText(view); }
+void PrintReport(std::ostream& out, const Recorder& form) { out << ReportText(form); }
 
 void PrintDiskNeed(std::ostream& out, const RecordingEstimate& estimate, double days) {
     const DiskNeed need = DiskNeededForDays(estimate, days);

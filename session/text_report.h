@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form/memory_view.h"
+#include "form/recorder.h"
 
 namespace mevrolt::session {
 
@@ -14,8 +14,8 @@ namespace mevrolt::session {
 std::vector<std::string> CameraTableHeadings();
 
 // Reads every figure back from the form's controls, as a user reads the window.
-std::string ReportText(const InMemoryView& view);
-void PrintReport(std::ostream& out, const InMemoryView& view);
+std::string ReportText(const Recorder& form);
+void PrintReport(std::ostream& out, const Recorder& form);
 
 // The disk that `days` of continuous recording fill, from the last estimate.
 void PrintDiskNeed(std::ostream& out, const RecordingEstimate& estimate, double days);

@@ -118,8 +118,6 @@ BOOL CMevroltDlg::OnInitDialog() {
     return TRUE;
 }
 
-bool CMevroltDlg::DoDataExchange(bool pull) { return view_.UpdateData(pull); }
-
 // Enter and Escape never reach the dialog manager, which would end the
 // dialog or press the focused button; space is kept from it too. All three
 // still go to the focused control as keystrokes, so space presses a focused
@@ -179,7 +177,7 @@ HCURSOR CMevroltDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(appIcon_); 
 void CMevroltDlg::OnHelp() { MessageBeep(MB_OK); }
 
 bool CMevroltDlg::OnUserEvent(UserEvent event, int control) {
-    const bool handled = RouteUserEvent(form_, event, control);
+    const bool handled = form_.OnUserEvent(event, control);
     // The totals are what a calculation is for: where the window scrolls,
     // their whole group comes into view.
     if (event == UserEvent::Click && control == ids::kCalculate) {

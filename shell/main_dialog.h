@@ -23,7 +23,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    bool DoDataExchange(bool pull) override;
     BOOL PreTranslateMessage(MSG& message) override;
     void AfterMessage() override;
     RouteResult Route(UINT message, WPARAM wParam, LPARAM lParam) override;

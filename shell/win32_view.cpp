@@ -28,14 +28,15 @@ LRESULT CALLBACK PlaceMessageBox(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void Win32View::ResetContent(int list) { Send(list, CB_RESETCONTENT); }
-
-void Win32View::AddString(int list, std::wstring_view text) {
-    const std::wstring item(text);  // the control wants a terminated text
-    Send(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+void Win32View::SetItems(int list, items::Texts texts) {
+    Send(list, CB_RESETCONTENT);
+    for (const std::wstring_view text : texts) {
+        const std::wstring item(text);  // the control wants a terminated text
+        Send(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
 }
 
-void Win32View::SetCurSel(int list, int position) {
+void Win32View::SelectItem(int list, int position) {
     // The combo box clears its selection for -1 and for a position past the
     // end; saying -1 for both does not rely on the second.
     const LRESULT count = Send(list, CB_GETCOUNT);
@@ -43,9 +44,9 @@ void Win32View::SetCurSel(int list, int position) {
     Send(list, CB_SETCURSEL, index);
 }
 
-int Win32View::GetCurSel(int list) const { return static_cast<int>(Send(list, CB_GETCURSEL)); }
+int Win32View::SelectedItem(int list) const { return static_cast<int>(Send(list, CB_GETCURSEL)); }
 
-std::wstring Win32View::GetLBText(int list, int position) const {
+std::wstring Win32View::ItemText(int list, int position) const {
     const LRESULT length = Send(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(position));
     if (length <= 0) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -54,25 +55,25 @@ std::wstring Win32View::GetLBText(int list, int position) const {
     return text;
 }
 
-void Win32View::ShowWindow(int control, bool show) { ::ShowWindow(Item(control), show ? SW_SHOW : SW_HIDE); }
+void Win32View::ShowControl(int control, bool show) { ::ShowWindow(Item(control), show ? SW_SHOW : SW_HIDE); }
 
-void Win32View::EnableWindow(int control, bool enable) { ::EnableWindow(Item(control), enable ? TRUE : FALSE); }
+void Win32View::EnableControl(int control, bool enable) { ::EnableWindow(Item(control), enable ? TRUE : FALSE); }
 
-void Win32View::SetCheck(int button, int state) { Send(button, BM_SETCHECK, static_cast<WPARAM>(state)); }
+void Win32View::SetChecked(int button, int state) { Send(button, BM_SETCHECK, static_cast<WPARAM>(state)); }
 
-void Win32View::SetWindowText(int control, std::wstring_view text) {
+void Win32View::SetText(int control, std::wstring_view text) {
     const std::wstring value(text);
     SetWindowTextW(Item(control), value.c_str());
 }
 
-std::wstring Win32View::GetWindowText(int control) const {
+std::wstring Win32View::Text(int control) const {
     const HWND item = Item(control);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
-void Win32View::MessageBox(std::wstring_view text, MessageIcon icon) {
+void Win32View::ShowMessage(std::wstring_view text, MessageIcon icon) {
     const std::wstring body(text);
     const ApplicationBase* app = ApplicationBase::Current();
     const UINT style = MB_OK | (icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0u);
@@ -83,9 +84,7 @@ void Win32View::MessageBox(std::wstring_view text, MessageIcon icon) {
     boxOwner = nullptr;
 }
 
-int Win32View::GetCheck(int button) const { return static_cast<int>(Send(button, BM_GETCHECK)); }
-
-bool Win32View::IsWindowEnabled(int control) const { return ::IsWindowEnabled(Item(control)) != FALSE; }
+int Win32View::Checked(int button) const { return static_cast<int>(Send(button, BM_GETCHECK)); }
 
 void Win32View::FocusAndSelectAll(int control) {
     SetFocus(Item(control));

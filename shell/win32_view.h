@@ -12,19 +12,17 @@ class Win32View final : public FormView {
 public:
     void Attach(HWND dialog) { dialog_ = dialog; }
 
-    void ResetContent(int list) override;
-    void AddString(int list, std::wstring_view text) override;
-    void SetCurSel(int list, int position) override;
-    int GetCurSel(int list) const override;
-    std::wstring GetLBText(int list, int position) const override;
-    void ShowWindow(int control, bool show) override;
-    void EnableWindow(int control, bool enable) override;
-    void SetCheck(int button, int state) override;
-    void SetWindowText(int control, std::wstring_view text) override;
-    std::wstring GetWindowText(int control) const override;
-    void MessageBox(std::wstring_view text, MessageIcon icon) override;
-    int GetCheck(int button) const override;
-    bool IsWindowEnabled(int control) const override;
+    void SetItems(int list, items::Texts texts) override;
+    void SelectItem(int list, int position) override;
+    int SelectedItem(int list) const override;
+    std::wstring ItemText(int list, int position) const override;
+    void ShowControl(int control, bool show) override;
+    void EnableControl(int control, bool enable) override;
+    void SetChecked(int button, int state) override;
+    int Checked(int button) const override;
+    void SetText(int control, std::wstring_view text) override;
+    std::wstring Text(int control) const override;
+    void ShowMessage(std::wstring_view text, MessageIcon icon) override;
     void FocusAndSelectAll(int control) override;
 
 private:

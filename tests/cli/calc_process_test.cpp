@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "form/control_ids.h"
+#include "form/main_form.h"
+#include "form/memory_view.h"
 #include "io/utf8.h"
 #include "mevrolt_version.h"
 #include "session/form_session.h"
@@ -456,11 +458,15 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
         {"fps", ids::AllList(ids::kFrameRate)}, {"audio", ids::AllList(ids::kAudio)},
         {"disks", ids::kPresetList}};
     for (int model = 0; model < 4; ++model) {
-        mevrolt::session::FormSession session;
-        session.ChooseModel(model, "model");
+        // The window's own form, the model chosen as a user chooses it.
+        mevrolt::InMemoryView view;
+        mevrolt::MainForm form{view};
+        view.Connect(form);
+        form.Start();
+        ASSERT_TRUE(view.ChooseItem(ids::kModelList, model));
         for (const auto& [name, list] : lists) {
             std::string expected;
-            const auto& items = session.view().Control(list).items;
+            const auto& items = view.Control(list).items;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 expected += std::to_string(i) + "  " + mevrolt::session::ToUtf8(items[i]) + "\n";
             }
@@ -468,7 +474,7 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
         }
         std::string channels;
         for (std::size_t k = 0; k < ids::kChannelRadios.size(); ++k) {
-            const auto& radio = session.view().Control(ids::kChannelRadios[k]);
+            const auto& radio = view.Control(ids::kChannelRadios[k]);
             if (radio.visible && radio.enabled) {
                 channels += std::to_string(k) + "  " + mevrolt::session::ToUtf8(radio.text) + "\n";
             }

@@ -60,7 +60,7 @@ TEST_F(FormTest, AllFrameRateNamesPalItemsUnderPal) {
 }
 
 TEST_F(FormTest, AllResolutionWithoutAModelChangesNoCamera) {
-    view.SetCurSel(kModelList, -1);
+    view.SelectItem(kModelList, -1);
     UseCustomSize(L"0750");
     ASSERT_TRUE(view.ChooseItem(AllList(kResolution), 1));
     for (int camera = 0; camera < kCameraCount; ++camera) {

@@ -178,7 +178,7 @@ TEST_F(FormTest, CustomModeStopsAtTheNumberRequest) {
 }
 
 TEST_F(FormTest, NoPresetSelectionLeavesTheDiskSizeEmpty) {
-    view.SetCurSel(kPresetList, -1);  // a view that reports no selection
+    view.SelectItem(kPresetList, -1);  // a view that reports no selection
     Calculate();
     EXPECT_EQ(Shown(kHddSizeText), L"");
     EXPECT_EQ(Shown(kTotalHourText), L"9,872.58");  // the command completed

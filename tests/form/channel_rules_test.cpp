@@ -88,7 +88,9 @@ TEST_F(FormTest, ChannelClickEmptiesResultsOnlyInTheState) {
     EXPECT_EQ(texts.legendTexts, ReportTexts{}.legendTexts);
     EXPECT_EQ(Shown(kPresetList), L"1 TB");
 
-    view.UpdateData(true);  // a pull reads the shown results back
+    // The next pull (here the ALL row's resolution, chosen as it is) reads
+    // the shown results back.
+    ASSERT_TRUE(view.ChooseItem(AllList(kResolution), 0));
     EXPECT_EQ(form.state().texts.hourTexts[0], L"617.04");
 }
 

@@ -22,7 +22,7 @@ struct FormFixture {
         form.Start();
     }
 
-    std::wstring Shown(int control) const { return view.GetWindowText(control); }
+    std::wstring Shown(int control) const { return view.Text(control); }
     bool Visible(int control) const { return view.Control(control).visible; }
     bool Enabled(int control) const { return view.Control(control).enabled; }
     int Checked(int button) const { return view.Control(button).check; }
@@ -36,9 +36,9 @@ struct FormFixture {
     }
     // The hidden standard radios, made reachable as a window that showed them would.
     void ShowStandardRadios() {
-        view.ShowWindow(ids::kVideoGroup, true);
-        view.ShowWindow(ids::kNtsc, true);
-        view.ShowWindow(ids::kPal, true);
+        view.ShowControl(ids::kVideoGroup, true);
+        view.ShowControl(ids::kNtsc, true);
+        view.ShowControl(ids::kPal, true);
     }
     // What the 37 result statics (1113 .. 1149) show.
     std::vector<std::wstring> Results() const {
@@ -47,10 +47,7 @@ struct FormFixture {
         return texts;
     }
     // The settings as the controls hold them now.
-    RecordingSettings Pulled() {
-        view.UpdateData(true);
-        return form.state().settings;
-    }
+    RecordingSettings Pulled() { return form.ShownSettings(); }
 };
 
 class FormTest : public ::testing::Test, protected FormFixture {};

@@ -1,6 +1,6 @@
 // The in-memory view acts like the real controls: it starts as the dialog
 // template does, lets a user do only what the controls allow, and reports
-// exactly the events the form listens to.
+// every change a user makes, as a window's controls do.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,18 +26,18 @@ TEST(InMemoryView, StartsWithTheTemplate) {
         EXPECT_EQ(view.Control(AllList(kResolution) + k).items, (std::vector<std::wstring>{L"CIF", L"Half D1", L"D1"}));
         EXPECT_EQ(view.Control(AllList(kFrameRate) + k).items.size(), 10u);
         EXPECT_EQ(view.Control(AllList(kAudio) + k).items.back(), L"OFF");
-        EXPECT_EQ(view.GetCurSel(AllList(kQuality) + k), -1);
+        EXPECT_EQ(view.SelectedItem(AllList(kQuality) + k), -1);
     }
     for (int id = kFirstControl; id <= kLastControl; ++id) {
         if (id == 1001 || id == 1155) continue;
         EXPECT_TRUE(view.Control(id).visible && view.Control(id).enabled) << id;
     }
-    EXPECT_EQ(view.GetWindowText(CameraCheck(15)), L"CAM 16");
+    EXPECT_EQ(view.Text(CameraCheck(15)), L"CAM 16");
     EXPECT_THROW(view.Control(1001), std::out_of_range);
-    EXPECT_THROW(view.GetCurSel(kCalculate), std::logic_error);
+    EXPECT_THROW(view.SelectedItem(kCalculate), std::logic_error);
 }
 
-TEST(InMemoryView, RaisesExactlyTheEventsTheFormHandles) {
+TEST(InMemoryView, RaisesAnEventForEveryChoiceAndClick) {
     const struct {
         std::function<bool(InMemoryView&)> act;
         std::vector<Event> events;
@@ -45,12 +45,13 @@ TEST(InMemoryView, RaisesExactlyTheEventsTheFormHandles) {
         {[](InMemoryView& v) { return v.ChooseItem(kModelList, 1); }, {{UserEvent::SelectionChange, kModelList}}},
         {[](InMemoryView& v) { return v.ChooseItem(AllList(kMotion), 0); },
          {{UserEvent::SelectionChange, AllList(kMotion)}}},
-        {[](InMemoryView& v) { return v.ChooseItem(CameraList(kMotion, 3), 1); }, {}},
-        {[](InMemoryView& v) { return v.ChooseItem(kPresetList, 2); }, {}},
+        {[](InMemoryView& v) { return v.ChooseItem(CameraList(kMotion, 3), 1); },
+         {{UserEvent::SelectionChange, CameraList(kMotion, 3)}}},
+        {[](InMemoryView& v) { return v.ChooseItem(kPresetList, 2); }, {{UserEvent::SelectionChange, kPresetList}}},
         {[](InMemoryView& v) { return v.Click(k8Ch); }, {{UserEvent::Click, k8Ch}}},
         {[](InMemoryView& v) { return v.Click(kCustomRadio); }, {{UserEvent::Click, kCustomRadio}}},
         {[](InMemoryView& v) { return v.Click(kCalculate); }, {{UserEvent::Click, kCalculate}}},
-        {[](InMemoryView& v) { return v.Click(CameraCheck(0)); }, {}},
+        {[](InMemoryView& v) { return v.Click(CameraCheck(0)); }, {{UserEvent::Click, CameraCheck(0)}}},
         {[](InMemoryView& v) { return v.Type(kCustomSize, L"5"); }, {}},
     };
     for (const auto& c : cases) {
@@ -66,10 +67,10 @@ TEST(InMemoryView, ChangesMadeByTheFormRaiseNothing) {
     InMemoryView view;
     int raised = 0;
     view.SetEventSink([&](UserEvent, int) { ++raised; });
-    view.SetCurSel(kModelList, 1);
-    view.SetCheck(k4Ch, 1);
-    view.SetWindowText(kCustomSize, L"7");
-    view.ResetContent(AllList(kAudio));
+    view.SelectItem(kModelList, 1);
+    view.SetChecked(k4Ch, 1);
+    view.SetText(kCustomSize, L"7");
+    view.SetItems(AllList(kAudio), {});
     EXPECT_EQ(raised, 0);
 }
 
@@ -77,25 +78,25 @@ TEST(InMemoryView, ControlsBehaveAsTheirKind) {
     InMemoryView view;
     ASSERT_TRUE(view.Click(k4Ch));
     ASSERT_TRUE(view.Click(k16Ch));
-    EXPECT_EQ(view.GetCheck(k4Ch), 0);  // a radio unchecks its group
-    EXPECT_EQ(view.GetCheck(k16Ch), 1);
-    EXPECT_EQ(view.GetCheck(kNtsc), 0);  // another group
+    EXPECT_EQ(view.Checked(k4Ch), 0);  // a radio unchecks its group
+    EXPECT_EQ(view.Checked(k16Ch), 1);
+    EXPECT_EQ(view.Checked(kNtsc), 0);  // another group
 
     ASSERT_TRUE(view.Click(CameraCheck(4)));
-    EXPECT_EQ(view.GetCheck(CameraCheck(4)), 1);
+    EXPECT_EQ(view.Checked(CameraCheck(4)), 1);
     ASSERT_TRUE(view.Click(CameraCheck(4)));
-    EXPECT_EQ(view.GetCheck(CameraCheck(4)), 0);
+    EXPECT_EQ(view.Checked(CameraCheck(4)), 0);
 
     ASSERT_TRUE(view.ChooseItem(AllList(kFrameRate), 3));
-    EXPECT_EQ(view.GetWindowText(AllList(kFrameRate)), L"7.5");
+    EXPECT_EQ(view.Text(AllList(kFrameRate)), L"7.5");
     EXPECT_FALSE(view.ChooseItem(AllList(kFrameRate), 10));  // names no item
     EXPECT_FALSE(view.ChooseItem(AllList(kFrameRate), -1));
-    EXPECT_EQ(view.GetCurSel(AllList(kFrameRate)), 3);
+    EXPECT_EQ(view.SelectedItem(AllList(kFrameRate)), 3);
 
-    view.SetCurSel(AllList(kFrameRate), 12);
-    EXPECT_EQ(view.GetCurSel(AllList(kFrameRate)), -1);
-    EXPECT_EQ(view.GetWindowText(AllList(kFrameRate)), L"");
-    EXPECT_THROW(view.GetLBText(AllList(kFrameRate), -1), std::out_of_range);
+    view.SelectItem(AllList(kFrameRate), 12);
+    EXPECT_EQ(view.SelectedItem(AllList(kFrameRate)), -1);
+    EXPECT_EQ(view.Text(AllList(kFrameRate)), L"");
+    EXPECT_THROW(view.ItemText(AllList(kFrameRate), -1), std::out_of_range);
 
     EXPECT_FALSE(view.Click(kHddSizeText));  // a static is no button
     EXPECT_FALSE(view.Type(kTotalDayText, L"1"));
@@ -106,26 +107,26 @@ TEST(InMemoryView, HiddenOrDisabledControlsRefuseTheUser) {
     InMemoryView view;
     int raised = 0;
     view.SetEventSink([&](UserEvent, int) { ++raised; });
-    view.EnableWindow(kCustomSize, false);
-    view.EnableWindow(k8Ch, false);
-    view.ShowWindow(CameraList(kAudio, 9), false);
-    view.ShowWindow(CameraCheck(9), false);
+    view.EnableControl(kCustomSize, false);
+    view.EnableControl(k8Ch, false);
+    view.ShowControl(CameraList(kAudio, 9), false);
+    view.ShowControl(CameraCheck(9), false);
 
     EXPECT_FALSE(view.Type(kCustomSize, L"9"));
     EXPECT_FALSE(view.Click(k8Ch));
     EXPECT_FALSE(view.ChooseItem(CameraList(kAudio, 9), 1));
     EXPECT_FALSE(view.Click(CameraCheck(9)));
 
-    EXPECT_EQ(view.GetWindowText(kCustomSize), L"");
-    EXPECT_EQ(view.GetCheck(k8Ch), 0);
-    EXPECT_EQ(view.GetCurSel(CameraList(kAudio, 9)), -1);
-    EXPECT_EQ(view.GetCheck(CameraCheck(9)), 0);
+    EXPECT_EQ(view.Text(kCustomSize), L"");
+    EXPECT_EQ(view.Checked(k8Ch), 0);
+    EXPECT_EQ(view.SelectedItem(CameraList(kAudio, 9)), -1);
+    EXPECT_EQ(view.Checked(CameraCheck(9)), 0);
     EXPECT_EQ(raised, 0);
 }
 
 TEST(InMemoryView, RecordsMessagesAndFocus) {
     InMemoryView view(L"Quote");
-    view.MessageBox(L"a\n b", MessageIcon::None);
+    view.ShowMessage(L"a\n b", MessageIcon::None);
     ASSERT_EQ(view.Messages().size(), 1u);
     EXPECT_EQ(view.Messages()[0].text, L"a\n b");
     EXPECT_EQ(view.Messages()[0].caption, L"Quote");
@@ -135,7 +136,7 @@ TEST(InMemoryView, RecordsMessagesAndFocus) {
     EXPECT_EQ(view.SelectedText(), L"");
     view.FocusAndSelectAll(kCustomSize);
     EXPECT_EQ(view.SelectedText(), L"250");
-    view.SetWindowText(kCustomSize, L"300");
+    view.SetText(kCustomSize, L"300");
     EXPECT_EQ(view.SelectedText(), L"");
 }
 

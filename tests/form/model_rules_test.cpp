@@ -160,8 +160,8 @@ TEST_F(FormTest, ModelChangeLeavesTheDiskControls) {
 
 TEST_F(FormTest, ModelChangeWithoutASelectionDoesNothing) {
     ASSERT_TRUE(view.ChooseItem(CameraList(kQuality, 0), 3));
-    view.SetCurSel(kModelList, -1);
-    form.OnModelChange();
+    view.SelectItem(kModelList, -1);
+    form.OnUserEvent(UserEvent::SelectionChange, kModelList);
     EXPECT_EQ(Shown(CameraList(kQuality, 0)), L"Low");
     EXPECT_EQ(Items(AllList(kResolution)).size(), 3u);
 }

@@ -85,7 +85,7 @@ TEST(ApplySettingsDocument, OfferedStatesAreTakenAsGiven) {
     expected.hddPreset = 2;
     expected.customSizeGb = 750;
     EXPECT_EQ(session.state().settings, expected);
-    EXPECT_EQ(ToUtf8(session.view().GetWindowText(ids::kCustomSize)), "750");
+    EXPECT_EQ(ToUtf8(session.model().shown().customText), "750");
     EXPECT_EQ(ToUtf8(session.state().texts.hddSizeText), "3 TB");
 }
 
@@ -94,8 +94,8 @@ TEST(ApplySettingsDocument, CompactDocumentReadsBackAsTheSameSettings) {
     FormSession user;
     user.ChooseModel(3, "model");
     user.ChooseChannelMode(1, "channels");
-    user.ChooseItem(ids::AllList(ids::kQuality), 2, "quality");
-    user.ChooseItem(ids::CameraList(ids::kQuality, 3), 0, "camera quality");
+    user.ChooseItem(ListRef::All(ids::kQuality), 2, "quality");
+    user.ChooseItem(ListRef::Camera(ids::kQuality, 3), 0, "camera quality");
     user.SetRecording(5, false, "camera");
     user.TypeCustomSize(L"2500");
     ASSERT_TRUE(user.Calculate().computed);
@@ -105,49 +105,6 @@ TEST(ApplySettingsDocument, CompactDocumentReadsBackAsTheSameSettings) {
     ASSERT_TRUE(reader.Calculate().computed);
     EXPECT_EQ(reader.state().settings, user.state().settings);
     EXPECT_EQ(reader.state().texts, user.state().texts);
-}
-
-TEST(FormSession, ASessionSetBackToAFreshFormActsAsANewOne) {
-    // Each document after another in one session, set back before each; a
-    // refused one and a limit message leave state behind that must not last.
-    const char* const documents[] = {
-        R"({"model":3,"channelMode":1,"cameras":[{"resolution":2},{"enabled":0}]})",
-        R"({"model":1,"channelMode":2,"allFrameRate":3})",
-        R"({"model":2,"channelMode":5})",
-        R"({"model":3,"channelMode":1,"allResolution":2,"allFrameRate":0})",
-        R"({"hddSizeMode":1,"customSizeGb":"x"})",
-        R"({})",
-        R"({"channelMode":0,"hddSizeMode":1,"customSizeGb":750})",
-    };
-    const FormSession fresh;
-    FormSession work;
-    for (const char* json : documents) {
-        SCOPED_TRACE(json);
-        const SettingsDocument document = ParseSettingsDocument(json);
-        FormSession alone;
-        std::string aloneRefusal;
-        try {
-            alone.Apply(document);
-        } catch (const InputError& e) {
-            aloneRefusal = e.what();
-        }
-        work.ResetTo(fresh);
-        std::string workRefusal;
-        try {
-            work.Apply(document);
-        } catch (const InputError& e) {
-            workRefusal = e.what();
-        }
-        EXPECT_EQ(workRefusal, aloneRefusal);
-        const CalculationOutcome a = alone.Calculate();
-        const CalculationOutcome w = work.Calculate();
-        EXPECT_EQ(w.computed, a.computed);
-        EXPECT_EQ(w.messages, a.messages);
-        EXPECT_EQ(work.state().settings, alone.state().settings);
-        EXPECT_EQ(work.state().texts, alone.state().texts);
-        EXPECT_EQ(ReportText(work.view()), ReportText(alone.view()));
-        EXPECT_EQ(work.view().FocusedControl(), alone.view().FocusedControl());
-    }
 }
 
 }  // namespace
