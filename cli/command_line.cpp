@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "cli/list_choices.h"
 #include "cli/request.h"
@@ -9,6 +11,7 @@
 #include "io/json_text.h"
 #include "quote/typed_numbers.h"
 #include "session/settings_document.h"
+#include "command_line_options.h"  // generated from docs/command-line.md
 #include "mevrolt_version.h"
 
 namespace mevrolt::cli {
@@ -161,6 +164,35 @@ private:
     }
 };
 
+// An option's description as docs/command-line.md gives it. An option the
+// reference does not describe stops the build here.
+consteval DocumentedOption Documented(std::string_view name) {
+    for (const DocumentedOption& option : kDocumentedOptions) {
+        if (option.name == name) return option;
+    }
+    throw "docs/command-line.md describes no such option";
+}
+
+// Adds a documented option with its help line and value text.
+template <typename T>
+CLI::Option* AddOption(CLI::App& app, const DocumentedOption& doc, T& target) {
+    return app.add_option(std::string(doc.flags), target, std::string(doc.help))
+        ->option_text(std::string(doc.value));
+}
+
+// The ALL row's options, one for each of kColumnNames, in its order.
+constexpr std::array<DocumentedOption, kColumnNames.size()> kAllRow = {
+    Documented("--resolution"), Documented("--quality"), Documented("--motion"), Documented("--fps"),
+    Documented("--audio")};
+static_assert(
+    [] {
+        for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+            if (kAllRow[c].name.substr(2) != std::string_view(kColumnNames[c])) return false;
+        }
+        return true;
+    }(),
+    "the ALL row's options follow kColumnNames");
+
 CameraRequest ParseCamera(const std::string& argument) {
     const auto colon = argument.find(':');
     const std::string number = argument.substr(0, colon);
@@ -227,93 +259,49 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     app.formatter(std::make_shared<PlainHelp>());
     app.footer(std::string(kExamples) + kNotes);
     app.allow_extras(false);
-    app.set_version_flag("--version", "mevrolt-calc " MEVROLT_VERSION, "Print the program's version and exit");
+    constexpr DocumentedOption kHelp = Documented("--help");
+    constexpr DocumentedOption kVersion = Documented("--version");
+    app.set_help_flag(std::string(kHelp.flags), std::string(kHelp.help));
+    app.set_version_flag(std::string(kVersion.flags), "mevrolt-calc " MEVROLT_VERSION, std::string(kVersion.help));
 
     Request r;
     std::vector<std::string> cameraArguments;
     std::string jsonSource;
     std::vector<CLI::Option*> formOptions;  // the window's choices; --json replaces them all
-    formOptions.push_back(app.add_option("--model", r.model,
-                   "Recorder model: position 0-3, list text such as \"SD(CIF/480): Corvane\", or the "
-                   "text before or after the colon (\"SD(CIF/480)\", \"Corvane\")")
-                              ->option_text("MODEL"));
-    formOptions.push_back(
-        app.add_option("--channels", r.channels, "Channel count")
-            ->check(CLI::IsMember({4, 8, 16}))
-            ->option_text("4|8|16"));
-    const char* allHelp[] = {"Resolution of every camera (CIF, Half D1, D1; 720P, 1080P, 1080I for HD models)",
-                             "Quality of every camera (Highest, High, Normal, Low)",
-                             "Motion of every camera (High, Normal, Low)",
-                             "Frames per second of every camera (30, 15, 10, 7.5, 6, 5, 4, 3, 2, 1)",
-                             "Audio of every camera (ON, OFF)"};
+    formOptions.push_back(AddOption(app, Documented("--model"), r.model));
+    formOptions.push_back(AddOption(app, Documented("--channels"), r.channels)->check(CLI::IsMember({4, 8, 16})));
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
-        formOptions.push_back(
-            app.add_option(std::string("--") + kColumnNames[c], r.all[c], allHelp[c])->option_text("TEXT"));
+        formOptions.push_back(AddOption(app, kAllRow[c], r.all[c]));
     }
-    formOptions.push_back(app.add_option("--camera", cameraArguments,
-                   "One camera: N:off, N:on, or N:key=value[,key=value...] with keys resolution, quality, "
-                   "motion, fps, audio (N from 1 to 16); repeatable")
-                              ->option_text("N:SETTINGS"));
-    auto* disk = app.add_option("--disk", r.disk, "Disk size from the list: \"1 TB\", \"2 TB\" or \"3 TB\"")
-                     ->option_text("SIZE");
-    auto* custom = app.add_option("--custom-gb", r.customGb,
-                                  "Custom disk size in GB, typed into the custom size field as given")
-                       ->option_text("GB");
+    formOptions.push_back(AddOption(app, Documented("--camera"), cameraArguments));
+    auto* disk = AddOption(app, Documented("--disk"), r.disk);
+    auto* custom = AddOption(app, Documented("--custom-gb"), r.customGb);
     disk->excludes(custom);
     formOptions.push_back(disk);
     formOptions.push_back(custom);
-    auto* days = app.add_option("--days", r.days, "Also print the disk needed for this many days of recording")
-                     ->option_text("N");
-    auto* json = app.add_option("--json", jsonSource,
-                                "Read a settings document (JSON) from FILE, or from standard input when "
-                                "FILE is - or missing, and write one JSON result; a \"days\" key adds the disk "
-                                "that many days fill (diskForDays)")
-                     ->expected(0, 1)
-                     ->option_text("[FILE]");
+    auto* days = AddOption(app, Documented("--days"), r.days);
+    auto* json = AddOption(app, Documented("--json"), jsonSource)->expected(0, 1);
     for (CLI::Option* option : formOptions) json->excludes(option);
     json->excludes(days);
     std::string quoteSource;
-    auto* quote = app.add_option("--quote", quoteSource,
-                                 "Read a quote document (JSON: a site's recorders, a target in days) from FILE, "
-                                 "or standard input when FILE is -, and write the quote in the --format given")
-                      ->expected(1)
-                      ->option_text("FILE");
+    auto* quote = AddOption(app, Documented("--quote"), quoteSource)->expected(1);
     for (CLI::Option* option : formOptions) quote->excludes(option);
     quote->excludes(days);
     quote->excludes(json);
     std::string fitDays;
-    auto* fit = app.add_option("--fit-days", fitDays,
-                               "List what to change so that the recorder keeps this many days (whole days, 1 to "
-                               "3650) on its disk as sold: a disk, the recording time or the picture, each with "
-                               "its settings document, days and MB/hour saved")
-                   ->option_text("N");
+    auto* fit = AddOption(app, Documented("--fit-days"), fitDays);
     fit->excludes(quote)->excludes(days);
     std::string hoursPerDay;
     std::string eventPercent;
     std::string bays;
-    auto* hours = app.add_option("--hours-per-day", hoursPerDay,
-                                 "With --fit-days: the hours a day the recorder records (1 to 24; 24)")
-                     ->option_text("H");
-    auto* percent = app.add_option("--event-percent", eventPercent,
-                                   "With --fit-days: the share of those hours that records, for event recording "
-                                   "(1 to 100; 100)")
-                       ->option_text("P");
-    auto* bayOption = app.add_option("--bays", bays, "With --fit-days: the disks the recorder takes (1 to 8; 1)")
-                         ->option_text("K");
+    auto* hours = AddOption(app, Documented("--hours-per-day"), hoursPerDay);
+    auto* percent = AddOption(app, Documented("--event-percent"), eventPercent);
+    auto* bayOption = AddOption(app, Documented("--bays"), bays);
     for (CLI::Option* option : {hours, percent, bayOption}) option->needs(fit);
     std::string format = "text";
-    auto* formatOption = app.add_option("--format", format,
-                                        "Output: text (the report; the default), csv (a table, see below), json "
-                                        "(the result document that --json writes; with --quote or --fit-days, "
-                                        "theirs) or, with --quote, csv-cameras (one record per camera)")
-                             ->option_text("FORMAT");
+    auto* formatOption = AddOption(app, Documented("--format"), format);
     std::vector<std::string> listNames(kListNames.begin(), kListNames.end());
-    auto* list = app.add_option("--list", r.list,
-                                "Print the items a list offers, one a line with its position: models, "
-                                "channels, resolutions, qualities, motions, fps, audio or disks; per model "
-                                "where they depend on it, or for --model alone")
-                     ->check(CLI::IsMember(listNames))
-                     ->option_text("NAME");
+    auto* list = AddOption(app, Documented("--list"), r.list)->check(CLI::IsMember(listNames));
     for (CLI::Option* option : formOptions) {
         if (option->get_name() != "--model") list->excludes(option);
     }

@@ -123,6 +123,10 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET mevrolt-calc)
   # The compilers' version notes of the static runtime are of no use to anyone.
   install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/mevrolt-calc\" COMMAND_ERROR_IS_FATAL ANY)")
+  # The OPTIONS and EXAMPLES of the man page come from docs/command-line.md
+  # (cli/CMakeLists.txt).
+  file(READ ${MEVROLT_GENERATED_DIR}/mevrolt-calc-options.roff MEVROLT_MAN_OPTIONS)
+  file(READ ${MEVROLT_GENERATED_DIR}/mevrolt-calc-examples.roff MEVROLT_MAN_EXAMPLES)
   configure_file(${_packaging}/mevrolt-calc.1.in ${_generated}/mevrolt-calc.1 @ONLY)
   configure_file(${_packaging}/copyright.in ${_generated}/copyright @ONLY)
 

@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
-"""The examples of mevrolt-calc --help run as printed in a copy of the
-example files' folder, and the README's examples print what the README says.
+"""mevrolt-calc's help and examples say what the program does, and what
+docs/command-line.md says.
 
-    doc_examples.py MEVROLT_CALC EXAMPLES_DIR [README]
+    doc_examples.py MEVROLT_CALC EXAMPLES_DIR [COMMAND_LINE_DOC [README]]
 
 EXAMPLES_DIR is the folder of example files the downloads ship
 (packaging/examples, or a package's own copy).
 
-README: every fenced block whose first line begins with "$ " is an example.
-Each "$ command" runs in bash in the block's own scratch folder, with
-"mevrolt-calc" (and "scripts/run.sh", which passes its arguments on to it)
-replaced by MEVROLT_CALC; a command goes on while its line ends in a
+--help: the commands under "Examples:" run in a writable copy of
+EXAMPLES_DIR, as a user runs them, and must exit 0 with nothing on standard
+error; the help shows no output for them. With COMMAND_LINE_DOC, the help
+lists exactly the options the reference's "## Options" describes, each with
+the reference's line.
+
+COMMAND_LINE_DOC and README: every fenced block whose first line begins
+with "$ " is an example. Each "$ command" runs in bash in the block's own
+scratch folder, with "mevrolt-calc" (and "scripts/run.sh", which passes its
+arguments on to it) replaced by MEVROLT_CALC, and the Debian package's
+example folder by EXAMPLES_DIR; a command goes on while its line ends in a
 backslash or a pipe. The lines after it, up to the next command, are its
 output (standard output and standard error together), which must match in
 order, where
@@ -21,13 +28,10 @@ order, where
     members ("[ ... ]" for any array), numbers compared as written.
 "$ cat FILE" shows a file: its lines are written to FILE before the command
 runs, for the commands after it; a file of the name that ships as an example
-must be shown as it ships. Every command must exit 0.
+must be shown as it ships. Every command must exit 0. Each of the README's
+examples is also one of the reference's, word for word.
 
---help: the commands under "Examples:" run in a writable copy of
-EXAMPLES_DIR, as a user runs them, and must exit 0 with nothing on standard
-error; the help shows no output for them.
-
-Each failure names the example and the README line that differs.
+Each failure names the example and the line of its file that differs.
 """
 import json
 import os
@@ -38,7 +42,11 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cli"))
+import command_line_doc  # noqa: E402  (the reader the build uses)
+
 ELLIPSIS = "..."
+PACKAGE_EXAMPLES = "/usr/share/doc/mevrolt-calc/examples"
 PROGRAM = re.compile(r"(^|[|;&(]\s*)(mevrolt-calc|scripts/run\.sh)(?=\s|$)")
 
 
@@ -46,10 +54,10 @@ class Mismatch(Exception):
     pass
 
 
-# --- the README's example blocks ---------------------------------------------
+# --- a document's example blocks ---------------------------------------------
 
 def example_blocks(readme):
-    """Each block as a list of (README line number, text)."""
+    """Each block as a list of (line number, text)."""
     blocks, block = [], None
     for number, line in enumerate(open(readme, encoding="utf-8").read().splitlines(), 1):
         if line.startswith("```"):
@@ -65,7 +73,7 @@ def example_blocks(readme):
 
 
 def commands(block):
-    """(README line, command, [(README line, expected output line)]) of a block."""
+    """(line, command, [(line, expected output line)]) of a block."""
     out = []
     i = 0
     while i < len(block):
@@ -91,7 +99,7 @@ def line_matches(expected, actual):
 
 
 def match_lines(expected, actual):
-    """Raises Mismatch naming the README line that differs."""
+    """Raises Mismatch naming the line that differs."""
     j = 0
     i = 0
     while i < len(expected):
@@ -187,7 +195,7 @@ def match_json(pattern, actual, path="the document"):
     kind, number, body = pattern
     if kind == "scalar":
         if body != actual:
-            raise Mismatch(f"line {number}: {path} is {json.dumps(actual)}, the README says {json.dumps(body)}")
+            raise Mismatch(f"line {number}: {path} is {json.dumps(actual)}, the document says {json.dumps(body)}")
         return
     if kind == "object" and not isinstance(actual, dict):
         raise Mismatch(f"line {number}: {path} is no object")
@@ -207,7 +215,7 @@ def match_json(pattern, actual, path="the document"):
                 k += 1
             if k == len(items) or items[k][0] != key:
                 found = items[k][0] if k < len(items) else "the end"
-                raise Mismatch(f"line {item_number}: {path} has {found!r} where the README shows {key!r}")
+                raise Mismatch(f"line {item_number}: {path} has {found!r} where the document shows {key!r}")
             match_json(value, items[k][1], f"{path}.{key}")
         else:
             k = j
@@ -218,27 +226,32 @@ def match_json(pattern, actual, path="the document"):
                 except Mismatch:
                     k += 1
             if k == len(items):
-                raise Mismatch(f"line {item_number}: {path} has no element [{k}] that matches the README's")
+                raise Mismatch(f"line {item_number}: {path} has no element [{k}] that matches the document's")
             if not skipping:
                 match_json(item, items[k][1], f"{path}[{k}]")
         j = k + 1
         skipping = False
     if not skipping and j < len(items):
-        raise Mismatch(f"line {number}: {path} goes on past what the README shows: {items[j][0]!r}")
+        raise Mismatch(f"line {number}: {path} goes on past what the document shows: {items[j][0]!r}")
 
 
 # --- running ------------------------------------------------------------------
 
-def run(command, calc, cwd):
+def run(command, calc, cwd, examples=None, merged=False):
+    """Runs a command as typed; merged: standard error into standard output,
+    in the order written, as a terminal shows them."""
     command = PROGRAM.sub(lambda m: m.group(1) + shlex.quote(calc), command)
+    if examples is not None:
+        command = command.replace(PACKAGE_EXAMPLES, shlex.quote(examples))
     env = dict(os.environ, LC_ALL="C.UTF-8")
     return subprocess.run(["bash", "-c", command], cwd=cwd, env=env, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, text=True)
+                          stderr=subprocess.STDOUT if merged else subprocess.PIPE, text=True)
 
 
-def check_readme(readme, calc, examples):
+def check_examples(readme, calc, examples, least):
     failed = 0
     count = 0
+    name = os.path.basename(readme)
     for block in example_blocks(readme):
         with tempfile.TemporaryDirectory() as scratch:
             for number, command, output in commands(block):
@@ -252,13 +265,13 @@ def check_readme(readme, calc, examples):
                     if os.path.exists(os.path.join(examples, cat.group(1))):
                         with open(os.path.join(examples, cat.group(1)), encoding="utf-8") as f:
                             shipped = f.read()
-                result = run(command, calc, scratch)
-                actual = result.stdout + result.stderr
+                result = run(command, calc, scratch, examples, merged=True)
+                actual = result.stdout
                 try:
                     if shipped is not None and shipped != text:
                         raise Mismatch(f"{cat.group(1)} is not shown as it ships in {examples}")
                     if result.returncode != 0:
-                        raise Mismatch(f"exit status {result.returncode}: {result.stderr.strip()}")
+                        raise Mismatch(f"exit status {result.returncode}: {actual.strip()}")
                     if output and output[0][1] == "{" and actual.startswith("{"):
                         try:
                             document = json.loads(actual, parse_float=str, parse_int=str)
@@ -267,11 +280,11 @@ def check_readme(readme, calc, examples):
                         match_json(Pattern(output).value, document)
                     else:
                         match_lines(output, actual.splitlines())
-                    print(f"ok    README.md:{number}  $ {command}")
+                    print(f"ok    {name}:{number}  $ {command}")
                 except Mismatch as e:
                     failed += 1
-                    print(f"FAIL  README.md:{number}  $ {command}\n  {e}")
-    if count < 4:
+                    print(f"FAIL  {name}:{number}  $ {command}\n  {e}")
+    if count < least:
         print(f"FAIL  only {count} examples found in {readme}")
         failed += 1
     return failed
@@ -305,13 +318,70 @@ def check_help(calc, examples):
     return failed
 
 
+def help_options(calc):
+    """{long name: (every name, value, description)} of --help's options."""
+    text = subprocess.run([calc, "--help"], stdout=subprocess.PIPE, text=True, check=True).stdout
+    options, current = {}, None
+    for line in text.splitlines():
+        if line.startswith("  -"):
+            # The names and value in the first 24 columns, the description
+            # after them, or on the lines below where the names are longer.
+            head, description = (line[:24], line[24:]) if len(line) > 24 and line[23] == " " else (line, "")
+            names, _, value = head.strip().partition(" ")
+            current = [names.split(","), value, description.strip()]
+            options[current[0][-1]] = current
+        elif current is not None and line.startswith(" " * 24) and line.strip():
+            current[2] = (current[2] + " " + line.strip()).strip()
+        else:
+            current = None
+    return options
+
+
+def check_options(calc, doc):
+    """The help's options are the reference's, each with the reference's line."""
+    documented = {o.long_name: o for o in command_line_doc.options(doc)}
+    shown = help_options(calc)
+    failed = 0
+    for name in sorted(set(documented) | set(shown)):
+        if name not in shown:
+            problem = f"{doc} describes it; --help does not list it"
+        elif name not in documented:
+            problem = f"--help lists it; {doc} does not describe it"
+        else:
+            o, (names, value, description) = documented[name], shown[name]
+            wanted = (o.names, o.value, o.help)
+            problem = None if (names, value, description) == wanted else \
+                f"--help shows {(names, value, description)!r}\n  the reference {wanted!r}"
+        if problem:
+            failed += 1
+            print(f"FAIL  option {name}: {problem}")
+        else:
+            print(f"ok    option {name}")
+    return failed
+
+
+def check_quoted(readme, doc):
+    """Each of the README's examples is one of the reference's, word for word."""
+    reference = [line for block in example_blocks(doc) for _, line in block]
+    failed = 0
+    for block in example_blocks(readme):
+        lines = [line for _, line in block]
+        if not any(reference[i:i + len(lines)] == lines for i in range(len(reference))):
+            failed += 1
+            print(f"FAIL  {os.path.basename(readme)}:{block[0][0]}  {lines[0]}\n"
+                  f"  is not an example of {doc} as it stands there")
+    return failed
+
+
 def main():
-    if len(sys.argv) not in (3, 4):
-        sys.exit("usage: doc_examples.py MEVROLT_CALC EXAMPLES_DIR [README]")
+    if len(sys.argv) not in (3, 4, 5):
+        sys.exit("usage: doc_examples.py MEVROLT_CALC EXAMPLES_DIR [COMMAND_LINE_DOC [README]]")
     calc, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     failed = check_help(calc, examples)
-    if len(sys.argv) == 4:
-        failed += check_readme(sys.argv[3], calc, examples)
+    if len(sys.argv) >= 4:
+        failed += check_options(calc, sys.argv[3]) + check_examples(sys.argv[3], calc, examples, 10)
+    if len(sys.argv) == 5:
+        failed += check_examples(sys.argv[4], calc, examples, 1) + check_quoted(sys.argv[4], sys.argv[3])
     sys.exit(1 if failed else 0)
 
 

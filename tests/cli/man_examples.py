@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The man page's examples print what the page says they print.
 
-    man_examples.py MAN_PAGE_SOURCE BIN_DIR EXAMPLES_DIR
+    man_examples.py MAN_PAGE BIN_DIR EXAMPLES_DIR
+
+MAN_PAGE is the page as the build writes it (its examples come from
+docs/command-line.md).
 
 Every "$ command" in an .EX/.EE block of the page runs in bash, with BIN_DIR
 (where mevrolt-calc is) first on PATH, in a scratch folder of the block's

@@ -500,8 +500,8 @@ TEST(FitToWorkAreaTest, KeepsTheLeastSizeGrowsThenScrolls) {
 }
 
 // What a fresh start comes to on each screen of scripts/win-test.sh, as the
-// README's table gives it: the window's size and the ranges of its scroll
-// bars (0 where it has none).
+// table in docs/window.md gives it: the window's size and the ranges of its
+// scroll bars (0 where it has none).
 struct FreshStart {
     SIZE screen;
     int dpi;
@@ -691,7 +691,7 @@ TEST_F(ScreenTest, WindowFitsTheWorkAreaAndScrollsOnlyWhereItMust) {
     ExpectFittedWithEveryControlInReach(scrollsX_, scrollsY_, "as opened");
     ExpectCentredInTheWorkArea();
     const FreshStart* fresh = FreshStartAt(dpi_);
-    ASSERT_NE(fresh, nullptr) << "a screen the README's table does not have";
+    ASSERT_NE(fresh, nullptr) << "a screen the table in docs/window.md does not have";
     ExpectLikeAFreshStart(*fresh);
     const SIZE size = SizeOf(Outer());
     if (dpi_ == 96) {

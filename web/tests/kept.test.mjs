@@ -143,7 +143,7 @@ for (const scheme of ['light', 'dark']) {
     await check('dialog open');
     await dismissDialog(page);
     if (scheme === 'dark') {
-      // The picture in the README.
+      // The picture in docs/page.md.
       await calculate(page);
       const folder = join(repo, 'build', 'web', 'screenshots');
       mkdirSync(folder, { recursive: true });
