@@ -1,5 +1,8 @@
 #include "form/main_form.h"
 
+#include <array>
+#include <optional>
+
 #include "form/control_ids.h"
 #include "form/exchange.h"
 
@@ -25,6 +28,66 @@ bool MainForm::OnUserEvent(UserEvent event, int control) {
     model_.TakeInputs(presented_);
     Present(route != nullptr ? route->rule(model_) : Notices{});
     return true;
+}
+
+namespace {
+
+// What a control is to the form, by its number.
+std::optional<ListRef> ListAt(int control) {
+    if (control == ids::kModelList) return ListRef::ModelList();
+    if (control == ids::kPresetList) return ListRef::PresetList();
+    const int first = ids::AllList(0);
+    if (control >= first && control < first + kColumns * ids::kColumnBlock) {
+        const int k = control - first;
+        return ListRef{ListRef::Kind::Column, k / ids::kColumnBlock, k % ids::kColumnBlock};
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<int, 7> kRadios = {ids::k4Ch,  ids::k8Ch,         ids::k16Ch,       ids::kNtsc,
+                                        ids::kPal,  ids::kPresetRadio, ids::kCustomRadio};
+
+}  // namespace
+
+bool MainForm::Choose(int list, int position) {
+    const std::optional<ListRef> ref = ListAt(list);
+    if (!ref || !model_.Choose(*ref, position)) return false;
+    Present(model_.TakeNotices());
+    return true;
+}
+
+bool MainForm::Click(int control) {
+    if (control == ids::kCalculate) {
+        Calculate();
+        return true;
+    }
+    for (std::size_t k = 0; k < kRadios.size(); ++k) {
+        if (kRadios[k] != control) continue;
+        if (!model_.Click(static_cast<Radio>(k))) return false;
+        Present(model_.TakeNotices());
+        return true;
+    }
+    const int camera = control - ids::CameraCheck(0);
+    if (camera < 0 || camera >= kCameraCount || !model_.ClickCamera(camera)) return false;
+    Present({});
+    return true;
+}
+
+bool MainForm::Type(int edit, std::wstring_view text) {
+    if (edit != ids::kCustomSize || !model_.TypeCustomSize(text)) return false;
+    presented_.customText = text;  // the field shows what was typed already
+    return true;
+}
+
+CalculateResult MainForm::Calculate() {
+    CalculateResult result = model_.Calculate();
+    Present(result.notices);
+    return result;
+}
+
+void MainForm::ShowForm(const Recorder& model) {
+    model_ = model;
+    Present({});
 }
 
 RecordingSettings MainForm::ShownSettings() {

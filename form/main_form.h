@@ -28,6 +28,19 @@ public:
     // that takes no input.
     bool OnUserEvent(UserEvent event, int control);
 
+    // A user's step on a control, for a view whose controls hold no value
+    // of their own before the form has taken it (the page's elements): the
+    // form's own checks, the rule, and what changed shown. False, with
+    // nothing changed, for what the control would not let a user do.
+    bool Choose(int list, int position);
+    bool Click(int control);
+    bool Type(int edit, std::wstring_view text);
+    // CALCULATE pressed, with its answer.
+    CalculateResult Calculate();
+
+    // The form becomes `model` (a form a document was applied to), shown.
+    void ShowForm(const Recorder& model);
+
     // The settings the controls hold now, read as CALCULATE reads them but
     // silently, whatever the user changed without an event (a typed size).
     RecordingSettings ShownSettings();

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CalculationOutcome outcome = first.Calculate();
     FUZZ_REQUIRE(!(outcome.computed && outcome.limitResult != -1));
 
-    const std::wstring field = first.view().Text(ids::kCustomSize);
+    const std::wstring field = first.model().shown().customText;
     const std::string compact = CompactSettingsDocument(first.state().settings, field);
     const RecordingSettings before = first.state().settings;
     const CalculationOutcome carriedOn = first.Calculate();

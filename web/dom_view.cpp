@@ -5,7 +5,6 @@
 #include <string>
 
 #include "io/utf8.h"
-#include "form/control_ids.h"
 
 // The page's script (page.js) puts its element table on the module as
 // Module.controls before the form starts. Texts cross as UTF-8.
@@ -19,88 +18,110 @@ EM_JS(void, dom_text, (int id, const char* text), { Module.controls.text(id, UTF
 EM_JS(void, dom_message, (const char* text), { Module.controls.message(UTF8ToString(text)); });
 EM_JS(void, dom_focus, (int id), { Module.controls.focusAndSelect(id); });
 
-
 namespace mevrolt::web {
+namespace {
+
+using session::ToUtf8;
+
+}  // namespace
+
+// The elements start as the dialog template's controls do.
+DomView::DomView(bool pageShowsFreshForm) : writing_(!pageShowsFreshForm) {
+    const auto kinds = [this](int first, int last, Kind kind) {
+        for (int id = first; id <= last; ++id) At(id).kind = kind;
+    };
+    kinds(ids::kModelList, ids::kModelList, Kind::List);
+    kinds(ids::k4Ch, ids::CameraCheck(kCameraCount - 1), Kind::Check);
+    kinds(ids::kPresetList, ids::kPresetList, Kind::List);
+    kinds(ids::kPresetRadio, ids::kCustomRadio, Kind::Check);
+    kinds(ids::kCustomSize, ids::kCustomSize, Kind::Text);
+    kinds(ids::AllList(0), ids::CameraList(kColumns - 1, kCameraCount - 1), Kind::List);
+    kinds(ids::kCalculate, ids::kCalculate, Kind::Other);
+    kinds(ids::kFirstHourText, ids::LegendText(4), Kind::Text);
+    kinds(ids::kVideoGroup, ids::kVideoGroup, Kind::Other);
+    At(ids::kModelList).items = items::kTemplateModels;
+    At(ids::kPresetList).items = items::kTemplateDiskPresets;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kColumnRows; ++row) {
+            At(ids::AllList(column) + row).items = items::TextsOf(items::kTemplateColumnSets[static_cast<std::size_t>(column)]);
+        }
+    }
+}
 
 void DomView::Show(int control) const {
-    if (!writing_) return;
-    const ControlState& c = Control(control);
-    dom_show(control, c.visible);
-    dom_enable(control, c.enabled);
-    switch (c.kind) {
-        case ControlKind::List:
+    if (!writing_ || control < ids::kFirstControl || control > ids::kLastControl) return;
+    const Element& e = At(control);
+    if (e.kind == Kind::None) return;
+    dom_show(control, e.visible);
+    dom_enable(control, e.enabled);
+    switch (e.kind) {
+        case Kind::List:
             dom_reset(control);
-            for (const std::wstring& item : c.items) dom_add(control, session::ToUtf8(item).c_str());
-            dom_select(control, c.selection);
+            for (const std::wstring_view item : e.items) dom_add(control, ToUtf8(item).c_str());
+            dom_select(control, e.selection);
             break;
-        case ControlKind::Radio:
-        case ControlKind::CheckBox: dom_check(control, c.check); break;
-        case ControlKind::Edit:
-        case ControlKind::Static: dom_text(control, session::ToUtf8(c.text).c_str()); break;
+        case Kind::Check: dom_check(control, e.check); break;
+        case Kind::Text: dom_text(control, ToUtf8(e.text).c_str()); break;
         default: break;  // captions are part of the page
     }
 }
 
 void DomView::ShowAll() const {
-    for (int id = ids::kFirstControl; id <= ids::kLastControl; ++id) {
-        if (HasControl(id)) Show(id);
-    }
+    for (int id = ids::kFirstControl; id <= ids::kLastControl; ++id) Show(id);
 }
 
-void DomView::ResetContent(int list) {
-    InMemoryView::ResetContent(list);
-    if (writing_) dom_reset(list);
+// The elements always show what is held here (each user action is written
+// back by Show), so the form's writes are passed on as they come: the
+// presenter writes only what changed.
+
+void DomView::SetItems(int list, items::Texts texts) {
+    Element& e = At(list);
+    e.items = texts;
+    e.selection = -1;
+    if (!writing_) return;
+    dom_reset(list);
+    for (const std::wstring_view item : texts) dom_add(list, ToUtf8(item).c_str());
 }
 
-void DomView::AddString(int list, std::wstring_view text) {
-    InMemoryView::AddString(list, text);
-    if (writing_) dom_add(list, session::ToUtf8(text).c_str());
+void DomView::SelectItem(int list, int position) {
+    Element& e = At(list);
+    e.selection = position >= 0 && static_cast<std::size_t>(position) < e.items.size() ? position : -1;
+    if (writing_) dom_select(list, e.selection);
 }
 
-// The elements always show what the controls here hold (each user action
-// is written back by Show), so a write that changes nothing is not passed
-// on: a calculation's push rewrites every control, and most stay as they are.
+int DomView::SelectedItem(int list) const { return At(list).selection; }
 
-void DomView::SetCurSel(int list, int position) {
-    const int before = GetCurSel(list);
-    InMemoryView::SetCurSel(list, position);
-    if (writing_ && GetCurSel(list) != before) dom_select(list, GetCurSel(list));
+std::wstring DomView::ItemText(int list, int position) const {
+    return std::wstring(At(list).items[static_cast<std::size_t>(position)]);
 }
 
-void DomView::ShowWindow(int control, bool show) {
-    const bool before = Control(control).visible;
-    InMemoryView::ShowWindow(control, show);
-    if (writing_ && show != before) dom_show(control, show);
+void DomView::ShowControl(int control, bool show) {
+    At(control).visible = show;
+    if (writing_) dom_show(control, show);
 }
 
-void DomView::EnableWindow(int control, bool enable) {
-    const bool before = Control(control).enabled;
-    InMemoryView::EnableWindow(control, enable);
-    if (writing_ && enable != before) dom_enable(control, enable);
+void DomView::EnableControl(int control, bool enable) {
+    At(control).enabled = enable;
+    if (writing_) dom_enable(control, enable);
 }
 
-void DomView::SetCheck(int button, int state) {
-    const int before = Control(button).check;
-    InMemoryView::SetCheck(button, state);
-    if (writing_ && state != before) dom_check(button, state);
+void DomView::SetChecked(int button, int state) {
+    At(button).check = state;
+    if (writing_) dom_check(button, state);
 }
 
-void DomView::SetWindowText(int control, std::wstring_view text) {
-    const bool same = Control(control).text == text;
-    InMemoryView::SetWindowText(control, text);
-    if (writing_ && !same) dom_text(control, session::ToUtf8(text).c_str());
+int DomView::Checked(int button) const { return At(button).check; }
+
+void DomView::SetText(int control, std::wstring_view text) {
+    Element& e = At(control);
+    e.text = text;
+    if (writing_) dom_text(control, ToUtf8(text).c_str());
 }
 
-void DomView::MessageBox(std::wstring_view text, MessageIcon icon) {
-    if (quiet_) return;
-    InMemoryView::MessageBox(text, icon);
-    dom_message(session::ToUtf8(text).c_str());
-}
+std::wstring DomView::Text(int control) const { return At(control).text; }
 
-void DomView::FocusAndSelectAll(int control) {
-    if (quiet_) return;
-    InMemoryView::FocusAndSelectAll(control);
-    dom_focus(control);
-}
+void DomView::ShowMessage(std::wstring_view text, MessageIcon) { dom_message(ToUtf8(text).c_str()); }
+
+void DomView::FocusAndSelectAll(int control) { dom_focus(control); }
 
 }  // namespace mevrolt::web

@@ -1,46 +1,61 @@
 // The page's view of the form. Every control is an element of the page, found
 // by its number; each change the form makes to a control is written to its
-// element. The controls' state is also held here, as in the in-memory view,
-// so that a read never crosses into JavaScript and the report and the share
-// link read exactly what the page shows.
+// element. What the elements show is also held here, so that a read never
+// crosses into JavaScript.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
-#include "form/memory_view.h"
+#include "form/control_ids.h"
+#include "form/form_view.h"
 
 namespace mevrolt::web {
 
-class DomView : public InMemoryView {
+class DomView : public FormView {
 public:
     // `pageShowsFreshForm`: the elements already hold the state a fresh form
-    // starts in (the markup written at build time), so the form's start
-    // writes nothing to them until Unmute.
-    explicit DomView(bool pageShowsFreshForm = false) : writing_(!pageShowsFreshForm) {}
+    // starts in (the markup written at build time), so nothing is written to
+    // them until Unmute.
+    explicit DomView(bool pageShowsFreshForm = false);
     void Unmute() { writing_ = true; }
 
-    // Writes the whole state of every control to its element (a page that
-    // has just been built holds the template's state only in here).
+    // Writes what every control shows to its element.
     void ShowAll() const;
-    // Writes one control's state again, after the user changed its element.
+    // Writes one control again, after the user changed its element.
     void Show(int control) const;
 
-    // While quiet, message boxes and focus moves are dropped: a read of the
-    // controls for the share link must not speak to the user.
-    void SetQuiet(bool quiet) { quiet_ = quiet; }
-
-    void ResetContent(int list) override;
-    void AddString(int list, std::wstring_view text) override;
-    void SetCurSel(int list, int position) override;
-    void ShowWindow(int control, bool show) override;
-    void EnableWindow(int control, bool enable) override;
-    void SetCheck(int button, int state) override;
-    void SetWindowText(int control, std::wstring_view text) override;
-    void MessageBox(std::wstring_view text, MessageIcon icon) override;
+    void SetItems(int list, items::Texts texts) override;
+    void SelectItem(int list, int position) override;
+    int SelectedItem(int list) const override;
+    std::wstring ItemText(int list, int position) const override;
+    void ShowControl(int control, bool show) override;
+    void EnableControl(int control, bool enable) override;
+    void SetChecked(int button, int state) override;
+    int Checked(int button) const override;
+    void SetText(int control, std::wstring_view text) override;
+    std::wstring Text(int control) const override;
+    void ShowMessage(std::wstring_view text, MessageIcon icon) override;
     void FocusAndSelectAll(int control) override;
 
 private:
-    bool quiet_ = false;
+    // What an element shows, in the form's terms.
+    enum class Kind { None, List, Check, Text, Other };
+    struct Element {
+        Kind kind = Kind::None;
+        items::Texts items;
+        int selection = -1;
+        int check = 0;
+        bool visible = true;
+        bool enabled = true;
+        std::wstring text;
+    };
+    static constexpr std::size_t kSlots = ids::kLastControl - ids::kFirstControl + 1;
+    Element& At(int control) { return elements_[static_cast<std::size_t>(control - ids::kFirstControl)]; }
+    const Element& At(int control) const { return elements_[static_cast<std::size_t>(control - ids::kFirstControl)]; }
+
+    std::array<Element, kSlots> elements_{};
     bool writing_;
 };
 

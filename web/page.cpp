@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "form/main_form.h"
 #include "session/form_session.h"
 #include "io/input_error.h"
 #include "session/compact_settings.h"
@@ -30,10 +31,13 @@ namespace {
 constexpr const char* kAboutText = MEVROLT_ABOUT_TEXT "\n" MEVROLT_ABOUT_LINE;
 
 struct Page {
-    explicit Page(bool pageShowsFreshForm) : view(pageShowsFreshForm) { view.Unmute(); }
+    explicit Page(bool pageShowsFreshForm) : view(pageShowsFreshForm) {
+        form.Start();
+        view.Unmute();
+    }
     DomView view;
-    session::FormSession session{view};
-    std::wstring startCustomText = view.GetWindowText(ids::kCustomSize);
+    MainForm form{view};
+    std::wstring startCustomText = form.model().shown().customText;
 };
 
 // Far more than any size a user types (the field takes 64 characters); a
@@ -57,20 +61,6 @@ void Restart(bool pageShowsFreshForm = false) {
     if (!pageShowsFreshForm) page->view.ShowAll();
 }
 
-// The settings the controls hold now, read as the form's own pull reads them
-// but into a state of its own and without a word to the user, whatever the
-// custom size field holds.
-RecordingSettings ShownSettings() {
-    FormState scratch;
-    DomView& view = page->view;
-    view.SetQuiet(true);
-    view.BindState(scratch);
-    view.UpdateData(true);
-    view.BindState(page->session.form().state());
-    view.SetQuiet(false);
-    return scratch.settings;
-}
-
 }  // namespace
 }  // namespace mevrolt::web
 
@@ -91,8 +81,7 @@ EMSCRIPTEN_KEEPALIVE void mv_start(bool pageShowsFreshForm) try {
 // User actions on an element; each answers whether the form took it, and the
 // element shows the control's state afterwards either way.
 EMSCRIPTEN_KEEPALIVE bool mv_choose(int list, int position) try {
-    page->view.ClearMessages();
-    const bool taken = page->view.ChooseItem(list, position);
+    const bool taken = page->form.Choose(list, position);
     page->view.Show(list);
     return taken;
 } catch (...) {
@@ -101,8 +90,7 @@ EMSCRIPTEN_KEEPALIVE bool mv_choose(int list, int position) try {
 }
 
 EMSCRIPTEN_KEEPALIVE bool mv_click(int control) try {
-    page->view.ClearMessages();
-    const bool taken = page->view.Click(control);
+    const bool taken = page->form.Click(control);
     page->view.Show(control);
     // A radio button unchecks the others of its group.
     for (const auto& group : {std::span<const int>(mevrolt::ids::kChannelRadios),
@@ -122,7 +110,9 @@ EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) try {
         page->view.Show(edit);  // the element goes back to what the control holds
         return false;
     }
-    return page->view.Type(edit, mevrolt::session::FromUtf8(text));
+    const bool taken = page->form.Type(edit, mevrolt::session::FromUtf8(text));
+    if (!taken) page->view.Show(edit);
+    return taken;
 } catch (...) {
     KeepFault();
     return false;
@@ -131,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) try {
 // Presses CALCULATE; answers whether the form showed figures (it refuses
 // with its own message otherwise).
 EMSCRIPTEN_KEEPALIVE bool mv_calculate() try {
-    return page->session.Calculate().computed;
+    return page->form.Calculate().computed();
 } catch (...) {
     KeepFault();
     return false;
@@ -139,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE bool mv_calculate() try {
 
 // The plain-text report mevrolt-calc prints, read from the controls.
 EMSCRIPTEN_KEEPALIVE const char* mv_report() try {
-    return Answer(mevrolt::session::ReportText(page->view));
+    return Answer(mevrolt::session::ReportText(page->form.model()));
 } catch (...) {
     KeepFault();
     return "";
@@ -147,10 +137,10 @@ EMSCRIPTEN_KEEPALIVE const char* mv_report() try {
 
 // The settings document of the share link.
 EMSCRIPTEN_KEEPALIVE const char* mv_document() try {
-    const std::wstring custom = page->view.GetWindowText(mevrolt::ids::kCustomSize);
+    const std::wstring& custom = page->form.model().shown().customText;
     std::optional<std::wstring> customText;
     if (custom != page->startCustomText) customText = custom;
-    return Answer(mevrolt::session::CompactSettingsDocument(mevrolt::web::ShownSettings(), customText));
+    return Answer(mevrolt::session::CompactSettingsDocument(page->form.model().ReadSettings(), customText));
 } catch (...) {
     KeepFault();
     return "";
@@ -171,16 +161,16 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, bool freshForm) try {
     } catch (const mevrolt::session::InputError&) {
         return Answer("The link could not be read; the page shows the defaults.");
     }
+    mevrolt::session::FormSession session;
     try {
-        page->session.Apply(document);
+        session.Apply(document);
     } catch (const mevrolt::session::InputError& refusal) {
         mevrolt::web::Restart();
         return Answer(std::string("The link names a choice the form does not offer (") + refusal.what() +
                       "); the page shows the defaults.");
     }
-    page->view.ShowAll();  // the document's steps went to the controls, not yet to their elements
-    page->view.ClearMessages();
-    page->view.Click(mevrolt::ids::kCalculate);
+    page->form.ShowForm(session.model());
+    page->form.Calculate();
     return Answer("");
 } catch (...) {
     return KeepFault();

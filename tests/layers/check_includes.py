@@ -20,7 +20,11 @@ BELOW = {
     "web": {"engine", "form", "io", "session", "quote"},
     "shell": {"engine", "form", "res"},
 }
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*"(([^"/]+)/[^"]*)"', re.MULTILINE)
+# Headers a layer may see but only some folders may include: the in-memory
+# view is the form's recording fake for its own tests, and everything else
+# asks the recorder's form directly.
+KEPT_FOR = {"form/memory_view.h": {"form"}}
 
 
 def main() -> int:
@@ -35,10 +39,13 @@ def main() -> int:
             checked += 1
             text = source.read_text(encoding="utf-8", errors="replace")
             for match in INCLUDE.finditer(text):
-                if match.group(1) not in allowed:
-                    line = text.count("\n", 0, match.start()) + 1
+                line = text.count("\n", 0, match.start()) + 1
+                if match.group(2) not in allowed:
                     wrong.append(f"{source.relative_to(root)}:{line}: {layer}/ includes "
-                                 f"\"{match.group(1)}/...\", above it or beside it")
+                                 f"\"{match.group(2)}/...\", above it or beside it")
+                elif layer not in KEPT_FOR.get(match.group(1), {layer}):
+                    wrong.append(f"{source.relative_to(root)}:{line}: {layer}/ includes "
+                                 f"\"{match.group(1)}\", which only the form's own tests use")
     if checked == 0:
         print(f"no sources under {root}", file=sys.stderr)
         return 1
