@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "io/utf8.h"
@@ -28,7 +29,7 @@ using session::ToUtf8;
 // The elements start as the dialog template's controls do.
 DomView::DomView(bool pageShowsFreshForm) : writing_(!pageShowsFreshForm) {
     const auto kinds = [this](int first, int last, Kind kind) {
-        for (int id = first; id <= last; ++id) At(id).kind = kind;
+        for (int id = first; id <= last; ++id) Slot(id).kind = kind;
     };
     kinds(ids::kModelList, ids::kModelList, Kind::List);
     kinds(ids::k4Ch, ids::CameraCheck(kCameraCount - 1), Kind::Check);
@@ -48,10 +49,17 @@ DomView::DomView(bool pageShowsFreshForm) : writing_(!pageShowsFreshForm) {
     }
 }
 
+const DomView::Element& DomView::At(int control) const {
+    const bool inRange = control >= ids::kFirstControl && control <= ids::kLastControl;
+    if (!inRange || elements_[static_cast<std::size_t>(control - ids::kFirstControl)].kind == Kind::None) {
+        throw std::out_of_range("no control has the number " + std::to_string(control));
+    }
+    return elements_[static_cast<std::size_t>(control - ids::kFirstControl)];
+}
+
 void DomView::Show(int control) const {
-    if (!writing_ || control < ids::kFirstControl || control > ids::kLastControl) return;
     const Element& e = At(control);
-    if (e.kind == Kind::None) return;
+    if (!writing_) return;
     dom_show(control, e.visible);
     dom_enable(control, e.enabled);
     switch (e.kind) {
@@ -67,7 +75,9 @@ void DomView::Show(int control) const {
 }
 
 void DomView::ShowAll() const {
-    for (int id = ids::kFirstControl; id <= ids::kLastControl; ++id) Show(id);
+    for (int id = ids::kFirstControl; id <= ids::kLastControl; ++id) {
+        if (elements_[static_cast<std::size_t>(id - ids::kFirstControl)].kind != Kind::None) Show(id);
+    }
 }
 
 // The elements always show what is held here (each user action is written

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "form/control_ids.h"
 #include "form/form_view.h"
@@ -52,8 +53,10 @@ private:
         std::wstring text;
     };
     static constexpr std::size_t kSlots = ids::kLastControl - ids::kFirstControl + 1;
-    Element& At(int control) { return elements_[static_cast<std::size_t>(control - ids::kFirstControl)]; }
-    const Element& At(int control) const { return elements_[static_cast<std::size_t>(control - ids::kFirstControl)]; }
+    // A number that names no control is a fault of the caller's: it throws.
+    Element& At(int control) { return const_cast<Element&>(std::as_const(*this).At(control)); }
+    const Element& At(int control) const;
+    Element& Slot(int control) { return elements_[static_cast<std::size_t>(control - ids::kFirstControl)]; }
 
     std::array<Element, kSlots> elements_{};
     bool writing_;

@@ -81,6 +81,7 @@ EMSCRIPTEN_KEEPALIVE void mv_start(bool pageShowsFreshForm) try {
 // User actions on an element; each answers whether the form took it, and the
 // element shows the control's state afterwards either way.
 EMSCRIPTEN_KEEPALIVE bool mv_choose(int list, int position) try {
+    page->view.SelectedItem(list);  // throws for a number that names no control
     const bool taken = page->form.Choose(list, position);
     page->view.Show(list);
     return taken;
