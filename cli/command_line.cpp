@@ -9,6 +9,7 @@
 #include "cli/request.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
+#include "io/utf8.h"
 #include "quote/typed_numbers.h"
 #include "session/settings_document.h"
 #include "command_line_options.h"  // generated from docs/command-line.md
@@ -338,6 +339,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     }
     if (quote->count() > 0) r.quoteSource = quoteSource;
     if (r.days && !session::IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + session::kDayCountAllowed);
+    if (r.customGb) session::RefuseHugeCustomSize(session::FromUtf8(*r.customGb), "--custom-gb " + MessageString(*r.customGb));
     r.format = ParseFormat(format);
     for (const std::string& argument : cameraArguments) r.cameras.push_back(ParseCamera(argument));
     return r;

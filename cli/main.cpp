@@ -16,6 +16,7 @@
 #include "cli/apply_request.h"
 #include "cli/exit_status.h"
 #include "cli/list_choices.h"
+#include "cli/read_source.h"
 #include "cli/request.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
@@ -49,17 +50,6 @@ using namespace session;
 // messages quote what they were given (MessageString) themselves; this is
 // the last guard, for one that does not.
 void PrintError(std::string_view message) { std::cerr << EscapeControls(message) << '\n'; }
-
-std::string ReadSource(const std::string& source, const char* option) {
-    if (source == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    }
-    std::ifstream file(source, std::ios::binary);
-    if (!file) throw InputError(std::string(option) + ": cannot open " + MessageString(source));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // A figure the form would not make from the typed size (the number request
 // or a size that holds nothing, in custom mode) is bad input, however the
@@ -176,7 +166,10 @@ int RunFit(const Request& request) {
 // are ones the form offers; a recorder the form refuses to calculate is part
 // of the quote, which says so.
 int RunQuote(const Request& request) {
-    Quote quote = ComputeQuote(ParseQuoteDocument(ReadSource(*request.quoteSource, "--quote")));
+    std::string controlsNote;
+    Quote quote = ComputeQuote(ParseQuoteDocument(ReadSource(*request.quoteSource, "--quote"), &controlsNote));
+    // A document written before C1 controls were refused still opens, and says what changed.
+    if (!controlsNote.empty()) PrintError("mevrolt-calc: " + controlsNote);
     // The text and the JSON say what to change to meet each target.
     if (request.format == OutputFormat::Text || request.format == OutputFormat::Json) AdviseQuote(quote);
     std::ostringstream out;  // nothing reaches standard output unless all of it is ready

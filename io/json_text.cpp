@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/float_charconv.h"
+#include "io/text_rule.h"
 
 namespace mevrolt::session {
 namespace {
@@ -20,40 +21,12 @@ char* Repeat(char* out, char c, int count) {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The length of the well-formed UTF-8 sequence at the start of `text`, 0
-// where there is none (a stray or overlong byte, a surrogate, beyond U+10FFFF).
-std::size_t SequenceLength(std::string_view text) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    }
-    return length;
-}
-
 // `text` with its control characters escaped, and with the quote and the
 // backslash escaped too where `quoting`.
 void AppendEscaped(std::string& out, std::string_view text, bool quoting) {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        const std::size_t length = SequenceLength(text.substr(i));
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
         // The code point, where it is a control: C0, DEL, or C1 (C2 80 to C2 9F).
         int control = -1;
         if (length == 1 && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)) control = c;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "io/input_error.h"
+#include "io/text_rule.h"
 
 namespace mevrolt::session {
 namespace {
@@ -74,6 +75,7 @@ std::string_view DocumentText(std::string_view bytes, std::string& converted, co
     }
     if (littleEndian || bytes.starts_with("\xFE\xFF")) {
         converted = Utf16ToUtf8(bytes.substr(2), !littleEndian, documentName);
+        CheckDocumentText(converted, documentName);
         return converted;
     }
     const std::size_t zero = bytes.substr(0, 4).find('\0');
@@ -81,6 +83,7 @@ std::string_view DocumentText(std::string_view bytes, std::string& converted, co
         throw InputError(std::string("the ") + documentName + " is not UTF-8 text (byte " + std::to_string(zero + 1) +
                          " is zero, as in UTF-16 without a byte order mark): save the file as UTF-8");
     }
+    CheckDocumentText(bytes, documentName);
     return bytes;
 }
 

@@ -20,7 +20,8 @@ std::wstring FromUtf8(std::string_view text);
 // or holds a surrogate without its partner (at character N, counted from 1
 // after the mark), for UTF-32, and for text without a mark that has a zero
 // byte among its first four (UTF-16 without one), which no JSON text has:
-// those are told to save the file as UTF-8.
+// those are told to save the file as UTF-8. Then the text rule
+// (CheckDocumentText in io/text_rule.h): UTF-8 without a zero byte.
 std::string_view DocumentText(std::string_view bytes, std::string& converted, const char* documentName);
 
 }  // namespace mevrolt::session

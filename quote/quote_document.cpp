@@ -8,16 +8,14 @@
 #include "io/input_error.h"
 #include "io/json_reader.h"
 #include "io/json_writer.h"
+#include "io/text_rule.h"
 #include "io/utf8.h"
+#include "quote/document_controls.h"
 #include "session/compact_settings.h"
 #include "session/form_session.h"
 
 namespace mevrolt::session {
 namespace {
-
-// Ten times what a hundred recorders with every setting given take: a file
-// beyond it is no quote, and the reader's work stays bounded.
-constexpr std::size_t kMaxDocumentBytes = 1 << 20;
 
 constexpr std::array<std::string QuoteDocument::*, kQuoteTextFields.size()> kTextMembers = {
     &QuoteDocument::customer, &QuoteDocument::site,        &QuoteDocument::preparedBy,
@@ -239,10 +237,9 @@ std::string KnownKeys(bool format2) {
 
 std::string QuoteDocument::* TextMember(std::size_t field) { return kTextMembers[field]; }
 
-QuoteDocument ParseQuoteDocument(std::string_view text) {
+QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNote) {
     if (text.size() > kMaxDocumentBytes) {
-        throw InputError("the quote document is " + std::to_string(text.size()) + " bytes; at most " +
-                         std::to_string(kMaxDocumentBytes));
+        throw InputError("the quote document holds " + TooLargeReason());
     }
     const JsonDocument doc = ParseJsonObject(text, "quote document");
 
@@ -290,6 +287,8 @@ QuoteDocument ParseQuoteDocument(std::string_view text) {
             throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys(leftOut == LeftOutKeys::KeepTheForm));
         }
     }
+    const std::string note = TreatC1Controls(quote, controlsNote ? C1Controls::Replace : C1Controls::Refuse);
+    if (controlsNote) *controlsNote = note;
     return quote;
 }
 

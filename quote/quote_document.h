@@ -99,8 +99,10 @@ std::string QuoteDocument::* TextMember(std::size_t field);
 // "recorders[3].settings.model: ...", "customer: ...". Settings are checked
 // as a document here; whether the form offers them is the computation's,
 // but for a file of format 1, whose settings are taken through the form to
-// be written in today's meaning.
-QuoteDocument ParseQuoteDocument(std::string_view json);
+// be written in today's meaning. A C1 control in a text is refused as the
+// other control characters are; where `controlsNote` is given it is
+// replaced by U+FFFD instead, and the note says where (document_controls.h).
+QuoteDocument ParseQuoteDocument(std::string_view json, std::string* controlsNote = nullptr);
 
 // The document ParseQuoteDocument reads back as this one; keys that hold
 // their defaults (an empty field, no target, 24 hours, 100 percent, one bay,

@@ -12,7 +12,9 @@
 #          To keep a new input as a seed:
 #            build/asan/fuzz/<target>_fuzzer -merge=1 fuzz/corpus/<target> build/fuzz/corpus/<target>
 # Targets: format_grouped, custom_size, form_actions, settings_document,
-# quote_document (default: all).
+# quote_document, link_reading (default: all). link_reading is the page's own
+# script reading a project link (fuzz/link_reading.mjs), run by node with a
+# fuzzing loop of its own rather than by libFuzzer.
 # The fuzzers are built in the sanitizer build, build/asan, configured exactly
 # as scripts/test.sh configures it (so neither rebuilds for the other); their
 # logs, finds and learnt inputs stay in build/fuzz. A failing input is saved
@@ -25,14 +27,14 @@ mode=${1:-short}
 [ $# -gt 0 ] && shift
 case "$mode" in
   short | long) ;;
-  *) echo "usage: $0 [short|long] [format_grouped|custom_size|form_actions|settings_document|quote_document ...]" >&2; exit 2 ;;
+  *) echo "usage: $0 [short|long] [format_grouped|custom_size|form_actions|settings_document|quote_document|link_reading ...]" >&2; exit 2 ;;
 esac
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(format_grouped custom_size form_actions settings_document quote_document)
+[ ${#targets[@]} -eq 0 ] && targets=(format_grouped custom_size form_actions settings_document quote_document link_reading)
 
 # Runs per target in short mode: about five seconds each on two busy cores.
 declare -A short_runs=([format_grouped]=150000 [custom_size]=15000 [form_actions]=6000 [settings_document]=6000
-                       [quote_document]=3000)
+                       [quote_document]=3000 [link_reading]=1000)
 for target in "${targets[@]}"; do
   [ -n "${short_runs[$target]:-}" ] || { echo "unknown target: $target" >&2; exit 2; }
 done
@@ -40,11 +42,15 @@ done
 sanitizer=build/asan
 build=build/fuzz
 mkdir -p "$build/logs"
-CC=clang CXX=clang++ cmake -S . -B "$sanitizer" -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON -DMEVROLT_FUZZ=ON \
-  -DMEVROLT_UNITY_TESTS=ON >/dev/null
-if ! cmake --build "$sanitizer" -j"${JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}" >"$build/logs/build.log" 2>&1; then
-  tail -40 "$build/logs/build.log" >&2
-  exit 1
+built=()
+for target in "${targets[@]}"; do [ "$target" = link_reading ] || built+=("${target}_fuzzer"); done
+if [ ${#built[@]} -gt 0 ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$sanitizer" -DCMAKE_BUILD_TYPE=Debug -DMEVROLT_SANITIZE=ON -DMEVROLT_FUZZ=ON \
+    -DMEVROLT_UNITY_TESTS=ON >/dev/null
+  if ! cmake --build "$sanitizer" -j"${JOBS:-$(nproc)}" --target "${built[@]}" >"$build/logs/build.log" 2>&1; then
+    tail -40 "$build/logs/build.log" >&2
+    exit 1
+  fi
 fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
@@ -64,6 +70,17 @@ for target in "${targets[@]}"; do
   fi
   log="$build/logs/$target.log"
   start=$SECONDS
+  if [ "$target" = link_reading ]; then
+    if [ "$mode" = short ]; then runs=(${short_runs[$target]} 1); else runs=($((${FUZZ_SECONDS:-600} * 40)) $RANDOM); fi
+    if node fuzz/link_reading.mjs "${runs[@]}" "$artifacts" >"$log" 2>&1; then
+      printf '%-15s ok    %3ds  %s\n' "$target" $((SECONDS - start)) "$(tail -1 "$log")"
+    else
+      printf '%-15s FAIL  %3ds  (log: %s)\n' "$target" $((SECONDS - start)) "$log"
+      grep -E 'property failed|Error' "$log" | head -20 >&2 || tail -30 "$log" >&2
+      status=1
+    fi
+    continue
+  fi
   if "$sanitizer/fuzz/${target}_fuzzer" "${options[@]}" -timeout=10 -artifact_prefix="$artifacts/" \
        "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
     printf '%-15s ok    %3ds  %s\n' "$target" $((SECONDS - start)) \

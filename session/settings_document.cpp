@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/number_text.h"
 #include "io/input_error.h"
 #include "io/json_reader.h"
 #include "io/utf8.h"
@@ -62,6 +63,16 @@ void ReadCameras(const JsonValue& value, RecordingSettings& settings, GivenKeys&
 
 }  // namespace
 
+void RefuseHugeCustomSize(std::wstring_view typed, const std::string& where) {
+    if (const std::optional<double> size = ParseLeadingDecimal(typed)) RefuseHugeCustomSize(*size, where);
+}
+
+void RefuseHugeCustomSize(double size, const std::string& where) {
+    if (!(size > kMaxCustomSizeGb)) return;
+    throw InputError(where + ": a custom size is at most " +
+                     std::to_string(static_cast<long long>(kMaxCustomSizeGb)) + " GB, such as 750");
+}
+
 SettingsDocument ParseSettingsDocument(std::string_view text, LeftOutKeys leftOut) {
     return ReadSettingsDocument(ParseJsonObject(text, "settings document"), leftOut);
 }
@@ -82,8 +93,10 @@ SettingsDocument ReadSettingsDocument(const JsonValue& doc, LeftOutKeys leftOut)
             given.customSizeGb = true;
             if (value.IsNumber()) {
                 result.settings.customSizeGb = value.GetDouble();
+                RefuseHugeCustomSize(value.GetDouble(), "customSizeGb " + JsonDump(value));
             } else if (value.IsString()) {
                 result.customText = FromUtf8(JsonText(value));
+                RefuseHugeCustomSize(*result.customText, "customSizeGb " + JsonDump(value));
             } else {
                 throw InputError("customSizeGb must be a number or a string, not " + JsonDump(value));
             }

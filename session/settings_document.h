@@ -15,9 +15,25 @@ namespace mevrolt::session {
 
 class JsonValue;
 
-// A number of days to size a disk for, from a document or a command line.
-inline bool IsDayCount(double days) { return std::isfinite(days) && days > 0; }
-inline constexpr const char* kDayCountAllowed = "a finite number of days greater than 0, such as 30";
+// A number of days to size a disk for, from a document or a command line:
+// a hundred years at most, so that every figure made of it stays finite.
+inline constexpr int kMaxDayCount = 36500;
+inline bool IsDayCount(double days) { return days > 0 && days <= kMaxDayCount; }
+inline const std::string kDayCountAllowed =
+    "a number of days greater than 0 and at most " + std::to_string(kMaxDayCount) + ", such as 30";
+
+// The largest custom size a document or a command line may type, in GB: a
+// million TB, far past any disk, and small enough that every figure made of
+// it stays finite. The window keeps its own messages for what is typed into
+// it.
+inline constexpr double kMaxCustomSizeGb = 1e9;
+// Throws InputError "<where>: ..." with what the size takes where `typed`
+// (the text typed into the custom size field) reads, as the form reads it,
+// as a size beyond kMaxCustomSizeGb; a text the form reads as no number is
+// the form's to refuse.
+void RefuseHugeCustomSize(std::wstring_view typed, const std::string& where);
+// The same for a size given as a JSON number.
+void RefuseHugeCustomSize(double size, const std::string& where);
 
 // What a key left out of a document means. A key is a user's step; one left
 // out is a step not taken, so the form keeps what the steps before it left

@@ -153,12 +153,12 @@ EMSCRIPTEN_KEEPALIVE const char* mv_document() try {
 // names a choice the form does not offer, leaves the defaults; the answer is
 // then the one line that says so, and empty otherwise (a fault's line where
 // the module met one).
-EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, bool freshForm) try {
+EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, std::size_t length, bool freshForm) try {
     using mevrolt::session::LeftOutKeys;
     mevrolt::session::SettingsDocument document;
     try {
-        document = mevrolt::session::ParseSettingsDocument(json, freshForm ? LeftOutKeys::FreshForm
-                                                                           : LeftOutKeys::KeepTheForm);
+        document = mevrolt::session::ParseSettingsDocument(std::string_view(json, length),
+                                                           freshForm ? LeftOutKeys::FreshForm : LeftOutKeys::KeepTheForm);
     } catch (const mevrolt::session::InputError&) {
         return Answer("The link could not be read; the page shows the defaults.");
     }

@@ -12,7 +12,9 @@
 #include <string_view>
 
 #include "io/input_error.h"
+#include "io/json_text.h"
 #include "io/json_writer.h"
+#include "io/text_rule.h"
 #include "io/utf8.h"
 #include "quote/fit_target.h"
 #include "quote/quote.h"
@@ -60,12 +62,21 @@ extern "C" {
 // "quote": its quote as mv_quote hands it over}, or {"error": line} when it
 // cannot be read or names a choice the form does not offer. The page shows
 // what it reads: the quote comes in the same call, and is the last one.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
+// A C1 control in the document's texts becomes U+FFFD, and "notice" says so.
+// The document comes with its length: a zero byte in it is the text rule's
+// to refuse, not the end of a C string.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json, std::size_t length) {
     try {
-        QuoteDocument document = ParseQuoteDocument(json);
+        std::string notice;
+        QuoteDocument document = ParseQuoteDocument(std::string_view(json, length), &notice);
         std::string written = WriteQuoteDocument(document);
         Compute(std::move(document));
-        return Answer("{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false) + "}");
+        std::string answer = "{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false);
+        if (!notice.empty()) {
+            answer += ",\"notice\":";
+            AppendJsonString(answer, notice);
+        }
+        return Answer(answer + "}");
     } catch (const InputError& e) {
         return Refusal(e.what());
     } catch (...) {
@@ -77,10 +88,14 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json) {
 // is, UTF-16 with its byte order mark converted (as mevrolt-calc reads a
 // file); or {"error": line} for text of another encoding. The script opens
 // every file through here, so that it reads what the module would.
+// Named as mevrolt-calc --quote names it, so that both refuse the same bytes
+// with the same line. The script reads at most mv_document_limit() + 1
+// bytes of a file.
 EMSCRIPTEN_KEEPALIVE const char* mv_file_text(const char* bytes, std::size_t length) {
     try {
+        if (length > kMaxDocumentBytes) throw InputError("the file holds " + TooLargeReason());
         std::string converted;
-        const std::string_view text = DocumentText(std::string_view(bytes, length), converted, "file");
+        const std::string_view text = DocumentText(std::string_view(bytes, length), converted, "quote document");
         JsonWriter out;
         out.StartObject().Key("text").String(text).EndObject();
         return Answer(out.Text());
@@ -91,11 +106,21 @@ EMSCRIPTEN_KEEPALIVE const char* mv_file_text(const char* bytes, std::size_t len
     }
 }
 
+// The most bytes a document holds, and why one beyond is refused (for a
+// link that inflates past it): the page's own readers stop there too.
+EMSCRIPTEN_KEEPALIVE std::size_t mv_document_limit() { return kMaxDocumentBytes; }
+EMSCRIPTEN_KEEPALIVE const char* mv_too_large() try {
+    return Answer(TooLargeReason());
+} catch (...) {
+    return mevrolt::web::KeepFault();
+}
+
 // The quote as JSON (each recorder's result with its texts only), or
-// {"error": line}.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json) {
+// {"error": line}. The document is the page's own edit: a C1 control typed
+// into a text is refused, as the other control characters are.
+EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json, std::size_t length) {
     try {
-        Compute(ParseQuoteDocument(json));
+        Compute(ParseQuoteDocument(std::string_view(json, length)));
         return Answer(QuoteJson(*last, false));
     } catch (const InputError& e) {
         last.reset();

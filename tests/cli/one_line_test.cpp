@@ -68,7 +68,7 @@ TEST(MevroltCalcRefusal, ControlCharactersInValuesStayOnOneQuotedLine) {
         {{"--camera", "3:\xc2\x85"}, "", R"(--camera "3:\u0085": "\u0085" is not on, off or key=value)"},
         {{"--camera", "\n:off"}, "", R"(--camera "\n:off": the camera number must be 1 to 16)"},
         {{"--format", "\x1b"}, "", R"(--format "\u001b": allowed: )"},
-        {{"--json", "/nonexistent/a\nb"}, "", R"(--json: cannot open "/nonexistent/a\nb")"},
+        {{"--json", "/nonexistent/a\nb"}, "", R"(--json: cannot open "/nonexistent/a\nb" (no such file))"},
         // The option parser's own words, which hold the argument unquoted.
         {{"--channels", "\x1b[31m"}, "", R"(\u001b[31m)"},
         {{"--frobnicate\n\x7f"}, "", R"(--frobnicate\n\u007f)"},

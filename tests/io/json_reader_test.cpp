@@ -41,9 +41,17 @@ TEST(ParseJsonObject, RefusesWithThePlaceAndTheWords) {
         {"\xEF\xBB\xBF{\"\xC3\xA9\": \"\xE2\x98\x83\", \"b\": x}",
          "malformed JSON at character 17: Invalid value."},
         {"{} {}", "malformed JSON at character 4: The document root must not be followed by other values."},
-        {std::string("{\"a\": 1}\0{}", 11),
-         "malformed JSON at character 9: The document root must not be followed by other values."},
-        {"{\"a\": \"\xFF\"}", "malformed JSON at character 8: Invalid encoding in string."},
+        // One text rule before the JSON: UTF-8 without a zero byte, wherever the byte is.
+        {std::string("{\"a\": 1}\0{}", 11), "the document holds a zero byte at character 9, which no JSON text holds"},
+        {std::string("{\"a\": \"\0\"}", 10),
+         "the document holds a zero byte at character 8, which no JSON text holds"},
+        {"{\"a\": \"\xFF\"}", "the document is not UTF-8 text (byte 0xFF at character 8): save the file as UTF-8"},
+        {"{\"a\": \"Caf\xE9\"}",
+         "the document is not UTF-8 text (byte 0xE9 at character 11): save the file as UTF-8"},
+        {"{} \xC0\xAF", "the document is not UTF-8 text (byte 0xC0 at character 4): save the file as UTF-8"},
+        {"{\"\xE2\x98\x83\": \"\xED\xA0\x80\"}",  // a surrogate written in UTF-8
+         "the document is not UTF-8 text (byte 0xED at character 8): save the file as UTF-8"},
+        {"{\"a\": 1}\xE2\x98", "the document is not UTF-8 text (byte 0xE2 at character 9): save the file as UTF-8"},
         {R"({"a": "\ud800"})", "malformed JSON at character 8: The surrogate pair in string is invalid."},
         {R"({"a": "\udc00"})", "malformed JSON at character 14: The surrogate pair in string is invalid."},
         {R"({"a": 1e400})", "malformed JSON at character 7: Number too big to be stored in double."},
@@ -105,6 +113,8 @@ TEST(ParseJsonObject, ReadsUtf16WithItsMarkAndRefusesOtherEncodings) {
         {Utf16(u"{}", true, false),
          "the document is not UTF-8 text (byte 1 is zero, as in UTF-16 without a byte order mark): save the file as "
          "UTF-8"},
+        {Utf16(std::u16string_view(u"{\"a\": \"\0\"}", 10), false),
+         "the document holds a zero byte at character 8, which no JSON text holds"},
         {std::string("\xEF\xBB\xBF\0{}", 6),
          "the document is not UTF-8 text (byte 4 is zero, as in UTF-16 without a byte order mark): save the file as "
          "UTF-8"},

@@ -157,11 +157,14 @@ async function start() {
   const mevrolt = guarded(await createMevrolt({ controls: controlTable(), instantiateWasm }));
   performance.mark('mevrolt-module');  // the marks are for the load benchmark (web/bench.mjs)
   const read = (pointer) => mevrolt.UTF8ToString(pointer);
-  // Texts go to the module in memory it allocates, never on its stack.
+  // Texts go to the module in memory it allocates, never on its stack, as
+  // UTF-8 with their length: a zero in a text is no end of it.
   const withText = (text, call) => {
-    const pointer = mevrolt.allocateUTF8(text);
+    const length = mevrolt.lengthBytesUTF8(text);
+    const pointer = mevrolt._malloc(length + 1);
     try {
-      return call(pointer);
+      mevrolt.stringToUTF8(text, pointer, length + 1);
+      return call(pointer, length);
     } finally {
       mevrolt._free(pointer);
     }
@@ -188,7 +191,7 @@ async function start() {
     if (fragment) {
       const link = decodeFragment(fragment);
       // A link of format 1: a key left out meant a fresh form's value.
-      const problem = link.error ?? read(withText(link.json, (json) => mevrolt._mv_open(json, true)));
+      const problem = link.error ?? read(withText(link.json, (json, length) => mevrolt._mv_open(json, length, true)));
       status(problem);
       if (problem) keepLink();
       else performance.mark('mevrolt-link-report');
@@ -210,7 +213,7 @@ async function start() {
   // A call of the module by name, with a text argument or none, answering
   // its text: what the project bar uses.
   const text = (name, argument) => read(argument === undefined
-    ? mevrolt[`_${name}`]() : withText(argument, mevrolt[`_${name}`]));
+    ? mevrolt[`_${name}`]() : withText(argument, (text, length) => mevrolt[`_${name}`](text, length)));
   // The project bar opens the address (a project link, a v1 link through
   // open(), or the kept project) and follows its changes.
   await startQuote({ mevrolt, text, read, withText, fileText, status, open, restart });

@@ -96,7 +96,7 @@ function read(json) {
   // The reading computes the document's quote: the module holds it now.
   held = answer.project;
   heldAnswer = answer.quote;
-  return { project: answer.project };
+  return { project: answer.project, notice: answer.notice };
 }
 
 // A refusal of the project bar's stays in the status line until the next
@@ -435,6 +435,14 @@ export function formChanged() {
   commit(next, { label: `settings of '${next.recorders[current].name}'` });
 }
 
+// Why a project link holds no document (projectJson in share_link.js), in
+// the words of the status line.
+function linkProblem(problem) {
+  if (problem === 'too large') return `it inflates to ${call('mv_too_large')}`;
+  if (problem === 'cut short') return 'it is cut short: copy the whole link';
+  return 'it is damaged';
+}
+
 function tabOwn() {
   try {
     return JSON.parse(sessionStorage.getItem(TAB) ?? 'null');
@@ -453,12 +461,16 @@ async function openAddress() {
   }
   if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
     performance.mark('mevrolt-link-awaited');
-    const json = await (fragment === early.fragment && early.json ? early.json : projectJson(fragment, MAX_LINK));
+    const link = await (fragment === early.fragment && early.json ? early.json : projectJson(fragment, MAX_LINK));
     early.json = null;
     performance.mark('mevrolt-link-inflated');  // for the page's benchmark
-    const opened = json === null ? { error: 'it is no project link' } : read(json);
+    const opened = link.error !== undefined ? { error: linkProblem(link.error) } : read(link.json);
     performance.mark('mevrolt-link-read');
-    if (opened.error === undefined) return land(opened.project);
+    if (opened.error === undefined) {
+      await land(opened.project);
+      if (opened.notice) host.status(`${opened.notice}.`);
+      return;
+    }
     await land(newProject());
     return host.status(`The project link could not be opened (${opened.error}); the page shows a new project.`);
   }
@@ -927,7 +939,10 @@ function build() {
     const chosen = file.files[0];
     file.value = '';
     if (!chosen) return;
-    const decoded = host.fileText(new Uint8Array(await chosen.arrayBuffer()));
+    // No more than one byte past what a document holds is read: the module
+    // refuses the file there, as mevrolt-calc does.
+    const limit = host.mevrolt._mv_document_limit();
+    const decoded = host.fileText(new Uint8Array(await chosen.slice(0, limit + 1).arrayBuffer()));
     if (!decoded) return;
     if (decoded.error !== undefined) return host.status(`The file could not be opened: ${decoded.error}`);
     const { text } = decoded;
@@ -941,7 +956,7 @@ function build() {
     if (opened.error !== undefined) return host.status(`The file could not be opened: ${opened.error}`);
     flushTyping();
     await keepNow();
-    if (await land(opened.project)) host.status(`Opened ${chosen.name}.`);
+    if (await land(opened.project)) host.status(`Opened ${chosen.name}.${opened.notice ? ` ${opened.notice}.` : ''}`);
   });
   const download = (text, name, type) => {
     const link = el('a', { href: URL.createObjectURL(new Blob([text], { type })), download: name });

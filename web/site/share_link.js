@@ -21,7 +21,11 @@ export function toBase64url(bytes) {
 export function fromBase64url(text) {
   if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1) return null;
   const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
-  return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+  // A plain loop: Uint8Array.from with a function took most of a second on
+  // a link of 2 MiB, with the page still.
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes;
 }
 
 // { json } for a fragment this page reads, or { error } with the one line
@@ -44,9 +48,16 @@ export function decodeFragment(fragment) {
   }
 }
 
-// The module reads no quote document beyond a mebibyte: a link that
-// inflates past it is refused before it can fill the memory.
+// The module reads no quote document beyond a mebibyte (kMaxDocumentBytes,
+// io/text_rule.h): a link that inflates past it is refused before it can
+// fill the memory.
 const MAX_DOCUMENT = 1 << 20;
+// Deflate makes at most about 1032 bytes of one, so a slice of 1 KiB never
+// inflates far past the limit before the total is checked again.
+const SLICE = 1024;
+// Slices between two yields to the event loop: the page keeps answering
+// while a long link inflates.
+const SLICES_PER_TURN = 64;
 
 // The bytes through a compression stream; throws past `limit` bytes out.
 async function through(bytes, transform, limit = Infinity) {
@@ -80,6 +91,69 @@ async function through(bytes, transform, limit = Infinity) {
   return out;
 }
 
+const nextTurn = () => new Promise((resume) => setTimeout(resume, 0));
+
+// deflate-raw data inflated slice by slice: { bytes }, or { error } with
+// 'too large' once the output passes `limit`, 'cut short' where the data
+// ends before the deflate stream does, 'damaged' where it is no deflate
+// stream (or goes on after its end). The stream stops at the first of them.
+export async function inflateBounded(packed, limit = MAX_DOCUMENT) {
+  const stream = new DecompressionStream('deflate-raw');
+  const writer = stream.writable.getWriter();
+  const reader = stream.readable.getReader();
+  const chunks = [];
+  let length = 0;
+  let tooLarge = false;
+  // Reads as the slices are written: a transform stream holds its output
+  // until it is read, and its input until then too.
+  const reading = (async () => {
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) return;
+      length += value.length;
+      if (length > limit) {
+        tooLarge = true;
+        // The stream stops: the write waiting for room fails at once.
+        await reader.cancel();
+        throw new RangeError('too large');
+      }
+      chunks.push(value);
+    }
+  })();
+  reading.catch(() => {});  // looked at below, after the writes
+  const stop = async (error) => {
+    await Promise.allSettled([writer.abort(), reader.cancel()]);
+    return { error };
+  };
+  for (let at = 0, slice = 0; at < packed.length; at += SLICE, slice++) {
+    if (slice > 0 && slice % SLICES_PER_TURN === 0) await nextTurn();
+    try {
+      await writer.write(packed.subarray(at, at + SLICE));
+    } catch {
+      return stop(tooLarge ? 'too large' : 'damaged');
+    }
+    if (tooLarge) return stop('too large');
+  }
+  try {
+    await writer.close();
+  } catch {
+    // Every slice was taken: the stream wanted more than the link holds.
+    return stop(tooLarge ? 'too large' : 'cut short');
+  }
+  try {
+    await reading;
+  } catch {
+    return stop(tooLarge ? 'too large' : 'damaged');
+  }
+  const out = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    out.set(chunk, at);
+    at += chunk.length;
+  }
+  return { bytes: out };
+}
+
 // The fragment (without its "#") of a project's quote document.
 export async function projectFragment(json) {
   const packed = await through(new TextEncoder().encode(json), new CompressionStream('deflate-raw'));
@@ -87,17 +161,28 @@ export async function projectFragment(json) {
 }
 
 // The quote document a project fragment holds (format 3, or format 2 as it
-// was written), or null when it holds none: cut short, or not a link at all.
+// was written): { json }, or { error } that says why it holds none: 'too
+// large', 'cut short' or 'damaged' (bad base64url, bad deflate data, text
+// that is not UTF-8 or not JSON); null for a fragment that is no project
+// link at all.
 export async function projectJson(fragment, maxLength) {
   const packed = fragment.startsWith(PROJECT_LINK);
   if (!packed && !fragment.startsWith(OLD_PROJECT_LINK)) return null;
-  if (fragment.length > maxLength) return null;
-  const bytes = fromBase64url(fragment.slice(PROJECT_LINK.length));
-  if (bytes === null) return null;
+  if (fragment.length > maxLength) return { error: 'too large' };
+  let data = fragment.slice(PROJECT_LINK.length);
+  // A link cut mid-character leaves a last base64 digit that holds no whole
+  // byte: without it, what is left reads, and the stream says it is short.
+  if (data.length % 4 === 1 && /^[A-Za-z0-9_-]*$/.test(data)) data = data.slice(0, -1);
+  const bytes = fromBase64url(data);
+  if (bytes === null) return { error: 'damaged' };
+  const raw = packed ? await inflateBounded(bytes) : { bytes };
+  if (raw.error) return raw;
+  if (raw.bytes.length > MAX_DOCUMENT) return { error: 'too large' };
   try {
-    const raw = packed ? await through(bytes, new DecompressionStream('deflate-raw'), MAX_DOCUMENT) : bytes;
-    return new TextDecoder('utf-8', { fatal: true }).decode(raw);
+    const json = new TextDecoder('utf-8', { fatal: true }).decode(raw.bytes);
+    JSON.parse(json);
+    return { json };
   } catch {
-    return null;
+    return { error: 'damaged' };
   }
 }

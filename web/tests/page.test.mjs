@@ -193,7 +193,11 @@ test('works from the keyboard alone', async () => {
 });
 
 test('a typed disk size gets exactly the window\'s answers', async () => {
-  const inputs = ['750', 'abc', '', '0', '-5', '1e400', '1e-300', '9'.repeat(310), '칠백오십', ' 12.5GB'];
+  // The field takes 64 characters: the long size is read as its first 64,
+  // 1e-62 (all of it would be 2e-62). Documents and mevrolt-calc take sizes
+  // up to 10^9 GB, so that mevrolt-calc can answer for each size here.
+  const inputs = ['750', 'abc', '', '0', '-5', '1e400', '1e-300', `0.${'0'.repeat(61)}1${'9'.repeat(246)}`, '칠백오십',
+    ' 12.5GB'];
   let page;
   for (const input of inputs) {
     // As in the window, each case on a fresh form: no earlier figure lingers.

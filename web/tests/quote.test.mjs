@@ -234,7 +234,7 @@ test('a refused action changes nothing, and the status line says how things stan
   writeFileSync(unicode, Buffer.from('{"model": 2}', 'utf16le'));
   await page.locator('#project input[type="file"]').setInputFiles(unicode);
   await page.locator('#status', { hasText: 'The file could not be opened' }).waitFor();
-  assert.equal(await status(page), 'The file could not be opened: the file is not UTF-8 text (byte 2 is zero, ' +
+  assert.equal(await status(page), 'The file could not be opened: the quote document is not UTF-8 text (byte 2 is zero, ' +
     'as in UTF-16 without a byte order mark): save the file as UTF-8');
   assert.equal((await projectIn(page)).recorders[0].name, 'Door', 'the project stays');
   await page.context().close();
