@@ -44,7 +44,37 @@
 namespace mevrolt::cli {
 namespace {
 
-using namespace session;
+using io::EscapeControls;
+using io::FromUtf8;
+using io::InputError;
+using io::JsonWriter;
+using io::MessageString;
+using io::ToUtf8;
+using quote::AdviseQuote;
+using quote::ComputeQuote;
+using quote::FitText;
+using quote::kCustomSizeAllowed;
+using quote::OneLine;
+using quote::ParseQuoteDocument;
+using quote::PrintFitCsv;
+using quote::PrintQuoteCamerasCsv;
+using quote::PrintQuoteCsv;
+using quote::Quote;
+using quote::QuoteDocument;
+using quote::QuoteJson;
+using quote::QuoteRecorder;
+using quote::QuoteText;
+using quote::RecorderQuote;
+using quote::WriteFitJson;
+using session::CalculationOutcome;
+using session::CompactSettingsDocument;
+using session::FormSession;
+using session::ParseSettingsDocument;
+using session::PrintCsv;
+using session::PrintDiskNeed;
+using session::PrintReport;
+using session::ResultDocument;
+using session::SettingsDocument;
 
 // Every line on standard error goes through here: one line, whatever the
 // message holds, and no control character reaches the terminal. The
@@ -282,7 +312,7 @@ int main(int argc, char** argv) {
         if (request->quoteSource) return RunQuote(*request);
         if (request->fitDays) return RunFit(*request);
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
-    } catch (const mevrolt::session::InputError& e) {
+    } catch (const mevrolt::io::InputError& e) {
         PrintError(std::string("mevrolt-calc: ") + e.what());
         return kExitBadInput;
     } catch (const std::exception& e) {

@@ -20,7 +20,20 @@
 
 namespace {
 
-using namespace mevrolt::session;
+using mevrolt::io::InputError;
+using mevrolt::io::ParseJsonObject;
+using mevrolt::quote::AdviseQuote;
+using mevrolt::quote::ComputeQuote;
+using mevrolt::quote::FitOption;
+using mevrolt::quote::ParseQuoteDocument;
+using mevrolt::quote::PrintQuoteCamerasCsv;
+using mevrolt::quote::PrintQuoteCsv;
+using mevrolt::quote::Quote;
+using mevrolt::quote::QuoteDocument;
+using mevrolt::quote::QuoteJson;
+using mevrolt::quote::QuoteText;
+using mevrolt::quote::RecorderQuote;
+using mevrolt::quote::WriteQuoteDocument;
 
 // A quote of many recorders costs fifteen calculations each; a few show
 // every path, and more would only slow the search.

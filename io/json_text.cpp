@@ -5,7 +5,7 @@
 
 #include "engine/float_charconv.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 
 // The layout's bounds on the decimal point's place: fixed notation from
@@ -191,4 +191,4 @@ std::string EscapeControls(std::string_view text) {
     return out;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

@@ -4,7 +4,7 @@
 
 #include "io/input_error.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 constexpr bool kUtf16 = sizeof(wchar_t) == 2;
 
@@ -130,4 +130,4 @@ std::wstring FromUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

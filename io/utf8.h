@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 std::string ToUtf8(std::wstring_view text);
 // Malformed sequences become U+FFFD, so a bad byte never passes as a digit.
@@ -23,4 +23,4 @@ std::wstring FromUtf8(std::string_view text);
 // those are told to save the file as UTF-8.
 std::string_view DocumentText(std::string_view bytes, std::string& converted, const char* documentName);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

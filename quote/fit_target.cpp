@@ -26,7 +26,18 @@
 #include "session/form_session.h"
 #include "session/settings_fields.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::InputError;
+using io::ToUtf8;
+using session::CompactSettingsDocument;
+using session::FormSession;
+using session::ParseSettingsDocument;
+using session::kCameraFields;
+using session::kFirstAllKey;
+using session::kFirstCameraColumnKey;
+using session::kHeadFields;
+
 namespace {
 
 using Kind = FitOption::Kind;
@@ -499,4 +510,4 @@ const char* KindName(Kind kind) {
     return "";
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

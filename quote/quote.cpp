@@ -20,7 +20,20 @@
 #include "session/form_session.h"
 #include "session/text_report.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::FromUtf8;
+using io::InputError;
+using io::ToUtf8;
+using session::CameraRow;
+using session::FormSession;
+using session::ReportText;
+using session::Selected;
+using session::Shown;
+using session::ShownCameraRows;
+using session::SummaryLine;
+using session::kSummaryLines;
+
 namespace {
 
 constexpr double kBytesPerSoldTB = 1e12;
@@ -412,4 +425,4 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
     return quote;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -20,7 +20,7 @@
 #include "session/report_rows.h"
 #include "session/result_document.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
 
 // Disks as sold holding `soldTB` TB in all (one disk, or several that add
 // up), as the form reports it for the custom size that holds their bytes.
@@ -65,10 +65,10 @@ struct FitAdvice;  // quote/fit_target.h
 
 struct RecorderQuote {
     std::string name;
-    CalculationOutcome outcome;
+    session::CalculationOutcome outcome;
     FormState state;                // the form after CALCULATE for the settings alone
     std::string model;              // the model list's item
-    std::vector<CameraRow> cameras;  // the rows the channel count shows
+    std::vector<session::CameraRow> cameras;  // the rows the channel count shows
     std::vector<std::string> cameraNames;        // of the rows shown: the document's, else "CAM 01"
     std::vector<double> cameraMegabitsPerSecond;  // of the rows shown, while recording
     int camerasRecording = 0;
@@ -223,4 +223,4 @@ std::string OneLine(const std::wstring& message);
 // platform's Korean number request is "Please enter a number.".
 std::string MessageMeaning(const std::wstring& message);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

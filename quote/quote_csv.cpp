@@ -18,7 +18,13 @@
 #include "io/utf8.h"
 #include "quote/quote.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::AppendCsvRecord;
+using io::ToUtf8;
+using session::CameraRow;
+using session::Shown;
+
 namespace {
 
 std::string Plain(double value) { return std::isfinite(value) ? ToUtf8(FormatShortest(value)) : std::string(); }
@@ -186,4 +192,4 @@ void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote) { out << QuoteC
 
 void PrintQuoteCsv(std::ostream& out, const Quote& quote) { out << QuoteCsv(quote); }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

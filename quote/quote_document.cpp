@@ -12,7 +12,28 @@
 #include "session/compact_settings.h"
 #include "session/form_session.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::FromUtf8;
+using io::InputError;
+using io::JsonDocument;
+using io::JsonDump;
+using io::JsonText;
+using io::JsonValue;
+using io::JsonWriter;
+using io::KeyText;
+using io::ParseJsonObject;
+using io::ToUtf8;
+using io::WriteJson;
+using session::CompactSettingsDocument;
+using session::FormSession;
+using session::IsDayCount;
+using session::LeftOutKeys;
+using session::ParseSettingsDocument;
+using session::ReadSettingsDocument;
+using session::SettingsDocument;
+using session::kDayCountAllowed;
+
 namespace {
 
 // Ten times what a hundred recorders with every setting given take: a file
@@ -345,4 +366,4 @@ std::string MoneyText(std::int64_t hundredths) {
     return ToUtf8(FormatGrouped(FromUtf8(std::to_string(hundredths / 100) + "." + cents), 0));
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -14,7 +14,14 @@
 #include "quote/quote_lines.h"
 #include "session/text_report.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::JsonWriter;
+using io::ToUtf8;
+using session::CameraRow;
+using session::CameraTableHeadings;
+using session::WriteResultJson;
+
 namespace {
 
 // The labelled lines the page lays out as the text words them.
@@ -304,4 +311,4 @@ std::string QuoteJson(const Quote& quote, bool full, int indent) {
     return out.Text();
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

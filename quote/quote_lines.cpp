@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
 
 std::string LineText(const LabelledLine& line) {
     constexpr std::size_t kLabelWidth = 29;  // the report's summary labels
@@ -119,4 +119,4 @@ std::vector<std::string> PriceLines(const Quote& quote) {
     return lines;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -13,7 +13,10 @@
 #include "quote/quote.h"
 #include "quote/quote_lines.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::ToUtf8;
+
 namespace {
 
 std::string Padded(const std::string& text, std::size_t width, bool right) {
@@ -195,4 +198,4 @@ std::string QuoteText(const Quote& quote) {
     return out;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

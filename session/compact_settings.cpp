@@ -10,6 +10,10 @@
 #include "io/utf8.h"
 
 namespace mevrolt::session {
+
+using io::JsonWriter;
+using io::ToUtf8;
+
 namespace {
 
 using AllRow = std::array<std::int32_t, ids::kColumnCount>;

@@ -4,6 +4,8 @@
 
 namespace mevrolt::session {
 
+using io::ToUtf8;
+
 std::string Shown(const InMemoryView& view, int control) { return ToUtf8(view.GetWindowText(control)); }
 
 std::string Selected(const InMemoryView& view, int list) {

@@ -30,13 +30,13 @@ void DomView::Show(int control) const {
     switch (c.kind) {
         case ControlKind::List:
             dom_reset(control);
-            for (const std::wstring& item : c.items) dom_add(control, session::ToUtf8(item).c_str());
+            for (const std::wstring& item : c.items) dom_add(control, io::ToUtf8(item).c_str());
             dom_select(control, c.selection);
             break;
         case ControlKind::Radio:
         case ControlKind::CheckBox: dom_check(control, c.check); break;
         case ControlKind::Edit:
-        case ControlKind::Static: dom_text(control, session::ToUtf8(c.text).c_str()); break;
+        case ControlKind::Static: dom_text(control, io::ToUtf8(c.text).c_str()); break;
         default: break;  // captions are part of the page
     }
 }
@@ -54,7 +54,7 @@ void DomView::ResetContent(int list) {
 
 void DomView::AddString(int list, std::wstring_view text) {
     InMemoryView::AddString(list, text);
-    if (writing_) dom_add(list, session::ToUtf8(text).c_str());
+    if (writing_) dom_add(list, io::ToUtf8(text).c_str());
 }
 
 // The elements always show what the controls here hold (each user action
@@ -88,13 +88,13 @@ void DomView::SetCheck(int button, int state) {
 void DomView::SetWindowText(int control, std::wstring_view text) {
     const bool same = Control(control).text == text;
     InMemoryView::SetWindowText(control, text);
-    if (writing_ && !same) dom_text(control, session::ToUtf8(text).c_str());
+    if (writing_ && !same) dom_text(control, io::ToUtf8(text).c_str());
 }
 
 void DomView::MessageBox(std::wstring_view text, MessageIcon icon) {
     if (quiet_) return;
     InMemoryView::MessageBox(text, icon);
-    dom_message(session::ToUtf8(text).c_str());
+    dom_message(io::ToUtf8(text).c_str());
 }
 
 void DomView::FocusAndSelectAll(int control) {

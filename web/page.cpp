@@ -122,7 +122,7 @@ EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) try {
         page->view.Show(edit);  // the element goes back to what the control holds
         return false;
     }
-    return page->view.Type(edit, mevrolt::session::FromUtf8(text));
+    return page->view.Type(edit, mevrolt::io::FromUtf8(text));
 } catch (...) {
     KeepFault();
     return false;
@@ -168,12 +168,12 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, bool freshForm) try {
     try {
         document = mevrolt::session::ParseSettingsDocument(json, freshForm ? LeftOutKeys::FreshForm
                                                                            : LeftOutKeys::KeepTheForm);
-    } catch (const mevrolt::session::InputError&) {
+    } catch (const mevrolt::io::InputError&) {
         return Answer("The link could not be read; the page shows the defaults.");
     }
     try {
         page->session.Apply(document);
-    } catch (const mevrolt::session::InputError& refusal) {
+    } catch (const mevrolt::io::InputError& refusal) {
         mevrolt::web::Restart();
         return Answer(std::string("The link names a choice the form does not offer (") + refusal.what() +
                       "); the page shows the defaults.");

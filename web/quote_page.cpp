@@ -22,7 +22,37 @@
 
 namespace {
 
-using namespace mevrolt::session;
+using mevrolt::io::DocumentText;
+using mevrolt::io::InputError;
+using mevrolt::io::JsonWriter;
+using mevrolt::quote::AdviseQuote;
+using mevrolt::quote::ComputeQuote;
+using mevrolt::quote::FitAdvice;
+using mevrolt::quote::FitMoreText;
+using mevrolt::quote::FitOption;
+using mevrolt::quote::FitTableHeadings;
+using mevrolt::quote::FitTarget;
+using mevrolt::quote::kMaxCameraNameChars;
+using mevrolt::quote::kMaxFieldChars;
+using mevrolt::quote::kNumberFields;
+using mevrolt::quote::kQuoteFitOptions;
+using mevrolt::quote::kQuoteTextFields;
+using mevrolt::quote::NumberField;
+using mevrolt::quote::ParseQuoteDocument;
+using mevrolt::quote::Quote;
+using mevrolt::quote::QuoteCamerasCsv;
+using mevrolt::quote::QuoteCsv;
+using mevrolt::quote::QuoteDocument;
+using mevrolt::quote::QuoteJson;
+using mevrolt::quote::QuoteRecorder;
+using mevrolt::quote::QuoteText;
+using mevrolt::quote::QuoteTextField;
+using mevrolt::quote::ReadTypedNumber;
+using mevrolt::quote::RecorderQuote;
+using mevrolt::quote::TypedField;
+using mevrolt::quote::WriteFitJson;
+using mevrolt::quote::WriteQuoteDocument;
+using mevrolt::quote::WriteQuoteRecorder;
 
 std::optional<Quote> last;  // the quote computed last, by mv_quote or mv_quote_read
 std::string answer;         // the text the last call returned, alive until the next

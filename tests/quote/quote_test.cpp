@@ -9,7 +9,12 @@
 #include "quote/quote.h"
 #include "quote/quote_document.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::JsonDocument;
+using io::JsonDump;
+using io::ParseJsonObject;
+
 namespace {
 
 // The quote with the advice for every target.
@@ -87,4 +92,4 @@ TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
 }
 
 }  // namespace
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote
