@@ -11,6 +11,7 @@
 #include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
 #include "session/form_session.h"
 
 namespace mevrolt::bench {

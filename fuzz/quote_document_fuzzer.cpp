@@ -15,8 +15,11 @@
 #include "io/input_error.h"
 #include "io/json_reader.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
+#include "quote/quote_cameras_csv.h"
+#include "quote/quote_csv.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
+#include "quote/quote_text.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "form/control_ids.h"
 #include "io/input_error.h"
 #include "io/utf8.h"
+#include "quote/quote_words.h"
 #include "session/compact_settings.h"
 #include "session/form_session.h"
 #include "session/settings_fields.h"

@@ -55,6 +55,11 @@ struct FitAdvice {
 // mean that the form has changed beyond what the search assumes.
 FitAdvice FitTarget(const RecorderQuote& recorder, const QuoteRecorder& asked);
 
+// Gives every recorder computed with a target its advice (FitTarget), where
+// it has none yet; alike recorders share one. The writers write the advice
+// a quote holds: --quote asks for it, the page only where it shows it.
+void AdviseQuote(Quote& quote);
+
 // "json" kind names: "disk", "time", "picture", "pair".
 const char* KindName(FitOption::Kind kind);
 

@@ -12,6 +12,7 @@
 #include "io/json_writer.h"
 #include "io/utf8.h"
 #include "quote/fit_target.h"
+#include "quote/quote_words.h"
 
 namespace mevrolt::quote {
 

@@ -1,6 +1,8 @@
 // The quote as JSON: what mevrolt-calc --quote --format json writes and what
 // the page lays out. Each recorder's "result" is the very document
 // mevrolt-calc --json writes for its settings alone.
+#include "quote/quote_json.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,8 +12,8 @@
 #include "io/utf8.h"
 #include "mevrolt_version.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
 #include "quote/quote_lines.h"
+#include "quote/quote_words.h"
 #include "session/text_report.h"
 
 namespace mevrolt::quote {

@@ -1,4 +1,5 @@
 #include "quote/quote_lines.h"
+#include "quote/quote_words.h"
 
 #include <algorithm>
 

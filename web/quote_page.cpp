@@ -15,8 +15,11 @@
 #include "io/json_writer.h"
 #include "io/utf8.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
+#include "quote/quote_cameras_csv.h"
+#include "quote/quote_csv.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
+#include "quote/quote_text.h"
 #include "quote/typed_numbers.h"
 #include "web/fault.h"
 

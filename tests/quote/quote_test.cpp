@@ -6,8 +6,11 @@
 #include <string>
 
 #include "io/json_reader.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
+#include "quote/quote_text.h"
 
 namespace mevrolt::quote {
 
