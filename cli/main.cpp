@@ -22,6 +22,7 @@
 #include "io/json_text.h"
 #include "io/json_writer.h"
 #include "io/utf8.h"
+#include "quote/fit_recorder.h"
 #include "quote/fit_target.h"
 #include "quote/quote_cameras_csv.h"
 #include "quote/quote_csv.h"
@@ -29,7 +30,6 @@
 #include "quote/quote_json.h"
 #include "quote/quote_text.h"
 #include "quote/quote_words.h"
-#include "session/compact_settings.h"
 #include "session/csv_report.h"
 #include "session/form_session.h"
 #include "session/result_document.h"
@@ -56,6 +56,7 @@ using io::MessageString;
 using io::ToUtf8;
 using quote::AdviseQuote;
 using quote::ComputeQuote;
+using quote::FitRecorder;
 using quote::FitText;
 using quote::kCustomSizeAllowed;
 using quote::OneLine;
@@ -64,14 +65,11 @@ using quote::PrintFitCsv;
 using quote::PrintQuoteCamerasCsv;
 using quote::PrintQuoteCsv;
 using quote::Quote;
-using quote::QuoteDocument;
 using quote::QuoteJson;
-using quote::QuoteRecorder;
 using quote::QuoteText;
 using quote::RecorderQuote;
 using quote::WriteFitJson;
 using session::CalculationOutcome;
-using session::CompactSettingsDocument;
 using session::FormSession;
 using session::ParseSettingsDocument;
 using session::PrintCsv;
@@ -155,8 +153,8 @@ int RunList(const Request& request) {
 
 // The recorder the flags or the settings document set, refused as the
 // report refuses it (a size that is no number, the recorder's limit), then
-// taken through the quote as a recorder of its own with the target, and the
-// quote's advice written.
+// fitted as a recorder of its own (quote/fit_recorder.h), and the quote's
+// advice written.
 int RunFit(const Request& request) {
     if (request.format == OutputFormat::CsvCameras) {
         throw InputError("--format csv-cameras: a quote's cameras, with --quote; csv is the options' table");
@@ -180,18 +178,8 @@ int RunFit(const Request& request) {
         PrintError(OneLine(outcome.messages.back()));
         return kExitRefused;
     }
-    QuoteRecorder recorder;
-    recorder.settingsJson = CompactSettingsDocument(session.ShownSettings(), customText);
-    recorder.settings = ParseSettingsDocument(recorder.settingsJson);
-    recorder.hoursPerDay = request.hoursPerDay;
-    recorder.eventPercent = request.eventPercent;
-    recorder.bays = request.bays;
-    QuoteDocument document;
-    document.targetDays = request.fitDays;
-    document.recorders.push_back(std::move(recorder));
-    Quote quote = ComputeQuote(std::move(document));
-    AdviseQuote(quote);
-    const RecorderQuote& r = quote.recorders.front();
+    const RecorderQuote r = FitRecorder(session.ShownSettings(), customText,
+                                        {*request.fitDays, request.hoursPerDay, request.eventPercent, request.bays});
     std::ostringstream out;  // nothing reaches standard output unless all of it is ready
     switch (request.format) {
         case OutputFormat::Text: out << FitText(r, *r.fit); break;
