@@ -11,6 +11,7 @@
 #include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
 #include "session/form_session.h"
 
 namespace mevrolt::bench {
@@ -35,7 +36,7 @@ std::string HundredRecorders(bool distinct = true) {
 void BM_ComputeQuote100(benchmark::State& state) {
     const std::string document = HundredRecorders();
     for (auto _ : state) {
-        session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(document));
+        quote::Quote quote = quote::ComputeQuote(quote::ParseQuoteDocument(document));
         benchmark::DoNotOptimize(quote);
     }
 }
@@ -45,7 +46,7 @@ BENCHMARK(BM_ComputeQuote100)->Unit(benchmark::kMillisecond);
 void BM_ComputeQuote100FourKinds(benchmark::State& state) {
     const std::string document = HundredRecorders(false);
     for (auto _ : state) {
-        session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(document));
+        quote::Quote quote = quote::ComputeQuote(quote::ParseQuoteDocument(document));
         benchmark::DoNotOptimize(quote);
     }
 }
@@ -67,18 +68,18 @@ BENCHMARK(BM_StartSessionAndApply)->Unit(benchmark::kMicrosecond);
 // from the previous quote.
 void BM_RecomputeQuote100OneChanged(benchmark::State& state) {
     const std::string document = HundredRecorders();
-    const session::Quote previous = session::ComputeQuote(session::ParseQuoteDocument(document));
-    session::QuoteDocument changed = session::ParseQuoteDocument(document);
+    const quote::Quote previous = quote::ComputeQuote(quote::ParseQuoteDocument(document));
+    quote::QuoteDocument changed = quote::ParseQuoteDocument(document);
     changed.recorders[50].settingsJson = R"({"channelMode":0})";
     changed.recorders[50].settings = session::ParseSettingsDocument(changed.recorders[50].settingsJson);
-    for (auto _ : state) benchmark::DoNotOptimize(session::ComputeQuote(changed, &previous));
+    for (auto _ : state) benchmark::DoNotOptimize(quote::ComputeQuote(changed, &previous));
 }
 BENCHMARK(BM_RecomputeQuote100OneChanged)->Unit(benchmark::kMillisecond);
 
 // What the page's module hands over: the texts of each result only.
 void BM_QuoteJson100(benchmark::State& state) {
-    const session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(HundredRecorders()));
-    for (auto _ : state) benchmark::DoNotOptimize(session::QuoteJson(quote, false));
+    const quote::Quote quote = quote::ComputeQuote(quote::ParseQuoteDocument(HundredRecorders()));
+    for (auto _ : state) benchmark::DoNotOptimize(quote::QuoteJson(quote, false));
 }
 BENCHMARK(BM_QuoteJson100)->Unit(benchmark::kMillisecond);
 
@@ -100,10 +101,10 @@ void BM_FitTarget16(benchmark::State& state) {
     };
     const std::string document =
         std::string(R"({"format":"mevrolt-quote/2","recorders":[)") + recorders[state.range(0)] + "]}";
-    const session::Quote quote = session::ComputeQuote(session::ParseQuoteDocument(document));
+    const quote::Quote quote = quote::ComputeQuote(quote::ParseQuoteDocument(document));
     std::size_t options = 0;
     for (auto _ : state) {
-        const session::FitAdvice advice = session::FitTarget(quote.recorders[0], quote.document.recorders[0]);
+        const quote::FitAdvice advice = quote::FitTarget(quote.recorders[0], quote.document.recorders[0]);
         options = advice.options.size();
         benchmark::DoNotOptimize(advice);
     }

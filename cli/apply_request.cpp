@@ -13,9 +13,9 @@
 namespace mevrolt::cli {
 namespace {
 
+using io::InputError;
+using io::MessageString;
 using session::FormSession;
-using session::InputError;
-using session::MessageString;
 
 std::wstring Lower(std::wstring_view text) {
     std::wstring out(text);
@@ -33,7 +33,7 @@ std::wstring Trim(std::wstring_view text) {
 
 int ResolveItem(const FormSession& session, ListRef list, const std::string& text, const std::string& option) {
     const items::Texts items = session.model().Items(list);
-    const std::wstring wanted = Lower(session::FromUtf8(text));
+    const std::wstring wanted = Lower(io::FromUtf8(text));
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (Lower(items[i]) == wanted) return static_cast<int>(i);
     }
@@ -49,7 +49,7 @@ int ResolveModel(const FormSession& session, const std::string& text) {
                          std::to_string(items.size() - 1) + " or " + session.ItemNames(ListRef::ModelList()));
     }
     // The whole item, or its class or name alone.
-    const std::wstring wanted = Lower(Trim(session::FromUtf8(text)));
+    const std::wstring wanted = Lower(Trim(io::FromUtf8(text)));
     std::vector<int> matches;
     for (std::size_t i = 0; i < items::kModels.size(); ++i) {
         if (Lower(items::kModels[i]) == wanted || Lower(items::kModelClasses[i]) == wanted ||
@@ -100,7 +100,7 @@ void ApplyRequest(FormSession& session, const Request& r) {
         session.ChooseDiskMode(0, "--disk");
         ChooseText(session, ListRef::PresetList(), *r.disk, "--disk");
     }
-    if (r.customGb) session.TypeCustomSize(session::FromUtf8(*r.customGb));
+    if (r.customGb) session.TypeCustomSize(io::FromUtf8(*r.customGb));
 }
 
 }  // namespace mevrolt::cli

@@ -7,7 +7,7 @@
 
 namespace mevrolt::cli {
 
-// Throws session::InputError naming the flag for a text the list does not
+// Throws io::InputError naming the flag for a text the list does not
 // hold or a choice the form does not offer then.
 void ApplyRequest(session::FormSession& session, const Request& request);
 

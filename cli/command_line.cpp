@@ -18,8 +18,8 @@
 namespace mevrolt::cli {
 namespace {
 
-using session::InputError;
-using session::MessageString;
+using io::InputError;
+using io::MessageString;
 
 // The examples in the syntax of the shell they are typed into: cmd.exe (and
 // PowerShell where it differs) on Windows, a POSIX shell elsewhere.
@@ -318,7 +318,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         // The parser's words hold the arguments as given.
-        throw InputError(session::EscapeControls(e.what()) + " (see --help)");
+        throw InputError(io::EscapeControls(e.what()) + " (see --help)");
     }
 
     // --json writes its own result document; with --fit-days it is only the recorder's settings.
@@ -327,8 +327,8 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     }
     if (json->count() > 0) r.jsonSource = jsonSource.empty() ? "-" : jsonSource;
     if (fit->count() > 0) {
-        using session::ReadFlagNumber;
-        using session::TypedField;
+        using quote::ReadFlagNumber;
+        using quote::TypedField;
         r.fitDays = ReadFlagNumber(TypedField::RecorderTarget, "--fit-days", fitDays);
         if (hours->count() > 0) r.hoursPerDay = ReadFlagNumber(TypedField::HoursPerDay, "--hours-per-day", hoursPerDay);
         if (percent->count() > 0) {
@@ -339,7 +339,7 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     }
     if (quote->count() > 0) r.quoteSource = quoteSource;
     if (r.days && !session::IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + session::kDayCountAllowed);
-    if (r.customGb) session::RefuseHugeCustomSize(session::FromUtf8(*r.customGb), "--custom-gb " + MessageString(*r.customGb));
+    if (r.customGb) session::RefuseHugeCustomSize(io::FromUtf8(*r.customGb), "--custom-gb " + MessageString(*r.customGb));
     r.format = ParseFormat(format);
     for (const std::string& argument : cameraArguments) r.cameras.push_back(ParseCamera(argument));
     return r;

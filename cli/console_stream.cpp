@@ -31,7 +31,7 @@ protected:
     int sync() override {
         const std::size_t whole = WholeCharacters();
         if (whole == 0) return 0;
-        const std::wstring wide = session::FromUtf8(std::string_view(pending_).substr(0, whole));
+        const std::wstring wide = io::FromUtf8(std::string_view(pending_).substr(0, whole));
         pending_.erase(0, whole);
         const wchar_t* data = wide.data();
         DWORD left = static_cast<DWORD>(wide.size());

@@ -46,7 +46,7 @@ Items Offered(const session::FormSession& session, const std::string& name) {
 }
 
 void PrintItems(std::ostream& out, const Items& items, const char* indent) {
-    for (const auto& [position, text] : items) out << indent << position << "  " << session::ToUtf8(text) << '\n';
+    for (const auto& [position, text] : items) out << indent << position << "  " << io::ToUtf8(text) << '\n';
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void PrintChoices(std::ostream& out, session::FormSession& session, const std::s
         return;
     }
     for (std::size_t m = 0; m < models.size(); ++m) {
-        out << session::ToUtf8(models[m]) << '\n';
+        out << io::ToUtf8(models[m]) << '\n';
         PrintItems(out, perModel[m], "  ");
     }
 }

@@ -22,10 +22,14 @@
 #include "io/json_text.h"
 #include "io/json_writer.h"
 #include "io/utf8.h"
+#include "quote/fit_recorder.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
+#include "quote/quote_cameras_csv.h"
+#include "quote/quote_csv.h"
 #include "quote/quote_document.h"
-#include "session/compact_settings.h"
+#include "quote/quote_json.h"
+#include "quote/quote_text.h"
+#include "quote/quote_words.h"
 #include "session/csv_report.h"
 #include "session/form_session.h"
 #include "session/result_document.h"
@@ -43,7 +47,35 @@
 namespace mevrolt::cli {
 namespace {
 
-using namespace session;
+using io::EscapeControls;
+using io::FromUtf8;
+using io::InputError;
+using io::JsonWriter;
+using io::MessageString;
+using io::ToUtf8;
+using quote::AdviseQuote;
+using quote::ComputeQuote;
+using quote::FitRecorder;
+using quote::FitText;
+using quote::kCustomSizeAllowed;
+using quote::OneLine;
+using quote::ParseQuoteDocument;
+using quote::PrintFitCsv;
+using quote::PrintQuoteCamerasCsv;
+using quote::PrintQuoteCsv;
+using quote::Quote;
+using quote::QuoteJson;
+using quote::QuoteText;
+using quote::RecorderQuote;
+using quote::WriteFitJson;
+using session::CalculationOutcome;
+using session::FormSession;
+using session::ParseSettingsDocument;
+using session::PrintCsv;
+using session::PrintDiskNeed;
+using session::PrintReport;
+using session::ResultDocument;
+using session::SettingsDocument;
 
 // Every line on standard error goes through here: one line, whatever the
 // message holds, and no control character reaches the terminal. The
@@ -109,8 +141,8 @@ int RunList(const Request& request) {
 
 // The recorder the flags or the settings document set, refused as the
 // report refuses it (a size that is no number, the recorder's limit), then
-// taken through the quote as a recorder of its own with the target, and the
-// quote's advice written.
+// fitted as a recorder of its own (quote/fit_recorder.h), and the quote's
+// advice written.
 int RunFit(const Request& request) {
     if (request.format == OutputFormat::CsvCameras) {
         throw InputError("--format csv-cameras: a quote's cameras, with --quote; csv is the options' table");
@@ -134,18 +166,8 @@ int RunFit(const Request& request) {
         PrintError(OneLine(outcome.messages.back()));
         return kExitRefused;
     }
-    QuoteRecorder recorder;
-    recorder.settingsJson = CompactSettingsDocument(session.ShownSettings(), customText);
-    recorder.settings = ParseSettingsDocument(recorder.settingsJson);
-    recorder.hoursPerDay = request.hoursPerDay;
-    recorder.eventPercent = request.eventPercent;
-    recorder.bays = request.bays;
-    QuoteDocument document;
-    document.targetDays = request.fitDays;
-    document.recorders.push_back(std::move(recorder));
-    Quote quote = ComputeQuote(std::move(document));
-    AdviseQuote(quote);
-    const RecorderQuote& r = quote.recorders.front();
+    const RecorderQuote r = FitRecorder(session.ShownSettings(), customText,
+                                        {*request.fitDays, request.hoursPerDay, request.eventPercent, request.bays});
     std::ostringstream out;  // nothing reaches standard output unless all of it is ready
     switch (request.format) {
         case OutputFormat::Text: out << FitText(r, *r.fit); break;
@@ -273,7 +295,7 @@ int main(int argc, char** argv) {
         if (request->quoteSource) return RunQuote(*request);
         if (request->fitDays) return RunFit(*request);
         return request->jsonSource ? RunJson(*request) : RunReport(*request);
-    } catch (const mevrolt::session::InputError& e) {
+    } catch (const mevrolt::io::InputError& e) {
         PrintError(std::string("mevrolt-calc: ") + e.what());
         return kExitBadInput;
     } catch (const std::exception& e) {

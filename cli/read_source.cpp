@@ -13,7 +13,7 @@
 namespace mevrolt::cli {
 namespace {
 
-using session::InputError;
+using io::InputError;
 
 // Why a file did not open, in words rather than the C library's, which
 // depend on the system and its language.
@@ -30,7 +30,7 @@ std::string OpenFailure(int error) {
 // Up to kMaxDocumentBytes + 1 bytes of `stream`: one byte more tells a
 // document at the limit from one past it, and no more is read or kept.
 std::string ReadBounded(std::FILE* stream, const std::string& where) {
-    std::string bytes(session::kMaxDocumentBytes + 1, '\0');
+    std::string bytes(io::kMaxDocumentBytes + 1, '\0');
     std::size_t read = 0;
     while (read < bytes.size()) {
         const std::size_t got = std::fread(bytes.data() + read, 1, bytes.size() - read, stream);
@@ -41,7 +41,7 @@ std::string ReadBounded(std::FILE* stream, const std::string& where) {
         const int error = errno;
         throw InputError(where + " could not be read (" + OpenFailure(error) + ")");
     }
-    if (read > session::kMaxDocumentBytes) throw InputError(where + " holds " + session::TooLargeReason());
+    if (read > io::kMaxDocumentBytes) throw InputError(where + " holds " + io::TooLargeReason());
     bytes.resize(read);
     return bytes;
 }
@@ -50,7 +50,7 @@ std::string ReadBounded(std::FILE* stream, const std::string& where) {
 
 std::string ReadSource(const std::string& source, const char* option) {
     if (source == "-") return ReadBounded(stdin, std::string(option) + ": standard input");
-    const std::string name = session::MessageString(source);
+    const std::string name = io::MessageString(source);
     const std::string where = std::string(option) + ": " + name;
     // Arguments are UTF-8 on every system (main.cpp), and so is the path.
     const std::filesystem::path path(std::u8string(source.begin(), source.end()));

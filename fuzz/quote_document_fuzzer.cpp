@@ -15,12 +15,28 @@
 #include "io/input_error.h"
 #include "io/json_reader.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
+#include "quote/quote_cameras_csv.h"
+#include "quote/quote_csv.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
+#include "quote/quote_text.h"
 
 namespace {
 
-using namespace mevrolt::session;
+using mevrolt::io::InputError;
+using mevrolt::io::ParseJsonObject;
+using mevrolt::quote::AdviseQuote;
+using mevrolt::quote::ComputeQuote;
+using mevrolt::quote::FitOption;
+using mevrolt::quote::ParseQuoteDocument;
+using mevrolt::quote::PrintQuoteCamerasCsv;
+using mevrolt::quote::PrintQuoteCsv;
+using mevrolt::quote::Quote;
+using mevrolt::quote::QuoteDocument;
+using mevrolt::quote::QuoteJson;
+using mevrolt::quote::QuoteText;
+using mevrolt::quote::RecorderQuote;
+using mevrolt::quote::WriteQuoteDocument;
 
 // A quote of many recorders costs fifteen calculations each; a few show
 // every path, and more would only slow the search.

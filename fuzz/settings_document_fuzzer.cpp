@@ -25,7 +25,12 @@
 namespace {
 
 using namespace mevrolt;
-using namespace mevrolt::session;
+using mevrolt::io::InputError;
+using mevrolt::session::CalculationOutcome;
+using mevrolt::session::CompactSettingsDocument;
+using mevrolt::session::FormSession;
+using mevrolt::session::ParseSettingsDocument;
+using mevrolt::session::SettingsDocument;
 
 }  // namespace
 

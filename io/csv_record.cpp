@@ -1,6 +1,6 @@
 #include "io/csv_record.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 
 std::string Field(const std::string& text) {
@@ -29,4 +29,4 @@ void PrintCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
     out << record;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

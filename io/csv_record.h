@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 void PrintCsvRecord(std::ostream& out, const std::vector<std::string>& fields);
 // The same record appended to a text, for the page, which writes no streams.
 void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

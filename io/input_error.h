@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 class InputError : public std::runtime_error {
 public:
     explicit InputError(const std::string& what) : std::runtime_error(what) {}
 };
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

@@ -16,7 +16,7 @@
 #include "io/json_writer.h"
 #include "io/utf8.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 // Between the views and the parser's tree.
 struct JsonAccess {
@@ -312,4 +312,4 @@ std::string JsonDump(const JsonValue& value) {
     return EscapeControls(out.Text());
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

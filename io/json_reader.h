@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 // Deeper than any document of ours nests (a quote: its recorders' settings'
 // cameras, five levels), and shallow enough that walking a value is safe.
@@ -134,4 +134,4 @@ std::string KeyText(std::string_view key);
 // strings' control characters escaped, DEL and C1 too (json_text.h).
 std::string JsonDump(const JsonValue& value);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

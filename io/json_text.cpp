@@ -6,7 +6,7 @@
 #include "engine/float_charconv.h"
 #include "io/text_rule.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 
 // The layout's bounds on the decimal point's place: fixed notation from
@@ -164,4 +164,4 @@ std::string EscapeControls(std::string_view text) {
     return out;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

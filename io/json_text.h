@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 // Enough for any double's JsonDoubleText: a sign, 17 digits, a point and a
 // zero or an exponent, or up to 15 digits before and 4 zeros after "0.".
@@ -35,4 +35,4 @@ std::string MessageString(std::string_view text);
 // escaped as MessageString escapes it, nothing else changed (no quotes).
 std::string EscapeControls(std::string_view text);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

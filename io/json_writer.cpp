@@ -8,7 +8,7 @@
 
 #include "io/json_text.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 // The one of the two writers in use, the buffer they write to, and the room
 // a string's text is laid out in.
@@ -103,4 +103,4 @@ JsonWriter& JsonWriter::Number(double value) {
 
 std::string JsonWriter::Text() const { return std::string(streams_->buffer.GetString(), streams_->buffer.GetSize()); }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 class JsonWriter {
 public:
@@ -54,4 +54,4 @@ JsonWriter& JsonWriter::Optional(const std::optional<T>& value) {
     else return Number(*value);
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

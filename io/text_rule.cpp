@@ -2,7 +2,7 @@
 
 #include "io/input_error.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
@@ -76,4 +76,4 @@ std::size_t ReplaceC1Controls(std::string& text) {
     return replaced;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

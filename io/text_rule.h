@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 // Ten times what a hundred recorders with every setting given take: a
 // document beyond it is none of ours, and a reader stops one byte past it.
@@ -37,4 +37,4 @@ bool StartsWithC1Control(std::string_view text);
 // `text` with every C1 control replaced by U+FFFD; answers how many were.
 std::size_t ReplaceC1Controls(std::string& text);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

@@ -5,7 +5,7 @@
 #include "io/input_error.h"
 #include "io/text_rule.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 constexpr bool kUtf16 = sizeof(wchar_t) == 2;
 
@@ -133,4 +133,4 @@ std::wstring FromUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 
 std::string ToUtf8(std::wstring_view text);
 // Malformed sequences become U+FFFD, so a bad byte never passes as a digit.
@@ -24,4 +24,4 @@ std::wstring FromUtf8(std::string_view text);
 // (CheckDocumentText in io/text_rule.h): UTF-8 without a zero byte.
 std::string_view DocumentText(std::string_view bytes, std::string& converted, const char* documentName);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

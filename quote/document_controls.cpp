@@ -6,7 +6,11 @@
 #include "io/input_error.h"
 #include "io/text_rule.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::InputError;
+using io::ReplaceC1Controls;
+using io::StartsWithC1Control;
 namespace {
 
 // The words ReadText (quote_document.cpp) refuses a C0 control with.
@@ -64,4 +68,4 @@ std::string TreatC1Controls(QuoteDocument& document, C1Controls treatment) {
     return t.Note();
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

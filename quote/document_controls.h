@@ -10,7 +10,7 @@
 
 #include "quote/quote_document.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
 
 enum class C1Controls { Refuse, Replace };
 
@@ -21,4 +21,4 @@ enum class C1Controls { Refuse, Replace };
 // U+FFFD in customer, recorders[0].name"), empty where there was none.
 std::string TreatC1Controls(QuoteDocument& document, C1Controls treatment);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

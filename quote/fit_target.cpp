@@ -22,11 +22,23 @@
 #include "form/recorder.h"
 #include "io/input_error.h"
 #include "io/utf8.h"
+#include "quote/quote_words.h"
 #include "session/compact_settings.h"
 #include "session/form_session.h"
 #include "session/settings_fields.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::InputError;
+using io::ToUtf8;
+using session::CompactSettingsDocument;
+using session::FormSession;
+using session::ParseSettingsDocument;
+using session::kCameraFields;
+using session::kFirstAllKey;
+using session::kFirstCameraColumnKey;
+using session::kHeadFields;
+
 namespace {
 
 using Kind = FitOption::Kind;
@@ -490,4 +502,4 @@ const char* KindName(Kind kind) {
     return "";
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "engine/recording_settings.h"
+#include "io/json_fwd.h"
 #include "quote/quote.h"
 #include "quote/quote_lines.h"
 
-namespace mevrolt::session {
-
-class JsonWriter;
+namespace mevrolt::quote {
 
 struct FitOption {
     // "pair": two changes together, offered only where no single one meets
@@ -56,6 +55,11 @@ struct FitAdvice {
 // mean that the form has changed beyond what the search assumes.
 FitAdvice FitTarget(const RecorderQuote& recorder, const QuoteRecorder& asked);
 
+// Gives every recorder computed with a target its advice (FitTarget), where
+// it has none yet; alike recorders share one. The writers write the advice
+// a quote holds: --quote asks for it, the page only where it shows it.
+void AdviseQuote(Quote& quote);
+
 // "json" kind names: "disk", "time", "picture", "pair".
 const char* KindName(FitOption::Kind kind);
 
@@ -82,11 +86,11 @@ void PrintFitCsv(std::ostream& out, const FitAdvice& advice);
 // document. Without `full` (the page) the numbers a text says are left out
 // and the summary, the table's headings, the text of the MB/hour saved and
 // FitFiguresText are added. `more` writes keys of the caller's own into each option.
-void WriteFitJson(JsonWriter& out, const FitAdvice& advice, bool full,
-                  const std::function<void(JsonWriter&, const FitOption&)>& more = {});
+void WriteFitJson(io::JsonWriter& out, const FitAdvice& advice, bool full,
+                  const std::function<void(io::JsonWriter&, const FitOption&)>& more = {});
 
 // How many options the quote's text and its printout show of a recorder that
 // misses its target.
 inline constexpr std::size_t kQuoteFitOptions = 3;
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -12,8 +12,16 @@
 #include "io/json_writer.h"
 #include "io/utf8.h"
 #include "quote/fit_target.h"
+#include "quote/quote_words.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::JsonWriter;
+using io::ParseJsonObject;
+using io::PrintCsvRecord;
+using io::ToUtf8;
+using io::WriteJson;
+
 namespace {
 
 std::string Plain(double value) { return std::isfinite(value) ? ToUtf8(FormatShortest(value)) : std::string(); }
@@ -129,4 +137,4 @@ void WriteFitJson(JsonWriter& out, const FitAdvice& advice, bool full,
     out.EndObject();
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -16,10 +16,24 @@
 #include "form/recorder.h"
 #include "io/input_error.h"
 #include "io/utf8.h"
+#include "quote/quote_words.h"
 #include "session/form_session.h"
 #include "session/text_report.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::FromUtf8;
+using io::InputError;
+using io::ToUtf8;
+using session::CameraRow;
+using session::FormSession;
+using session::ReportText;
+using session::Selected;
+using session::Shown;
+using session::ShownCameraRows;
+using session::SummaryLine;
+using session::kSummaryLines;
+
 namespace {
 
 constexpr double kBytesPerSoldTB = 1e12;
@@ -314,53 +328,6 @@ double DaysAtRecordingTime(double fullRecordHours, double fullRecordDays, double
     return recordingHours == kMaxHoursPerDay ? fullRecordDays : fullRecordHours / recordingHours;
 }
 
-// Two decimals of the value toward one side, found exactly: k is the
-// hundredths with k <= 100 x < k + 1, tested with fused multiply-adds so
-// that 100 x is never rounded on the way.
-std::string RoundedText(double value, bool up) {
-    if (!std::isfinite(value)) return "-";
-    // Beyond 2^52 hundredths a step of one hundredth is lost in the double
-    // (the search below would never end): whole units, toward the same side.
-    if (std::fabs(value) >= 0x1p52 / 100.0) return Figure(up ? std::ceil(value) : std::floor(value));
-    double k = std::floor(value * 100.0);
-    while (std::fma(100.0, value, -k) < 0.0) k -= 1.0;
-    while (std::fma(100.0, value, -(k + 1.0)) >= 0.0) k += 1.0;
-    if (up && std::fma(100.0, value, -k) > 0.0) k += 1.0;
-    return Figure(k / 100.0);
-}
-
-std::string RoundedDownText(double value) { return RoundedText(value, false); }
-std::string RoundedUpText(double value) { return RoundedText(value, true); }
-
-std::string MessageMeaning(const CalculationOutcome& outcome) {
-    switch (outcome.kind) {
-        case CalculateKind::NotANumber:
-            return std::string("Please enter a number: the custom size must be ") + kCustomSizeAllowed + ".";
-        case CalculateKind::SizeHoldsNothing:
-            return std::string("The custom size holds nothing: it must be ") + kCustomSizeAllowed + ".";
-        case CalculateKind::LimitRefused:
-            return "The cameras ask more than this model can record: record fewer cameras, frames a second or a "
-                   "lower resolution.";
-        case CalculateKind::Figures: break;
-    }
-    return outcome.messages.empty() ? std::string() : OneLine(outcome.messages.back());
-}
-
-std::string OneLine(const std::wstring& message) {
-    const std::string text = ToUtf8(message);
-    std::string line;
-    line.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            line.push_back(text[i]);
-        } else {
-            line.push_back(' ');
-            if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-        }
-    }
-    return line;
-}
-
 namespace {
 
 // A recorder computed from the very same choices, among `recorders`: its
@@ -408,4 +375,4 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
     return quote;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -2,15 +2,15 @@
 // form session, as a user would set the window, and the disks as sold run
 // through the same session with the custom size each one holds. Every
 // figure and text is one the window shows for those choices; the project
-// totals add the recorders' figures up. The writers are quote_text.cpp,
-// quote_csv.cpp and quote_json.cpp.
+// totals add the recorders' figures up. This header holds the quote's data
+// and its compute; its words are quote_words.h, and each writer has a header
+// of its own (quote_text.h, quote_csv.h, quote_cameras_csv.h, quote_json.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +20,7 @@
 #include "session/report_rows.h"
 #include "session/result_document.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
 
 // Disks as sold holding `soldTB` TB in all (one disk, or several that add
 // up), as the form reports it for the custom size that holds their bytes.
@@ -65,10 +65,10 @@ struct FitAdvice;  // quote/fit_target.h
 
 struct RecorderQuote {
     std::string name;
-    CalculationOutcome outcome;
+    session::CalculationOutcome outcome;
     FormState state;                // the form after CALCULATE for the settings alone
     std::string model;              // the model list's item
-    std::vector<CameraRow> cameras;  // the rows the channel count shows
+    std::vector<session::CameraRow> cameras;  // the rows the channel count shows
     std::vector<std::string> cameraNames;        // of the rows shown: the document's, else "CAM 01"
     std::vector<double> cameraMegabitsPerSecond;  // of the rows shown, while recording
     int camerasRecording = 0;
@@ -161,27 +161,6 @@ struct Quote {
 // same figures for the same choices): the page recomputes only what changed.
 Quote ComputeQuote(QuoteDocument document, const Quote* previous = nullptr);
 
-// The writers, each a whole quote.
-std::string QuoteText(const Quote& quote);
-void PrintQuoteCsv(std::ostream& out, const Quote& quote);
-std::string QuoteCsv(const Quote& quote);  // the same, as a text
-// One record per camera shown, each with the project's fields and its recorder's name.
-void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote);
-std::string QuoteCamerasCsv(const Quote& quote);  // the same, as a text
-// The quote as JSON, compact or indented by `indent` blanks. Each
-// recorder's "result" is the very document --json writes, and every figure
-// is there as a number beside its text. The page lays out the texts only:
-// without `full` a recorder's "result" holds just its "texts" and the
-// figures are left out where a text says them, which keeps a large quote
-// quick to hand over (a number's shortest digits cost more to find than
-// everything else the writer does).
-std::string QuoteJson(const Quote& quote, bool full = true, int indent = -1);
-
-// Gives every recorder computed with a target its advice (quote/fit_target.h),
-// where it has none yet; alike recorders share one. The writers write the
-// advice a quote holds: --quote asks for it, the page only where it shows it.
-void AdviseQuote(Quote& quote);
-
 // The days a capacity holds at a recording time of `recordingHours` a day:
 // the form's own full-record days for continuous recording, else its hours
 // over the hours that record.
@@ -190,37 +169,7 @@ double DaysAtRecordingTime(double fullRecordHours, double fullRecordDays, double
 // all: S x 10^12 / 1024^3 GB as the field shows a number, "3725.29029846191".
 std::wstring SoldCustomSizeText(int soldTB);
 
-// The quote's words for its figures: "30" days (as %.15g), "1.87 TB" (as
-// sold, rounded up, with the continuous need beside it where the recording
-// time is shorter), "2 × 14 TB" or why there is none, "met", the parts list.
-std::string DaysText(double days);
-std::string DiskNeedText(const RecorderQuote& recorder);
-std::string RecommendationText(const RecorderQuote& recorder);
-std::string VerdictText(const RecorderQuote& recorder);
-std::string RecordingTimeText(const RecorderQuote& recorder);
-std::string PriceText(const std::string& currency, std::int64_t hundredths);  // "EUR 1,234.50"
-std::string PriceSumText(const Quote& quote);  // "EUR 2,023.00; 5 disks not priced"
-
-// A figure of the quote's own with two decimals, never more than the value
-// (days) or never less (disk needs, bandwidth); "-" for no finite value.
-std::string RoundedDownText(double value);
-std::string RoundedUpText(double value);
-
 // Megabits (10^6 bits) a second of a rate in bytes an hour.
 inline double MegabitsPerSecond(double bytesPerHour) { return bytesPerHour * 8.0 / 3.6e9; }
-// What the figures assume, broken into lines of at most `width` characters
-// (0: one line).
-std::string AssumptionsText(std::size_t width);
-// The units, stated once at the top of a quote.
-std::string UnitsText(std::size_t width);
-// What a custom size must be, as mevrolt-calc and the quote say it.
-inline constexpr const char* kCustomSizeAllowed = "a size in GB greater than 0, such as 750";
 
-// A message of the form on one line, as mevrolt-calc writes it: its line
-// feed and the blank after it become one blank.
-std::string OneLine(const std::wstring& message);
-// What the form's message means, in English words of what to change: the
-// platform's Korean number request is "Please enter a number.".
-std::string MessageMeaning(const CalculationOutcome& outcome);
-
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

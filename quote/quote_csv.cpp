@@ -2,27 +2,25 @@
 // recorder, then one record of the project's totals ("recorder" = "total").
 // As in the report's CSV, a figure has a "..._text" column as the quote shows
 // it and a plain column with the number in the fewest digits that give back
-// the same double. Names come from people: a cell that a spreadsheet would
-// run as a formula gets a leading apostrophe, which the spreadsheet shows as
-// text and does not print.
+// the same double (quote/csv_cells.h).
+#include "quote/quote_csv.h"
+
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/number_text.h"
 #include "engine/rate_tables.h"
-#include "io/csv_record.h"
 #include "io/utf8.h"
-#include "quote/quote.h"
+#include "quote/csv_cells.h"
+#include "quote/quote_words.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::ToUtf8;
+
 namespace {
-
-std::string Plain(double value) { return std::isfinite(value) ? ToUtf8(FormatShortest(value)) : std::string(); }
-std::string Plain(const std::optional<double>& value) { return value ? Plain(*value) : std::string(); }
 
 struct Column {
     const char* header;
@@ -42,7 +40,7 @@ std::string Amount(std::int64_t hundredths) {
 std::string Amount(const std::optional<std::int64_t>& hundredths) {
     return hundredths ? Amount(*hundredths) : std::string();
 }
-std::string Computed(const RecorderQuote& r, double value) { return r.computed() ? Plain(value) : std::string(); }
+std::string Computed(const RecorderQuote& r, double value) { return r.computed() ? CsvNumber(value) : std::string(); }
 
 // Today's columns first, then those added since: a reader by column name or
 // by position keeps working.
@@ -58,22 +56,22 @@ const std::array<Column, 40> kColumns = {{
      [](const QuoteTotals& t) { return t.megabytesPerHourText; }},
     {"total_gb_per_day_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::totalDayText); },
      [](const QuoteTotals& t) { return t.gigabytesPerDayText; }},
-    {"total_mb_per_hour", [](const RecorderQuote& r) { return r.computed() ? Plain(InMegabytes(r.estimate().totalBytesPerHour)) : std::string(); },
-     [](const QuoteTotals& t) { return Plain(t.megabytesPerHour); }},
-    {"total_gb_per_day", [](const RecorderQuote& r) { return r.computed() ? Plain(InGigabytes(r.estimate().totalBytesPerDay)) : std::string(); },
-     [](const QuoteTotals& t) { return Plain(t.gigabytesPerDay); }},
+    {"total_mb_per_hour", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(InMegabytes(r.estimate().totalBytesPerHour)) : std::string(); },
+     [](const QuoteTotals& t) { return CsvNumber(t.megabytesPerHour); }},
+    {"total_gb_per_day", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(InGigabytes(r.estimate().totalBytesPerDay)) : std::string(); },
+     [](const QuoteTotals& t) { return CsvNumber(t.gigabytesPerDay); }},
     {"hdd_size_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::hddSizeText); }, None},
     {"full_record_hours_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::fullRecordHoursText); }, None},
     {"full_record_days_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::fullRecordDaysText); }, None},
-    {"full_record_days", [](const RecorderQuote& r) { return r.computed() ? Plain(r.estimate().fullRecordDays) : std::string(); }, None},
-    {"hours_per_day", [](const RecorderQuote& r) { return Plain(r.hoursPerDay); }, None},
+    {"full_record_days", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(r.estimate().fullRecordDays) : std::string(); }, None},
+    {"hours_per_day", [](const RecorderQuote& r) { return CsvNumber(r.hoursPerDay); }, None},
     {"days_at_schedule_text", [](const RecorderQuote& r) { return r.daysAtScheduleText; }, None},
-    {"days_at_schedule", [](const RecorderQuote& r) { return Plain(r.daysAtSchedule); }, None},
-    {"target_days", [](const RecorderQuote& r) { return Plain(r.targetDays); }, None},
-    {"disk_for_target_gb", [](const RecorderQuote& r) { return r.diskForTarget ? Plain(r.diskForTarget->gigabytes) : std::string(); },
-     [](const QuoteTotals& t) { return t.withTarget > 0 ? Plain(t.diskForTargetGB) : std::string(); }},
-    {"disk_for_target_tb", [](const RecorderQuote& r) { return r.diskForTarget ? Plain(r.diskForTarget->terabytes) : std::string(); },
-     [](const QuoteTotals& t) { return t.withTarget > 0 ? Plain(t.diskForTargetTB) : std::string(); }},
+    {"days_at_schedule", [](const RecorderQuote& r) { return CsvNumber(r.daysAtSchedule); }, None},
+    {"target_days", [](const RecorderQuote& r) { return CsvNumber(r.targetDays); }, None},
+    {"disk_for_target_gb", [](const RecorderQuote& r) { return r.diskForTarget ? CsvNumber(r.diskForTarget->gigabytes) : std::string(); },
+     [](const QuoteTotals& t) { return t.withTarget > 0 ? CsvNumber(t.diskForTargetGB) : std::string(); }},
+    {"disk_for_target_tb", [](const RecorderQuote& r) { return r.diskForTarget ? CsvNumber(r.diskForTarget->terabytes) : std::string(); },
+     [](const QuoteTotals& t) { return t.withTarget > 0 ? CsvNumber(t.diskForTargetTB) : std::string(); }},
     {"target_met", [](const RecorderQuote& r) { return r.meetsTarget ? std::string(*r.meetsTarget ? "yes" : "no") : std::string(); },
      [](const QuoteTotals& t) { return t.withTarget > 0 ? std::to_string(t.meetTarget) + " of " + std::to_string(t.withTarget) : std::string(); }},
     {"recommended_sold_tb", [](const RecorderQuote& r) { return r.recommended ? std::to_string(r.recommended->soldTB) : std::string(); }, None},
@@ -81,7 +79,7 @@ const std::array<Column, 40> kColumns = {{
      [](const QuoteTotals& t) { return t.partsListText; }},
     {"event_percent", [](const RecorderQuote& r) { return std::to_string(r.eventPercent); }, None},
     {"bays", [](const RecorderQuote& r) { return std::to_string(r.bays); }, None},
-    {"recording_hours_per_day", [](const RecorderQuote& r) { return Plain(r.recordingHours); }, None},
+    {"recording_hours_per_day", [](const RecorderQuote& r) { return CsvNumber(r.recordingHours); }, None},
     {"chosen_disk", [](const RecorderQuote& r) { return r.computed() ? r.chosen.text : std::string(); }, None},
     {"chosen_disk_full_record_days_text", [](const RecorderQuote& r) { return r.computed() ? r.chosen.fullRecordDaysText : std::string(); }, None},
     {"chosen_disk_full_record_days", [](const RecorderQuote& r) { return Computed(r, r.chosen.fullRecordDays); }, None},
@@ -91,8 +89,8 @@ const std::array<Column, 40> kColumns = {{
      [](const QuoteTotals& t) { return t.nothingRecords > 0 ? "nothing records: " + std::to_string(t.nothingRecords) : std::string(); }},
     {"disk_for_target_text", [](const RecorderQuote& r) { return r.nothingRecords() ? std::string() : DiskNeedText(r); },
      [](const QuoteTotals& t) { return t.withTarget > 0 ? t.diskForTargetText : std::string(); }},
-    {"disk_for_target_sold_tb", [](const RecorderQuote& r) { return Plain(r.diskForTargetSoldTB); },
-     [](const QuoteTotals& t) { return t.withTarget > 0 ? Plain(t.diskForTargetSoldTB) : std::string(); }},
+    {"disk_for_target_sold_tb", [](const RecorderQuote& r) { return CsvNumber(r.diskForTargetSoldTB); },
+     [](const QuoteTotals& t) { return t.withTarget > 0 ? CsvNumber(t.diskForTargetSoldTB) : std::string(); }},
     {"recommended_count", [](const RecorderQuote& r) { return r.recommended ? std::to_string(r.recommended->count) : std::string(); },
      [](const QuoteTotals& t) {
          int count = 0;
@@ -100,90 +98,35 @@ const std::array<Column, 40> kColumns = {{
          return t.parts.empty() ? std::string() : std::to_string(count);
      }},
     {"recommended_days_text", [](const RecorderQuote& r) { return r.recommended ? r.recommended->together.daysText : std::string(); }, None},
-    {"recommended_days", [](const RecorderQuote& r) { return r.recommended ? Plain(r.recommended->together.days) : std::string(); }, None},
+    {"recommended_days", [](const RecorderQuote& r) { return r.recommended ? CsvNumber(r.recommended->together.days) : std::string(); }, None},
     {"megabits_per_second_text", [](const RecorderQuote& r) { return r.computed() ? RoundedUpText(r.megabitsPerSecond) : std::string(); },
      [](const QuoteTotals& t) { return t.megabitsPerSecondText; }},
     {"megabits_per_second", [](const RecorderQuote& r) { return Computed(r, r.megabitsPerSecond); },
-     [](const QuoteTotals& t) { return Plain(t.megabitsPerSecond); }},
+     [](const QuoteTotals& t) { return CsvNumber(t.megabitsPerSecond); }},
     {"price", [](const RecorderQuote& r) { return r.recommended ? Amount(r.recommended->price) : std::string(); },
      [](const QuoteTotals& t) { return Amount(t.price); }},
     {"unpriced_disks", [](const RecorderQuote&) { return std::string(); },
      [](const QuoteTotals& t) { return t.price ? std::to_string(t.unpricedDisks) : std::string(); }},
 }};
 
-// A cell that begins as a formula would (=, +, -, @, or a tab or carriage
-// return before one) is made text for a spreadsheet.
-std::string Neutral(std::string text) {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
-        text.insert(0, 1, '\'');
-    }
-    return text;
-}
-
-// The record with every cell made safe for a spreadsheet.
-void PrintRecord(std::string& out, std::vector<std::string> fields) {
-    for (std::string& field : fields) field = Neutral(std::move(field));
-    AppendCsvRecord(out, fields);
-}
-
-// The columns of a camera's record after the project's and its recorder's:
-// the camera's own choices and figures, by the name the quote gives it.
-constexpr std::array<const char*, 10> kCameraColumns = {
-    "resolution", "quality", "motion", "fps", "audio", "mb_per_hour_text", "gb_per_day_text", "mb_per_hour",
-    "gb_per_day", "megabits_per_second"};
-
 }  // namespace
-
-std::string QuoteCamerasCsv(const Quote& quote) {
-    std::string out;
-    const QuoteDocument& d = quote.document;
-    std::vector<std::string> fields{"customer", "site", "prepared_by", "date", "recorder", "recorder_name", "model",
-                                    "calculated", "camera", "camera_text", "camera_name", "record"};
-    const std::size_t head = fields.size();
-    for (const char* c : kCameraColumns) fields.emplace_back(c);
-    fields.emplace_back("megabits_per_second_text");
-    PrintRecord(out, fields);
-    for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
-        const RecorderQuote& r = quote.recorders[i];
-        for (std::size_t c = 0; c < r.cameras.size(); ++c) {
-            const CameraRow& row = r.cameras[c];
-            fields = {d.customer, d.site, d.preparedBy, d.date, std::to_string(i + 1), r.name, r.model,
-                      r.computed() ? "yes" : "no", std::to_string(row.camera), row.name, r.cameraNames[c], row.record};
-            for (const std::string& column : row.columns) fields.push_back(column);
-            if (r.computed()) {
-                const auto at = static_cast<std::size_t>(row.camera - 1);
-                fields.push_back(row.hourText);
-                fields.push_back(row.dayText);
-                fields.push_back(Plain(InMegabytes(r.estimate().bytesPerHour[at])));
-                fields.push_back(Plain(InGigabytes(r.estimate().bytesPerDay[at])));
-                fields.push_back(Plain(r.cameraMegabitsPerSecond[c]));
-                fields.push_back(RoundedUpText(r.cameraMegabitsPerSecond[c]));
-            }
-            fields.resize(head + kCameraColumns.size() + 1);
-            PrintRecord(out, fields);
-        }
-    }
-    return out;
-}
 
 std::string QuoteCsv(const Quote& quote) {
     std::string out;
     std::vector<std::string> fields{"recorder"};
     for (const Column& c : kColumns) fields.emplace_back(c.header);
-    PrintRecord(out, fields);
+    AppendSpreadsheetRecord(out, fields);
     for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
         fields = {std::to_string(i + 1)};
         for (const Column& c : kColumns) fields.push_back(c.recorder(quote.recorders[i]));
-        PrintRecord(out, fields);
+        AppendSpreadsheetRecord(out, fields);
     }
     fields = {"total"};
     for (const Column& c : kColumns) fields.push_back(c.total(quote.totals));
-    PrintRecord(out, fields);
+    AppendSpreadsheetRecord(out, fields);
     return out;
 }
 
-void PrintQuoteCamerasCsv(std::ostream& out, const Quote& quote) { out << QuoteCamerasCsv(quote); }
-
 void PrintQuoteCsv(std::ostream& out, const Quote& quote) { out << QuoteCsv(quote); }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -14,7 +14,30 @@
 #include "session/compact_settings.h"
 #include "session/form_session.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::FromUtf8;
+using io::kMaxDocumentBytes;
+using io::TooLargeReason;
+using io::InputError;
+using io::JsonDocument;
+using io::JsonDump;
+using io::JsonText;
+using io::JsonValue;
+using io::JsonWriter;
+using io::KeyText;
+using io::ParseJsonObject;
+using io::ToUtf8;
+using io::WriteJson;
+using session::CompactSettingsDocument;
+using session::FormSession;
+using session::IsDayCount;
+using session::LeftOutKeys;
+using session::ParseSettingsDocument;
+using session::ReadSettingsDocument;
+using session::SettingsDocument;
+using session::kDayCountAllowed;
+
 namespace {
 
 constexpr std::array<std::string QuoteDocument::*, kQuoteTextFields.size()> kTextMembers = {
@@ -342,4 +365,4 @@ std::string MoneyText(std::int64_t hundredths) {
     return ToUtf8(FormatGrouped(FromUtf8(std::to_string(hundredths / 100) + "." + cents), 0));
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -16,11 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "io/json_fwd.h"
 #include "session/settings_document.h"
 
-namespace mevrolt::session {
-
-class JsonWriter;
+namespace mevrolt::quote {
 
 inline constexpr const char* kQuoteFormat = "mevrolt-quote/2";
 inline constexpr const char* kQuoteFormat1 = "mevrolt-quote/1";
@@ -54,7 +53,7 @@ struct PriceTable {
 struct QuoteRecorder {
     std::string name;                 // UTF-8, as the user typed it
     std::string settingsJson;         // the settings document, in today's meaning
-    SettingsDocument settings;        // the same, read
+    session::SettingsDocument settings;        // the same, read
     std::optional<double> targetDays;  // overrides the project's
     double hoursPerDay = kMaxHoursPerDay;
     int eventPercent = 100;  // of the hours a day that record (motion, alarm)
@@ -113,6 +112,6 @@ QuoteDocument ParseQuoteDocument(std::string_view json, std::string* controlsNot
 std::string WriteQuoteDocument(const QuoteDocument& document, int indent = -1);
 // One recorder of it, as that document writes it (the page puts an option
 // of Fit the target into the project so).
-void WriteQuoteRecorder(JsonWriter& out, const QuoteRecorder& recorder);
+void WriteQuoteRecorder(io::JsonWriter& out, const QuoteRecorder& recorder);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -1,6 +1,8 @@
 // The quote as JSON: what mevrolt-calc --quote --format json writes and what
 // the page lays out. Each recorder's "result" is the very document
 // mevrolt-calc --json writes for its settings alone.
+#include "quote/quote_json.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,11 +12,18 @@
 #include "io/utf8.h"
 #include "mevrolt_version.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
 #include "quote/quote_lines.h"
+#include "quote/quote_words.h"
 #include "session/text_report.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::JsonWriter;
+using io::ToUtf8;
+using session::CameraRow;
+using session::CameraTableHeadings;
+using session::WriteResultJson;
+
 namespace {
 
 // The labelled lines the page lays out as the text words them.
@@ -304,4 +313,4 @@ std::string QuoteJson(const Quote& quote, bool full, int indent) {
     return out.Text();
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

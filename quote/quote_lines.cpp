@@ -1,8 +1,9 @@
 #include "quote/quote_lines.h"
+#include "quote/quote_words.h"
 
 #include <algorithm>
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
 
 std::string LineText(const LabelledLine& line) {
     constexpr std::size_t kLabelWidth = 29;  // the report's summary labels
@@ -119,4 +120,4 @@ std::vector<std::string> PriceLines(const Quote& quote) {
     return lines;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -8,7 +8,7 @@
 
 #include "quote/quote.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
 
 struct LabelledLine {
     std::string label;
@@ -42,4 +42,4 @@ std::vector<std::string> PriceLines(const Quote& quote);
 inline constexpr const char* kSoldTableHeadings[] = {"Sold", "Capacity(GB)", "Full record(Hour)",
                                                      "Full record(Day)", "At recording time(Day)"};
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

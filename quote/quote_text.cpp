@@ -1,19 +1,19 @@
 // The quote as text: what mevrolt-calc --quote prints and the page's "Copy
 // quote" copies, byte for byte. Built as a string without streams, as the
 // page's module builds it too.
+#include "quote/quote_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "engine/format_grouped.h"
-#include "engine/number_text.h"
-#include "io/utf8.h"
 #include "mevrolt_version.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
 #include "quote/quote_lines.h"
+#include "quote/quote_words.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
 namespace {
 
 std::string Padded(const std::string& text, std::size_t width, bool right) {
@@ -22,8 +22,6 @@ std::string Padded(const std::string& text, std::size_t width, bool right) {
 }
 
 void Line(std::string& out, const std::string& label, const std::string& value) { out += LineText({label, value}); }
-
-std::string Days(double days) { return DaysText(days); }
 
 // The quote's sizes are TB as sold; a column of days at the recording time
 // joins the continuous ones where the recorder records less than all day.
@@ -90,70 +88,6 @@ void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index
 
 }  // namespace
 
-std::string DaysText(double days) { return ToUtf8(FormatGeneral(days, 15)); }
-
-std::string AssumptionsText(std::size_t width) {
-    return WrappedText(
-        "Assumptions: a recorder records its hours a day (24 unless a schedule is given) and, with event "
-        "recording (motion, alarm), only its share of them; a disk's days are counted at that recording "
-        "time, with the continuous figures beside them. A recorder's disks add up to one capacity (no "
-        "RAID). The quote rounds its own days down, and its disk sizes and bandwidth up, to two decimals. "
-        "Bandwidth is Mbit/s (10^6 bits a second) while recording.",
-        width);
-}
-
-std::string UnitsText(std::size_t width) {
-    return WrappedText("Sizes: the quote's own are TB as sold (1 TB = 10^12 bytes); the form's figures keep their "
-                       "labels (as the recorder counts, 1 GB = 1024^3 bytes).",
-                       width);
-}
-
-std::string DiskNeedText(const RecorderQuote& r) {
-    if (!r.diskForTargetSoldTB) return "";
-    std::string text = RoundedUpText(*r.diskForTargetSoldTB) + " TB";
-    if (r.recordingHours < kMaxHoursPerDay) {
-        text += " (continuous: " + RoundedUpText(r.diskForTarget->bytes / 1e12) + " TB)";
-    }
-    return text;
-}
-
-std::string RecommendationText(const RecorderQuote& r) {
-    if (!r.computed() || !r.targetDays) return "";
-    if (r.nothingRecords()) return "no disk: nothing records";
-    if (r.recommended) {
-        const std::string size = std::to_string(r.recommended->soldTB) + " TB";
-        return r.recommended->count == 1 ? size : std::to_string(r.recommended->count) + " \u00d7 " + size;
-    }
-    if (r.bays == 1) return "none of the disks as sold holds " + DaysText(*r.targetDays) + " days";
-    return "no " + std::to_string(r.bays) + " disks as sold hold " + DaysText(*r.targetDays) + " days";
-}
-
-std::string VerdictText(const RecorderQuote& r) {
-    if (r.nothingRecords()) return "nothing records";
-    if (!r.meetsTarget) return "";
-    return *r.meetsTarget ? "met" : "not met";
-}
-
-std::string RecordingTimeText(const RecorderQuote& r) {
-    std::string text = Days(r.hoursPerDay) + (r.hoursPerDay == 1 ? " hour a day" : " hours a day");
-    if (r.eventPercent < 100) text += ", " + std::to_string(r.eventPercent) + "% of them recording (events)";
-    return text;
-}
-
-std::string PriceText(const std::string& currency, std::int64_t hundredths) {
-    return currency + " " + MoneyText(hundredths);
-}
-
-std::string PriceSumText(const Quote& quote) {
-    const QuoteTotals& t = quote.totals;
-    if (!t.price) return "";
-    std::string text = PriceText(quote.document.prices->currency, *t.price);
-    if (t.unpricedDisks > 0) {
-        text += "; " + std::to_string(t.unpricedDisks) + (t.unpricedDisks == 1 ? " disk" : " disks") + " not priced";
-    }
-    return text;
-}
-
 std::string QuoteText(const Quote& quote) {
     const QuoteDocument& d = quote.document;
     std::string out = "Quote: Mevrolt " MEVROLT_VERSION "\n";
@@ -195,4 +129,4 @@ std::string QuoteText(const Quote& quote) {
     return out;
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -8,7 +8,11 @@
 #include "io/json_text.h"
 #include "quote/quote_document.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::AppendJsonString;
+using io::InputError;
+
 namespace {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
@@ -86,4 +90,4 @@ double ReadFlagNumber(TypedField field, std::string_view flag, std::string_view 
                       std::string("; allowed: ") + NumberFieldOf(field).wanted);
 }
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
 
 enum class TypedField { ProjectTarget, RecorderTarget, HoursPerDay, EventPercent, Bays };
 
@@ -41,4 +41,4 @@ std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed);
 // days from 1 to 3650, such as 30`; an empty value is no number.
 double ReadFlagNumber(TypedField field, std::string_view flag, std::string_view given);
 
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -9,6 +9,10 @@
 #include "io/utf8.h"
 
 namespace mevrolt::session {
+
+using io::JsonWriter;
+using io::ToUtf8;
+
 namespace {
 
 using AllRow = std::array<std::int32_t, kColumns>;

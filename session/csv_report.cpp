@@ -14,6 +14,10 @@
 #include "session/report_rows.h"
 
 namespace mevrolt::session {
+
+using io::PrintCsvRecord;
+using io::ToUtf8;
+
 namespace {
 
 // What a record is made from: one camera row and the whole report.

@@ -9,6 +9,10 @@
 #include "session/settings_fields.h"
 
 namespace mevrolt::session {
+
+using io::InputError;
+using io::ToUtf8;
+
 namespace {
 
 constexpr int kCustomMode = 1;

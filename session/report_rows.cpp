@@ -4,6 +4,8 @@
 
 namespace mevrolt::session {
 
+using io::ToUtf8;
+
 std::string Shown(const Recorder& form, std::wstring ReportTexts::*text) { return ToUtf8(form.shown().texts.*text); }
 
 std::string Selected(const Recorder& form, ListRef list) {

@@ -8,6 +8,10 @@
 #include "io/utf8.h"
 
 namespace mevrolt::session {
+
+using io::JsonWriter;
+using io::ToUtf8;
+
 namespace {
 
 template <std::size_t N>

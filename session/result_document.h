@@ -9,6 +9,7 @@
 
 #include "form/form_state.h"
 #include "form/recorder.h"
+#include "io/json_fwd.h"
 
 namespace mevrolt::session {
 
@@ -20,12 +21,10 @@ struct CalculationOutcome {
     std::vector<std::wstring> messages;  // every message box shown, in order
 };
 
-class JsonWriter;
-
 // The document as one object value: limitResult, message, estimate, texts,
 // then with a number of days a "diskForDays" object (the days, and the disk
 // they fill in GB and TB, as the text report's --days line), then the settings.
-void WriteResultJson(JsonWriter& out, const FormState& state, const CalculationOutcome& outcome,
+void WriteResultJson(io::JsonWriter& out, const FormState& state, const CalculationOutcome& outcome,
                      std::optional<double> days = std::nullopt);
 
 // The whole document, indented by `indent` blanks (as mevrolt-calc writes

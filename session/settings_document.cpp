@@ -12,6 +12,15 @@
 #include "session/settings_fields.h"
 
 namespace mevrolt::session {
+
+using io::FromUtf8;
+using io::InputError;
+using io::JsonDump;
+using io::JsonText;
+using io::JsonValue;
+using io::KeyText;
+using io::ParseJsonObject;
+
 namespace {
 
 std::int32_t ReadPosition(const JsonValue& value, const std::string& where) {

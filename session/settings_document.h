@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "form/form_state.h"
+#include "io/json_fwd.h"
 #include "session/settings_fields.h"
 
 namespace mevrolt::session {
 
-class JsonValue;
 
 // A number of days to size a disk for, from a document or a command line:
 // a hundred years at most, so that every figure made of it stays finite.
@@ -62,6 +62,6 @@ struct SettingsDocument {
 // Throws InputError for malformed JSON, an unknown key or a value of the wrong type.
 SettingsDocument ParseSettingsDocument(std::string_view json, LeftOutKeys leftOut = LeftOutKeys::KeepTheForm);
 // The same for a document already parsed (an object), such as a quote's recorder's.
-SettingsDocument ReadSettingsDocument(const JsonValue& document, LeftOutKeys leftOut = LeftOutKeys::KeepTheForm);
+SettingsDocument ReadSettingsDocument(const io::JsonValue& document, LeftOutKeys leftOut = LeftOutKeys::KeepTheForm);
 
 }  // namespace mevrolt::session

@@ -11,6 +11,9 @@
 #include "engine/number_text.h"
 
 namespace mevrolt::session {
+
+using io::ToUtf8;
+
 namespace {
 
 std::string Grouped(double value) { return ToUtf8(FormatFigure(value)); }

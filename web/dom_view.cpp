@@ -22,7 +22,7 @@ EM_JS(void, dom_focus, (int id), { Module.controls.focusAndSelect(id); });
 namespace mevrolt::web {
 namespace {
 
-using session::ToUtf8;
+using io::ToUtf8;
 
 }  // namespace
 

@@ -26,6 +26,8 @@ public:
     void ShowAll() const;
     // Writes one control again, after the user changed its element.
     void Show(int control) const;
+    // What the user typed into a field, which its element shows already.
+    void Typed(int edit, std::wstring_view text) { At(edit).text = text; }
 
     void SetItems(int list, items::Texts texts) override;
     void SelectItem(int list, int position) override;

@@ -22,7 +22,7 @@ const char* KeepFault() {
     } catch (...) {
         what = "an exception of no known type";
     }
-    fault = "Mevrolt met an internal error: " + session::EscapeControls(what) + "; the page stays usable.";
+    fault = "Mevrolt met an internal error: " + io::EscapeControls(what) + "; the page stays usable.";
     return fault.c_str();
 }
 

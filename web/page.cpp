@@ -111,8 +111,13 @@ EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) try {
         page->view.Show(edit);  // the element goes back to what the control holds
         return false;
     }
-    const bool taken = page->form.Type(edit, mevrolt::session::FromUtf8(text));
-    if (!taken) page->view.Show(edit);
+    const std::wstring typed = mevrolt::io::FromUtf8(text);
+    const bool taken = page->form.Type(edit, typed);
+    if (taken) {
+        page->view.Typed(edit, typed);
+    } else {
+        page->view.Show(edit);
+    }
     return taken;
 } catch (...) {
     KeepFault();
@@ -159,13 +164,13 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, std::size_t length, b
     try {
         document = mevrolt::session::ParseSettingsDocument(std::string_view(json, length),
                                                            freshForm ? LeftOutKeys::FreshForm : LeftOutKeys::KeepTheForm);
-    } catch (const mevrolt::session::InputError&) {
+    } catch (const mevrolt::io::InputError&) {
         return Answer("The link could not be read; the page shows the defaults.");
     }
     mevrolt::session::FormSession session;
     try {
         session.Apply(document);
-    } catch (const mevrolt::session::InputError& refusal) {
+    } catch (const mevrolt::io::InputError& refusal) {
         mevrolt::web::Restart();
         return Answer(std::string("The link names a choice the form does not offer (") + refusal.what() +
                       "); the page shows the defaults.");

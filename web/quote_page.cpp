@@ -17,14 +17,47 @@
 #include "io/text_rule.h"
 #include "io/utf8.h"
 #include "quote/fit_target.h"
-#include "quote/quote.h"
+#include "quote/quote_cameras_csv.h"
+#include "quote/quote_csv.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
+#include "quote/quote_text.h"
 #include "quote/typed_numbers.h"
 #include "web/fault.h"
 
 namespace {
 
-using namespace mevrolt::session;
+using mevrolt::io::DocumentText;
+using mevrolt::io::InputError;
+using mevrolt::io::JsonWriter;
+using mevrolt::quote::AdviseQuote;
+using mevrolt::quote::ComputeQuote;
+using mevrolt::quote::FitAdvice;
+using mevrolt::quote::FitMoreText;
+using mevrolt::quote::FitOption;
+using mevrolt::quote::FitTableHeadings;
+using mevrolt::quote::FitTarget;
+using mevrolt::quote::kMaxCameraNameChars;
+using mevrolt::quote::kMaxFieldChars;
+using mevrolt::quote::kNumberFields;
+using mevrolt::quote::kQuoteFitOptions;
+using mevrolt::quote::kQuoteTextFields;
+using mevrolt::quote::NumberField;
+using mevrolt::quote::ParseQuoteDocument;
+using mevrolt::quote::Quote;
+using mevrolt::quote::QuoteCamerasCsv;
+using mevrolt::quote::QuoteCsv;
+using mevrolt::quote::QuoteDocument;
+using mevrolt::quote::QuoteJson;
+using mevrolt::quote::QuoteRecorder;
+using mevrolt::quote::QuoteText;
+using mevrolt::quote::QuoteTextField;
+using mevrolt::quote::ReadTypedNumber;
+using mevrolt::quote::RecorderQuote;
+using mevrolt::quote::TypedField;
+using mevrolt::quote::WriteFitJson;
+using mevrolt::quote::WriteQuoteDocument;
+using mevrolt::quote::WriteQuoteRecorder;
 
 std::optional<Quote> last;  // the quote computed last, by mv_quote or mv_quote_read
 std::string answer;         // the text the last call returned, alive until the next

@@ -361,7 +361,7 @@ TEST(MevroltCalc, NumberRequestStatusesAgreeAcrossFlagsAndDocuments) {
 // (little-endian) and other editors (big-endian) save it.
 std::string Utf16(const std::string& utf8, bool bigEndian) {
     std::u16string units = u"\uFEFF";
-    for (const wchar_t c : mevrolt::session::FromUtf8(utf8)) {
+    for (const wchar_t c : mevrolt::io::FromUtf8(utf8)) {
         const auto code = static_cast<char32_t>(c);
         if (code < 0x10000) {
             units += static_cast<char16_t>(code);
@@ -468,7 +468,7 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
             std::string expected;
             const auto& items = view.Control(list).items;
             for (std::size_t i = 0; i < items.size(); ++i) {
-                expected += std::to_string(i) + "  " + mevrolt::session::ToUtf8(items[i]) + "\n";
+                expected += std::to_string(i) + "  " + mevrolt::io::ToUtf8(items[i]) + "\n";
             }
             EXPECT_EQ(RunCalc({"--list", name, "--model", std::to_string(model)}).out, expected) << name << model;
         }
@@ -476,7 +476,7 @@ TEST(MevroltCalc, ListPrintsTheItemsTheFormOffers) {
         for (std::size_t k = 0; k < ids::kChannelRadios.size(); ++k) {
             const auto& radio = view.Control(ids::kChannelRadios[k]);
             if (radio.visible && radio.enabled) {
-                channels += std::to_string(k) + "  " + mevrolt::session::ToUtf8(radio.text) + "\n";
+                channels += std::to_string(k) + "  " + mevrolt::io::ToUtf8(radio.text) + "\n";
             }
         }
         EXPECT_EQ(RunCalc({"--list", "channels", "--model", std::to_string(model)}).out, channels) << model;

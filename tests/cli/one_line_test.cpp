@@ -15,8 +15,8 @@ namespace {
 // Exactly one line of UTF-8 without a control character (C0, DEL, C1) but
 // its line feed; empty where it is, else what is wrong.
 std::string OneSafeLine(const std::string& err) {
-    using mevrolt::session::FromUtf8;
-    using mevrolt::session::ToUtf8;
+    using mevrolt::io::FromUtf8;
+    using mevrolt::io::ToUtf8;
     if (err.empty() || err.back() != '\n') return "does not end a line";
     const std::string line = err.substr(0, err.size() - 1);
     if (ToUtf8(FromUtf8(line)) != line) return "is not UTF-8";

@@ -17,7 +17,7 @@
 
 namespace {
 
-using mevrolt::session::kMaxDocumentBytes;
+using mevrolt::io::kMaxDocumentBytes;
 
 const std::string kLimitWords = "holds more than " + std::to_string(kMaxDocumentBytes) + " bytes (1 MiB)";
 

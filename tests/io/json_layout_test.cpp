@@ -19,7 +19,7 @@
 #include "io/json_writer.h"
 #include "tests/number_corpus/corpus.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 
 std::string OurText(double value) {
@@ -191,4 +191,4 @@ TEST(JsonWriter, LaysOutDocumentsAsNlohmannDumps) {
 }
 
 }  // namespace
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

@@ -12,7 +12,7 @@
 #include "engine/bit_cast.h"
 #include "io/input_error.h"
 
-namespace mevrolt::session {
+namespace mevrolt::io {
 namespace {
 
 std::string Refusal(const std::string& text) {
@@ -168,4 +168,4 @@ TEST(JsonDump, WritesAValueCompactlyInTheOrderRead) {
 }
 
 }  // namespace
-}  // namespace mevrolt::session
+}  // namespace mevrolt::io

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when a source includes a header of a layer above its own.
+"""Fails when a source includes a header of a layer above its own, or
+declares the namespace of another layer.
 
 The layers stand on one another in one direction: what a folder may
 include is its own headers and those of the layers below it. A header
 without a folder (the generated mevrolt_version.h) belongs to no layer.
+A folder's names live in its own namespace (mevrolt::io in io/), or in
+mevrolt itself or one of no folder's name (mevrolt::ids); never in
+another folder's, so that where a name is declared says where it lives.
 Usage: check_includes.py SOURCE_DIR
 """
 import pathlib
@@ -25,6 +29,16 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"(([^"/]+)/[^"]*)"', re.MULTILINE)
 # view is the form's recording fake for its own tests, and everything else
 # asks the recorder's form directly.
 KEPT_FOR = {"form/memory_view.h": {"form"}}
+# "namespace mevrolt::session {", "namespace mevrolt::session::detail {" and
+# "namespace mevrolt { namespace session {"; a using-directive declares
+# nothing and is left to the compiler.
+NAMESPACE = re.compile(r'(\busing\s+)?\bnamespace\s+mevrolt\s*(?:::\s*|\{\s*namespace\s+)(\w+)')
+COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.DOTALL)
+
+
+def without_comments(text: str) -> str:
+    """The text with its comments blanked, its line breaks kept."""
+    return COMMENT.sub(lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text)
 
 
 def main() -> int:
@@ -46,6 +60,14 @@ def main() -> int:
                 elif layer not in KEPT_FOR.get(match.group(1), {layer}):
                     wrong.append(f"{source.relative_to(root)}:{line}: {layer}/ includes "
                                  f"\"{match.group(1)}\", which only the form's own tests use")
+            code = without_comments(text)
+            for match in NAMESPACE.finditer(code):
+                declared = match.group(2)
+                if match.group(1) or declared == layer or declared not in BELOW:
+                    continue
+                line = code.count("\n", 0, match.start()) + 1
+                wrong.append(f"{source.relative_to(root)}:{line}: {layer}/ declares namespace "
+                             f"mevrolt::{declared}, which is {declared}/'s")
     if checked == 0:
         print(f"no sources under {root}", file=sys.stderr)
         return 1

@@ -6,10 +6,18 @@
 #include <string>
 
 #include "io/json_reader.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_document.h"
+#include "quote/quote_json.h"
+#include "quote/quote_text.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::JsonDocument;
+using io::JsonDump;
+using io::ParseJsonObject;
+
 namespace {
 
 // The quote with the advice for every target.
@@ -87,4 +95,4 @@ TEST(Quote, AlikeRecordersHaveTheFiguresEachGetsAlone) {
 }
 
 }  // namespace
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

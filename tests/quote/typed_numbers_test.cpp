@@ -7,7 +7,10 @@
 #include "io/input_error.h"
 #include "quote/typed_numbers.h"
 
-namespace mevrolt::session {
+namespace mevrolt::quote {
+
+using io::InputError;
+
 namespace {
 
 std::string Refusal(TypedField field, const std::string& typed) {
@@ -55,4 +58,4 @@ TEST(ReadTypedNumber, ReadsNumbersAndRefusesTheRestWithTheFieldsLabel) {
 }
 
 }  // namespace
-}  // namespace mevrolt::session
+}  // namespace mevrolt::quote

@@ -25,6 +25,12 @@
 #include "engine/number_text.h"
 
 namespace mevrolt::session {
+
+using io::InputError;
+using io::JsonDocument;
+using io::JsonDump;
+using io::JsonValue;
+using io::ParseJsonObject;
 namespace {
 
 // The window's form, clicked as a user clicks it.

@@ -13,6 +13,10 @@
 #include "session/text_report.h"
 
 namespace mevrolt::session {
+
+using io::InputError;
+using io::ToUtf8;
+
 namespace {
 
 std::string Refusal(const std::string& json) {

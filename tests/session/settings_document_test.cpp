@@ -10,6 +10,11 @@
 #include "session/settings_document.h"
 
 namespace mevrolt::session {
+
+using io::FromUtf8;
+using io::InputError;
+using io::ToUtf8;
+
 namespace {
 
 TEST(ParseSettingsDocument, NamesTheKeysGivenAndHoldsAFreshFormsValuesElsewhere) {
