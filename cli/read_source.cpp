@@ -41,7 +41,9 @@ std::string ReadBounded(std::FILE* stream, const std::string& where) {
         const int error = errno;
         throw InputError(where + " could not be read (" + OpenFailure(error) + ")");
     }
-    if (read > io::kMaxDocumentBytes) throw InputError(where + " holds " + io::TooLargeReason());
+    if (read > io::kMaxDocumentBytes) {
+        throw InputError(where + " holds " + io::TooLargeReason(), io::InputProblem::TooLarge);
+    }
     bytes.resize(read);
     return bytes;
 }

@@ -49,11 +49,13 @@ void CheckDocumentText(std::string_view text, const char* documentName) {
         const std::size_t length = Utf8SequenceLength(text.substr(i));
         if (length == 0) {
             throw InputError(document + " is not UTF-8 text (byte " + ByteText(static_cast<unsigned char>(text[i])) +
-                             " at character " + std::to_string(character) + "): save the file as UTF-8");
+                             " at character " + std::to_string(character) + "): save the file as UTF-8",
+                             InputProblem::NotText);
         }
         if (text[i] == '\0') {
             throw InputError(document + " holds a zero byte at character " + std::to_string(character) +
-                             ", which no JSON text holds");
+                             ", which no JSON text holds",
+                             InputProblem::NotText);
         }
         i += length;
     }

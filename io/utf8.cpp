@@ -38,7 +38,8 @@ std::string Hex4(std::uint32_t unit) {
 std::string Utf16ToUtf8(std::string_view units, bool bigEndian, const char* documentName) {
     const std::string document = std::string("the ") + documentName + " is UTF-16 text";
     if (units.size() % 2 != 0) {
-        throw InputError(document + " that ends in the middle of a character (an odd number of bytes)");
+        throw InputError(document + " that ends in the middle of a character (an odd number of bytes)",
+                         InputProblem::NotText);
     }
     auto unitAt = [&](std::size_t i) {
         const auto first = static_cast<unsigned char>(units[i]);
@@ -55,7 +56,8 @@ std::string Utf16ToUtf8(std::string_view units, bool bigEndian, const char* docu
             const std::uint32_t low = c <= 0xDBFF && i + 2 < units.size() ? unitAt(i + 2) : 0;
             if (low < 0xDC00 || low > 0xDFFF) {
                 throw InputError(document + " with an unpaired surrogate (" + Hex4(c) + ") at character " +
-                                 std::to_string(character));
+                                 std::to_string(character),
+                                 InputProblem::NotText);
             }
             c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
@@ -71,7 +73,8 @@ std::string_view DocumentText(std::string_view bytes, std::string& converted, co
     const bool littleEndian = bytes.starts_with("\xFF\xFE");
     if ((littleEndian && bytes.substr(2, 2) == std::string_view("\0\0", 2)) ||
         bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
-        throw InputError(std::string("the ") + documentName + " is UTF-32 text: save the file as UTF-8");
+        throw InputError(std::string("the ") + documentName + " is UTF-32 text: save the file as UTF-8",
+                         InputProblem::NotText);
     }
     if (littleEndian || bytes.starts_with("\xFE\xFF")) {
         converted = Utf16ToUtf8(bytes.substr(2), !littleEndian, documentName);
@@ -81,7 +84,8 @@ std::string_view DocumentText(std::string_view bytes, std::string& converted, co
     const std::size_t zero = bytes.substr(0, 4).find('\0');
     if (zero != std::string_view::npos) {
         throw InputError(std::string("the ") + documentName + " is not UTF-8 text (byte " + std::to_string(zero + 1) +
-                         " is zero, as in UTF-16 without a byte order mark): save the file as UTF-8");
+                         " is zero, as in UTF-16 without a byte order mark): save the file as UTF-8",
+                         InputProblem::NotText);
     }
     CheckDocumentText(bytes, documentName);
     return bytes;

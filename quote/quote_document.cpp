@@ -262,12 +262,15 @@ std::string QuoteDocument::* TextMember(std::size_t field) { return kTextMembers
 
 QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNote) {
     if (text.size() > kMaxDocumentBytes) {
-        throw InputError("the quote document holds " + TooLargeReason());
+        throw InputError("the quote document holds " + TooLargeReason(), io::InputProblem::TooLarge);
     }
     const JsonDocument doc = ParseJsonObject(text, "quote document");
 
     const auto format = doc.Find("format");
-    if (!format) throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"");
+    if (!format) {
+        throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"",
+                         io::InputProblem::NoFormat);
+    }
     const bool readable =
         format->IsString() && (JsonText(*format) == kQuoteFormat || JsonText(*format) == kQuoteFormat1);
     if (!readable) {

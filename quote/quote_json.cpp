@@ -21,7 +21,6 @@ namespace mevrolt::quote {
 using io::JsonWriter;
 using io::ToUtf8;
 using session::CameraRow;
-using session::CameraTableHeadings;
 using session::WriteResultJson;
 
 namespace {
@@ -37,6 +36,65 @@ void WriteTexts(JsonWriter& out, const char* key, const std::vector<std::string>
     out.Key(key).StartArray();
     for (const std::string& text : texts) out.String(text);
     out.EndArray();
+}
+
+const char* KindName(QuotePart::Kind kind) {
+    switch (kind) {
+        case QuotePart::Kind::Title: return "title";
+        case QuotePart::Kind::Heading: return "heading";
+        case QuotePart::Kind::Lines: return "lines";
+        case QuotePart::Kind::List: return "list";
+        case QuotePart::Kind::Paragraphs: return "paragraphs";
+        case QuotePart::Kind::Table: return "table";
+        case QuotePart::Kind::Text: return "text";
+        case QuotePart::Kind::Group: return "group";
+        case QuotePart::Kind::Sign: return "sign";
+    }
+    return "text";
+}
+
+// A part with the fields its kind uses.
+void WritePart(JsonWriter& out, const QuotePart& part) {
+    out.StartObject().Key("kind").String(KindName(part.kind));
+    if (!part.role.empty()) out.Key("role").String(part.role);
+    if (!part.caption.empty()) out.Key("caption").String(part.caption);
+    switch (part.kind) {
+        case QuotePart::Kind::Lines: WriteLines(out, "lines", part.lines); break;
+        case QuotePart::Kind::List:
+        case QuotePart::Kind::Sign: WriteTexts(out, "items", part.items); break;
+        case QuotePart::Kind::Paragraphs:
+            out.Key("paragraphs").StartArray();
+            for (const Paragraph& paragraph : part.paragraphs) {
+                out.StartArray();
+                for (const Span& span : paragraph) {
+                    out.StartObject().Key("text").String(span.text);
+                    if (!span.lang.empty()) out.Key("lang").String(span.lang);
+                    out.EndObject();
+                }
+                out.EndArray();
+            }
+            out.EndArray();
+            break;
+        case QuotePart::Kind::Table:
+            WriteTexts(out, "headings", part.headings);
+            out.Key("rows").StartArray();
+            for (const std::vector<std::string>& row : part.rows) {
+                out.StartArray();
+                for (const std::string& cell : row) out.String(cell);
+                out.EndArray();
+            }
+            out.EndArray();
+            break;
+        case QuotePart::Kind::Group:
+            out.Key("parts").StartArray();
+            for (const QuotePart& inner : part.parts) WritePart(out, inner);
+            out.EndArray();
+            break;
+        case QuotePart::Kind::Title:
+        case QuotePart::Kind::Heading:
+        case QuotePart::Kind::Text: break;  // the caption alone
+    }
+    out.EndObject();
 }
 
 void WriteCamera(JsonWriter& out, const RecorderQuote& r, std::size_t i, bool full) {
@@ -210,17 +268,10 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<
         out.Key("daysAtScheduleText").String(r.daysAtScheduleText);
         out.Key("hoursPerDayText").String(DaysText(r.hoursPerDay));
     }
-    if (!full) {
-        std::vector<LabelledLine> summary;
-        for (const auto& [label, text] : r.summary) summary.push_back({label, text});
-        WriteLines(out, "summaryLines", summary);
-        WriteLines(out, "lines", r.computed() ? RecorderLines(r) : LabelledLines{});
-        WriteLines(out, "recommendationLines", r.computed() ? RecommendationLines(r) : LabelledLines{});
-    }
     out.EndObject();
 }
 
-void WriteTotals(JsonWriter& out, const Quote& quote, bool full) {
+void WriteTotals(JsonWriter& out, const Quote& quote) {
     const QuoteTotals& t = quote.totals;
     out.StartObject();
     out.Key("recorders").Int(t.recorders);
@@ -271,15 +322,25 @@ void WriteTotals(JsonWriter& out, const Quote& quote, bool full) {
         out.Key("text").String(PriceSumText(quote));
         out.EndObject();
     }
-    if (!full) {
-        WriteLines(out, "lines", ProjectLines(quote));
-        WriteTexts(out, "recommendedLines", RecommendedDiskLines(quote));
-        WriteTexts(out, "priceLines", PriceLines(quote));
-    }
     out.EndObject();
 }
 
 }  // namespace
+
+std::string QuotePrintJson(const Quote& quote, const std::string& today) {
+    JsonWriter out;
+    out.StartObject().Key("marks").String(PrintMarks(quote, today));
+    out.Key("sections").StartArray();
+    for (const QuoteSection& section : QuoteSections(quote, Medium::Print, today)) {
+        out.StartObject().Key("role").String(section.role);
+        if (!section.heading.empty()) out.Key("heading").String(section.heading);
+        out.Key("parts").StartArray();
+        for (const QuotePart& part : section.parts) WritePart(out, part);
+        out.EndArray().EndObject();
+    }
+    out.EndArray().EndObject();
+    return out.Text();
+}
 
 std::string QuoteJson(const Quote& quote, bool full, int indent) {
     const QuoteDocument& d = quote.document;
@@ -297,18 +358,10 @@ std::string QuoteJson(const Quote& quote, bool full, int indent) {
     if (d.targetDays) out.Key("targetDaysText").String(DaysText(*d.targetDays));
     out.Key("assumptions").String(AssumptionsText(0));
     out.Key("unitsText").String(UnitsText(0));
-    if (!full) {
-        // The page's printout takes its words where the text takes them.
-        WriteLines(out, "headerLines", HeaderLines(quote));
-        WriteTexts(out, "cameraHeadings", CameraTableHeadings());
-        out.Key("soldHeadings").StartArray();
-        for (const char* heading : kSoldTableHeadings) out.String(heading);
-        out.EndArray();
-    }
     out.Key("recorders").StartArray();
     for (const RecorderQuote& r : quote.recorders) WriteRecorder(out, r, d.prices, full);
     out.EndArray();
-    WriteTotals(out.Key("totals"), quote, full);
+    WriteTotals(out.Key("totals"), quote);
     out.EndObject();
     return out.Text();
 }

@@ -17,4 +17,11 @@ namespace mevrolt::quote {
 // everything else the writer does).
 std::string QuoteJson(const Quote& quote, bool full = true, int indent = -1);
 
+// The printed quote as the page lays it out: {"marks": what each page
+// carries at its top, "sections": [{"role", "heading", "parts": [...]}]},
+// each part with its "kind" ("title", "heading", "lines", "list",
+// "paragraphs", "table", "group", "sign") and the fields QuotePart gives
+// it (quote/quote_lines.h). With the advice the quote holds (AdviseQuote).
+std::string QuotePrintJson(const Quote& quote, const std::string& today);
+
 }  // namespace mevrolt::quote

@@ -1,130 +1,56 @@
 // The quote as text: what mevrolt-calc --quote prints and the page's "Copy
-// quote" copies, byte for byte. Built as a string without streams, as the
-// page's module builds it too.
+// quote" copies, byte for byte, written from the quote's sections
+// (quote/quote_lines.h). Built as a string without streams, as the page's
+// module builds it too.
 #include "quote/quote_text.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <stdexcept>
 #include <string>
 
-#include "mevrolt_version.h"
-#include "quote/fit_target.h"
 #include "quote/quote_lines.h"
-#include "quote/quote_words.h"
 
 namespace mevrolt::quote {
 
 namespace {
 
-std::string Padded(const std::string& text, std::size_t width, bool right) {
-    const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
-    return right ? fill + text : text + fill;
-}
-
-void Line(std::string& out, const std::string& label, const std::string& value) { out += LineText({label, value}); }
-
-// The quote's sizes are TB as sold; a column of days at the recording time
-// joins the continuous ones where the recorder records less than all day.
-void SoldTable(std::string& out, const RecorderQuote& r) {
-    const bool part = r.recordingHours < kMaxHoursPerDay;
-    constexpr std::size_t widths[] = {6, 14, 19, 18, 24};
-    const std::string headings[] = {"Sold", "Capacity(GB)", "Full record(Hour)", "Full record(Day)",
-                                    "At recording time(Day)"};
-    out += "Disks as sold:\n";
-    for (std::size_t c = 0; c < (part ? 5 : 4); ++c) out += Padded(headings[c], widths[c], true);
-    out += '\n';
-    for (const SoldDisk& d : r.disksAsSold) {
-        out += Padded(std::to_string(d.soldTB) + " TB", widths[0], true);
-        out += Padded(d.capacityText, widths[1], true);
-        out += Padded(d.fullRecordHoursText, widths[2], true);
-        out += Padded(d.fullRecordDaysText, widths[3], true);
-        if (part) out += Padded(d.daysText, widths[4], true);
-        out += '\n';
+void PartText(std::string& out, const QuotePart& part) {
+    if (part.gap) out += '\n';
+    switch (part.kind) {
+        case QuotePart::Kind::Lines:
+            for (const LabelledLine& line : part.lines) out += LineText(line);
+            break;
+        case QuotePart::Kind::List:
+            if (!part.caption.empty()) out += part.caption + ":\n";
+            for (const std::string& item : part.items) out += "  " + item + '\n';
+            break;
+        case QuotePart::Kind::Paragraphs:
+            for (const Paragraph& paragraph : part.paragraphs) {
+                std::string words;
+                for (const Span& span : paragraph) words += span.text;
+                out += WrappedText(words, part.width) + '\n';
+            }
+            break;
+        case QuotePart::Kind::Text: out += part.caption; break;
+        case QuotePart::Kind::Group:
+            for (const QuotePart& inner : part.parts) PartText(out, inner);
+            break;
+        case QuotePart::Kind::Title:
+        case QuotePart::Kind::Heading:
+        case QuotePart::Kind::Table:
+        case QuotePart::Kind::Sign:
+            // The text's headings are its sections' and its tables are in
+            // columns of their own (Text parts); it has no lines to sign.
+            throw std::logic_error("the quote's text holds no part of this kind");
     }
-}
-
-// Characters as people count them, which set a column's width: names may
-// hold any script.
-std::size_t Characters(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
-// The cameras shown by the names the quote gives them, with their bandwidth.
-void CameraNames(std::string& out, const RecorderQuote& r) {
-    std::size_t width = 4;
-    for (const std::string& name : r.cameraNames) width = std::max(width, Characters(name));
-    const auto name = [&](const std::string& text) {
-        return text + std::string(width + 2 - Characters(text), ' ');
-    };
-    out += "Camera   " + name("Name") + "Mbit/s\n";
-    for (std::size_t i = 0; i < r.cameras.size(); ++i) {
-        out += Padded(r.cameras[i].name, 9, false) + name(r.cameraNames[i]);
-        out += Padded(RoundedUpText(r.cameraMegabitsPerSecond[i]), 6, true) + '\n';
-    }
-}
-
-void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index, std::size_t count) {
-    out += "== Recorder " + std::to_string(index + 1) + " of " + std::to_string(count) + ": " + r.name + " ==\n";
-    if (!r.computed()) {
-        out += "Model: " + r.model + "\n";
-        out += "Not calculated; the form says: " + OneLine(r.outcome.messages.back()) + "\n";
-        out += "In English: " + MessageMeaning(r.outcome) + "\n";
-        return;
-    }
-    out += r.reportText;
-    out += '\n';
-    CameraNames(out, r);
-    out += '\n';
-    for (const LabelledLine& line : RecorderLines(r)) Line(out, line.label, line.text);
-    out += '\n';
-    SoldTable(out, r);
-    const LabelledLines recommendation = RecommendationLines(r);
-    if (!recommendation.empty()) out += '\n';
-    for (const LabelledLine& line : recommendation) Line(out, line.label, line.text);
-    out += QuoteFitText(r);
 }
 
 }  // namespace
 
 std::string QuoteText(const Quote& quote) {
-    const QuoteDocument& d = quote.document;
-    std::string out = "Quote: Mevrolt " MEVROLT_VERSION "\n";
-    for (const LabelledLine& line : HeaderLines(quote)) Line(out, line.label, line.text);
-    if (!d.notes.empty()) {
-        out += "Notes:\n";
-        std::size_t start = 0;
-        while (start <= d.notes.size()) {
-            const std::size_t end = std::min(d.notes.find('\n', start), d.notes.size());
-            out += "  ";
-            out.append(d.notes, start, end - start);
-            out += '\n';
-            start = end + 1;
-        }
-    }
-    out += '\n';
-    out += AssumptionsText(72);
-    out += "\n\n" + UnitsText(72) + '\n';
-
-    for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
-        out += '\n';
-        RecorderSection(out, quote.recorders[i], i, quote.recorders.size());
-    }
-
-    const QuoteTotals& t = quote.totals;
-    out += "\n== Project ==\n";
-    for (const LabelledLine& line : ProjectLines(quote)) Line(out, line.label, line.text);
-    if (t.withTarget > 0 || t.nothingRecords > 0) {
-        out += "Recommended disks:\n";
-        for (const std::string& line : RecommendedDiskLines(quote)) out += "  " + line + '\n';
-    }
-    if (!t.parts.empty()) {
-        Line(out, "Parts list", t.partsListText);
-        if (t.price) {
-            for (const std::string& line : PriceLines(quote)) out += "  " + line + '\n';
-            Line(out, "Disks' price", PriceSumText(quote));
-        }
+    std::string out;
+    for (const QuoteSection& section : QuoteSections(quote, Medium::Text)) {
+        if (!section.heading.empty()) out += "\n== " + section.heading + " ==\n";
+        for (const QuotePart& part : section.parts) PartText(out, part);
     }
     return out;
 }

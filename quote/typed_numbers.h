@@ -15,17 +15,25 @@ enum class TypedField { ProjectTarget, RecorderTarget, HoursPerDay, EventPercent
 
 struct NumberField {
     TypedField field;
+    const char* name;    // the field's own, by which the page finds it
     const char* key;     // in the quote document
     const char* label;   // as the page and the printout show it
     const char* wanted;  // what the field takes, for messages
+    const char* empty;   // the value a field left empty stands for, "" where none
 };
 
+// In TypedField's order. An empty field leaves its key out of the document,
+// which then holds the default the quote document gives it.
 inline constexpr std::array<NumberField, 5> kNumberFields = {{
-    {TypedField::ProjectTarget, "targetDays", "Target (days)", "a whole number of days from 1 to 3650, such as 30"},
-    {TypedField::RecorderTarget, "targetDays", "Own target (days)", "a whole number of days from 1 to 3650, such as 30"},
-    {TypedField::HoursPerDay, "hoursPerDay", "Recording hours a day", "a number of hours from 1 to 24"},
-    {TypedField::EventPercent, "eventPercent", "Event recording (% of the hours)", "a whole percentage from 1 to 100"},
-    {TypedField::Bays, "bays", "Disk bays", "a whole number of disks from 1 to 8"},
+    {TypedField::ProjectTarget, "projectTarget", "targetDays", "Target (days)",
+     "a whole number of days from 1 to 3650, such as 30", ""},
+    {TypedField::RecorderTarget, "recorderTarget", "targetDays", "Own target (days)",
+     "a whole number of days from 1 to 3650, such as 30", ""},
+    {TypedField::HoursPerDay, "hoursPerDay", "hoursPerDay", "Recording hours a day", "a number of hours from 1 to 24",
+     "24"},
+    {TypedField::EventPercent, "eventPercent", "eventPercent", "Event recording (% of the hours)",
+     "a whole percentage from 1 to 100", "100"},
+    {TypedField::Bays, "bays", "bays", "Disk bays", "a whole number of disks from 1 to 8", "1"},
 }};
 
 const NumberField& NumberFieldOf(TypedField field);

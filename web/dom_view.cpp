@@ -11,6 +11,9 @@
 // Module.controls before the form starts. Texts cross as UTF-8.
 EM_JS(void, dom_reset, (int id), { Module.controls.reset(id); });
 EM_JS(void, dom_add, (int id, const char* text), { Module.controls.add(id, UTF8ToString(text)); });
+// A list showing one item (null: none), and whether a list is to be whole.
+EM_JS(void, dom_one, (int id, const char* text), { Module.controls.one(id, text ? UTF8ToString(text) : null); });
+EM_JS(bool, dom_wants_all, (int id), { return Module.controls.wantsAll(id); });
 EM_JS(void, dom_select, (int id, int position), { Module.controls.select(id, position); });
 EM_JS(void, dom_show, (int id, bool show), { Module.controls.show(id, show); });
 EM_JS(void, dom_enable, (int id, bool enable), { Module.controls.enable(id, enable); });
@@ -57,24 +60,42 @@ const DomView::Element& DomView::At(int control) const {
     return elements_[static_cast<std::size_t>(control - ids::kFirstControl)];
 }
 
-void DomView::Show(int control) const {
-    const Element& e = At(control);
+void DomView::WriteList(int list, Element& e) {
+    if (dom_wants_all(list)) {
+        dom_reset(list);
+        for (const std::wstring_view item : e.items) dom_add(list, ToUtf8(item).c_str());
+        dom_select(list, e.selection);
+        e.whole = true;
+    } else {
+        dom_one(list, e.selection < 0 ? nullptr : ToUtf8(e.items[static_cast<std::size_t>(e.selection)]).c_str());
+        e.whole = false;
+    }
+}
+
+void DomView::Fill(int list) {
+    Element& e = At(list);
+    if (e.kind != Kind::List) throw std::out_of_range("control " + std::to_string(list) + " is no list");
+    if (!writing_ || e.whole) return;
+    dom_reset(list);
+    for (const std::wstring_view item : e.items) dom_add(list, ToUtf8(item).c_str());
+    dom_select(list, e.selection);
+    e.whole = true;
+}
+
+void DomView::Show(int control) {
+    Element& e = At(control);
     if (!writing_) return;
     dom_show(control, e.visible);
     dom_enable(control, e.enabled);
     switch (e.kind) {
-        case Kind::List:
-            dom_reset(control);
-            for (const std::wstring_view item : e.items) dom_add(control, ToUtf8(item).c_str());
-            dom_select(control, e.selection);
-            break;
+        case Kind::List: WriteList(control, e); break;
         case Kind::Check: dom_check(control, e.check); break;
         case Kind::Text: dom_text(control, ToUtf8(e.text).c_str()); break;
         default: break;  // captions are part of the page
     }
 }
 
-void DomView::ShowAll() const {
+void DomView::ShowAll() {
     for (int id = ids::kFirstControl; id <= ids::kLastControl; ++id) {
         if (elements_[static_cast<std::size_t>(id - ids::kFirstControl)].kind != Kind::None) Show(id);
     }
@@ -88,15 +109,18 @@ void DomView::SetItems(int list, items::Texts texts) {
     Element& e = At(list);
     e.items = texts;
     e.selection = -1;
-    if (!writing_) return;
-    dom_reset(list);
-    for (const std::wstring_view item : texts) dom_add(list, ToUtf8(item).c_str());
+    if (writing_) WriteList(list, e);
 }
 
 void DomView::SelectItem(int list, int position) {
     Element& e = At(list);
     e.selection = position >= 0 && static_cast<std::size_t>(position) < e.items.size() ? position : -1;
-    if (writing_) dom_select(list, e.selection);
+    if (!writing_) return;
+    if (e.whole) {
+        dom_select(list, e.selection);
+    } else {
+        WriteList(list, e);
+    }
 }
 
 int DomView::SelectedItem(int list) const { return At(list).selection; }

@@ -23,9 +23,13 @@ public:
     void Unmute() { writing_ = true; }
 
     // Writes what every control shows to its element.
-    void ShowAll() const;
+    void ShowAll();
     // Writes one control again, after the user changed its element.
-    void Show(int control) const;
+    void Show(int control);
+    // Writes every item of a list whose element holds its chosen item alone,
+    // as the list gets the focus or a pointer: it is whole before any key or
+    // choice reaches it.
+    void Fill(int list);
     // What the user typed into a field, which its element shows already.
     void Typed(int edit, std::wstring_view text) { At(edit).text = text; }
 
@@ -53,7 +57,14 @@ private:
         bool visible = true;
         bool enabled = true;
         std::wstring text;
+        // The element holds every item, not just the chosen one.
+        bool whole = true;
     };
+    // A list's items as its element shows them: all of them where the
+    // element has the focus (or the page asks for all), else the chosen one
+    // alone, which is all a closed list shows; writing a hundred lists' items
+    // one by one was most of a link's opening.
+    void WriteList(int list, Element& e);
     static constexpr std::size_t kSlots = ids::kLastControl - ids::kFirstControl + 1;
     // A number that names no control is a fault of the caller's: it throws.
     Element& At(int control) { return const_cast<Element&>(std::as_const(*this).At(control)); }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "io/json_text.h"
+#include "web/answer.h"
 
 namespace mevrolt::web {
 namespace {
@@ -31,12 +32,13 @@ const char* KeepFault() {
 extern "C" {
 
 // The line of the fault the last call met, empty when it met none; the next
-// call of this answers empty again.
-EMSCRIPTEN_KEEPALIVE const char* mv_fault() {
-    static std::string handed;
-    handed = std::move(mevrolt::web::fault);
+// call of this answers empty again. A null answer: no memory even for that.
+EMSCRIPTEN_KEEPALIVE char* mv_fault() try {
+    const std::string handed = std::move(mevrolt::web::fault);
     mevrolt::web::fault.clear();
-    return handed.c_str();
+    return mevrolt::web::Answer(handed);
+} catch (...) {
+    return nullptr;
 }
 
 }  // extern "C"

@@ -1,7 +1,9 @@
-// The functions the page's script calls: start the form, pass on what the
-// user did to a control, and read the report, the share link's document and
-// the About texts. Every figure and text comes from the form and the shared
-// report code; the script only moves them.
+// The functions the page's script calls, through web/site/module.js: start
+// the form, pass on what the user did to a control, and read the report, the
+// share link's document and the About texts. Every figure and text comes from
+// the form and the shared report code; the script only moves them. The form
+// is the page's one form, shown on its elements; every text answered is the
+// caller's to free (web/answer.h).
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "io/utf8.h"
 #include "form/control_ids.h"
 #include "mevrolt_version.h"
+#include "web/answer.h"
 #include "web/dom_view.h"
 #include "web/fault.h"
 
@@ -45,12 +48,6 @@ struct Page {
 constexpr std::size_t kMaxTypedBytes = 1024;
 
 std::unique_ptr<Page> page;
-std::string answer;  // the text the last call returned, alive until the next
-
-const char* Answer(std::string text) {
-    answer = std::move(text);
-    return answer.c_str();
-}
 
 // `pageShowsFreshForm`: the elements hold the markup of a fresh form (the
 // page as built), so that nothing needs writing; otherwise every control is
@@ -71,7 +68,8 @@ using mevrolt::web::page;
 extern "C" {
 
 // Each call answers a fault of the module's own (web/fault.h) as if it had
-// done nothing: false, an empty text.
+// done nothing: false, an empty text (null where not even that could be
+// made).
 EMSCRIPTEN_KEEPALIVE void mv_start(bool pageShowsFreshForm) try {
     mevrolt::web::Restart(pageShowsFreshForm);
 } catch (...) {
@@ -90,6 +88,13 @@ EMSCRIPTEN_KEEPALIVE bool mv_choose(int list, int position) try {
     return false;
 }
 
+// A list gets the focus or a pointer: its element gets every item.
+EMSCRIPTEN_KEEPALIVE void mv_fill(int list) try {
+    page->view.Fill(list);
+} catch (...) {
+    KeepFault();
+}
+
 EMSCRIPTEN_KEEPALIVE bool mv_click(int control) try {
     const bool taken = page->form.Click(control);
     page->view.Show(control);
@@ -105,13 +110,14 @@ EMSCRIPTEN_KEEPALIVE bool mv_click(int control) try {
     return false;
 }
 
-// The text is the caller's, on the heap: strings never cross on the stack.
-EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text) try {
-    if (std::strlen(text) > mevrolt::web::kMaxTypedBytes) {
+// The text is the caller's, on the heap, with its length: strings never
+// cross on the stack.
+EMSCRIPTEN_KEEPALIVE bool mv_type(int edit, const char* text, std::size_t length) try {
+    if (length > mevrolt::web::kMaxTypedBytes) {
         page->view.Show(edit);  // the element goes back to what the control holds
         return false;
     }
-    const std::wstring typed = mevrolt::io::FromUtf8(text);
+    const std::wstring typed = mevrolt::io::FromUtf8(std::string_view(text, length));
     const bool taken = page->form.Type(edit, typed);
     if (taken) {
         page->view.Typed(edit, typed);
@@ -134,22 +140,22 @@ EMSCRIPTEN_KEEPALIVE bool mv_calculate() try {
 }
 
 // The plain-text report mevrolt-calc prints, read from the controls.
-EMSCRIPTEN_KEEPALIVE const char* mv_report() try {
+EMSCRIPTEN_KEEPALIVE char* mv_report() try {
     return Answer(mevrolt::session::ReportText(page->form.model()));
 } catch (...) {
     KeepFault();
-    return "";
+    return nullptr;
 }
 
 // The settings document of the share link.
-EMSCRIPTEN_KEEPALIVE const char* mv_document() try {
+EMSCRIPTEN_KEEPALIVE char* mv_document() try {
     const std::wstring& custom = page->form.model().shown().customText;
     std::optional<std::wstring> customText;
     if (custom != page->startCustomText) customText = custom;
     return Answer(mevrolt::session::CompactSettingsDocument(page->form.model().ReadSettings(), customText));
 } catch (...) {
     KeepFault();
-    return "";
+    return nullptr;
 }
 
 // Opens a settings document as mevrolt-calc --json applies it, then presses
@@ -158,7 +164,7 @@ EMSCRIPTEN_KEEPALIVE const char* mv_document() try {
 // names a choice the form does not offer, leaves the defaults; the answer is
 // then the one line that says so, and empty otherwise (a fault's line where
 // the module met one).
-EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, std::size_t length, bool freshForm) try {
+EMSCRIPTEN_KEEPALIVE char* mv_open(const char* json, std::size_t length, bool freshForm) try {
     using mevrolt::session::LeftOutKeys;
     mevrolt::session::SettingsDocument document;
     try {
@@ -179,13 +185,13 @@ EMSCRIPTEN_KEEPALIVE const char* mv_open(const char* json, std::size_t length, b
     page->form.Calculate();
     return Answer("");
 } catch (...) {
-    return KeepFault();
+    return Answer(KeepFault());
 }
 
 // The date (UTC) of a time in milliseconds since 1970 (the browser's clock)
 // as 2026-12-15, for the printed page's footer. Digits by hand: the standard
 // library's clock and integer texts would bring error messages and printf.
-EMSCRIPTEN_KEEPALIVE const char* mv_date(double milliseconds) try {
+EMSCRIPTEN_KEEPALIVE char* mv_date(double milliseconds) try {
     using namespace std::chrono;
     const year_month_day day{sys_days{days{static_cast<int>(std::floor(milliseconds / 86'400'000.0))}}};
     std::string text = "0000-00-00";
@@ -198,10 +204,15 @@ EMSCRIPTEN_KEEPALIVE const char* mv_date(double milliseconds) try {
     return Answer(std::move(text));
 } catch (...) {
     KeepFault();
-    return "";
+    return nullptr;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mv_about() { return mevrolt::web::kAboutText; }
+EMSCRIPTEN_KEEPALIVE char* mv_about() try {
+    return Answer(mevrolt::web::kAboutText);
+} catch (...) {
+    KeepFault();
+    return nullptr;
+}
 
 // After a fault an element may show other than its control holds (a call
 // stopped between the two): writes every control out again; answers

@@ -1,8 +1,9 @@
-// The functions the page's project bar calls: read a quote document (a file,
-// a link, the browser's storage), compute the quote and hand it over as the
-// JSON mevrolt-calc --quote --format json writes, and its text as
-// mevrolt-calc --quote prints it. The script lays these out and computes
-// nothing.
+// The functions the page's project bar calls, through web/site/module.js.
+// The page opens a quote handle, passes it to every call about a quote and
+// frees it: the handle holds the quote computed last, so that a change
+// computes again only the recorders it changed. Nothing else is kept between
+// calls; every text answered is the caller's to free (web/answer.h). The
+// answers are JSON the script lays out: it computes and words nothing.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
@@ -23,24 +24,29 @@
 #include "quote/quote_json.h"
 #include "quote/quote_text.h"
 #include "quote/typed_numbers.h"
+#include "web/answer.h"
 #include "web/fault.h"
 
 namespace {
 
+using mevrolt::io::AppendJsonString;
 using mevrolt::io::DocumentText;
 using mevrolt::io::InputError;
+using mevrolt::io::InputProblem;
 using mevrolt::io::JsonWriter;
+using mevrolt::io::kMaxDocumentBytes;
+using mevrolt::io::TooLargeReason;
 using mevrolt::quote::AdviseQuote;
 using mevrolt::quote::ComputeQuote;
 using mevrolt::quote::FitAdvice;
-using mevrolt::quote::FitMoreText;
 using mevrolt::quote::FitOption;
-using mevrolt::quote::FitTableHeadings;
 using mevrolt::quote::FitTarget;
 using mevrolt::quote::kMaxCameraNameChars;
 using mevrolt::quote::kMaxFieldChars;
+using mevrolt::quote::kMaxHoursPerDay;
+using mevrolt::quote::kMaxRecorders;
 using mevrolt::quote::kNumberFields;
-using mevrolt::quote::kQuoteFitOptions;
+using mevrolt::quote::kQuoteFormat;
 using mevrolt::quote::kQuoteTextFields;
 using mevrolt::quote::NumberField;
 using mevrolt::quote::ParseQuoteDocument;
@@ -49,6 +55,7 @@ using mevrolt::quote::QuoteCamerasCsv;
 using mevrolt::quote::QuoteCsv;
 using mevrolt::quote::QuoteDocument;
 using mevrolt::quote::QuoteJson;
+using mevrolt::quote::QuotePrintJson;
 using mevrolt::quote::QuoteRecorder;
 using mevrolt::quote::QuoteText;
 using mevrolt::quote::QuoteTextField;
@@ -58,28 +65,30 @@ using mevrolt::quote::TypedField;
 using mevrolt::quote::WriteFitJson;
 using mevrolt::quote::WriteQuoteDocument;
 using mevrolt::quote::WriteQuoteRecorder;
+using mevrolt::web::Answer;
 
-std::optional<Quote> last;  // the quote computed last, by mv_quote or mv_quote_read
-std::string answer;         // the text the last call returned, alive until the next
+// The most characters a project link holds: a hundred recorders with every
+// setting given, deflated and in base64url, with room to spare.
+constexpr std::size_t kMaxLinkChars = 2 * kMaxDocumentBytes;
 
-const char* Answer(std::string text) {
-    answer = std::move(text);
-    return answer.c_str();
+// A refusal's code, for the script to act on: the words are for people.
+const char* CodeOf(InputProblem problem) {
+    switch (problem) {
+        case InputProblem::NoFormat: return "no-format";
+        case InputProblem::TooLarge: return "too-large";
+        case InputProblem::NotText: return "not-text";
+        case InputProblem::Invalid: break;
+    }
+    return "invalid";
 }
 
-const char* Refusal(const char* line) {
+char* Refusal(std::string_view line, const char* code) {
     JsonWriter out;
-    out.StartObject().Key("error").String(line).EndObject();
+    out.StartObject().Key("error").String(line).Key("code").String(code).EndObject();
     return Answer(out.Text());
 }
-
-// The document's quote becomes the last one; only the recorders whose
-// choices changed since the last quote are computed again. Throws as
-// ComputeQuote does, leaving the last quote as it was.
-void Compute(QuoteDocument document) {
-    Quote next = ComputeQuote(std::move(document), last ? &*last : nullptr);
-    last = std::move(next);
-}
+char* Refusal(const InputError& e) { return Refusal(e.what(), CodeOf(e.problem())); }
+char* Fault() { return Refusal(mevrolt::web::KeepFault(), "fault"); }
 
 // Why a recorder has no advice: its target, or the form's refusal.
 const char* WithoutAdvice(const RecorderQuote& r) {
@@ -89,151 +98,105 @@ const char* WithoutAdvice(const RecorderQuote& r) {
 
 }  // namespace
 
+// A quote the page holds: the one computed last for it, if any.
+struct MevroltQuote {
+    std::optional<Quote> quote;
+
+    // The document's quote becomes the handle's; only the recorders whose
+    // choices changed since its last quote are computed again. Throws as
+    // ComputeQuote does, leaving the handle's quote as it was: a refused
+    // document changes nothing.
+    const Quote& Compute(QuoteDocument document) {
+        Quote next = ComputeQuote(std::move(document), quote ? &*quote : nullptr);
+        quote = std::move(next);
+        return *quote;
+    }
+};
+
 extern "C" {
 
+// A handle for one quote at a time; null without memory for it.
+EMSCRIPTEN_KEEPALIVE MevroltQuote* mv_quote_open() try {
+    return new MevroltQuote();
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE void mv_quote_free(MevroltQuote* handle) { delete handle; }
+
 // {"project": the document as the page keeps, saves and shares it,
-// "quote": its quote as mv_quote hands it over}, or {"error": line} when it
-// cannot be read or names a choice the form does not offer. The page shows
-// what it reads: the quote comes in the same call, and is the last one.
-// A C1 control in the document's texts becomes U+FFFD, and "notice" says so.
-// The document comes with its length: a zero byte in it is the text rule's
-// to refuse, not the end of a C string.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json, std::size_t length) {
+// "quote": its quote as mv_quote hands it over}, or {"error": line, "code"}
+// when it cannot be read or names a choice the form does not offer. The
+// page shows what it reads: the quote comes in the same call, and becomes
+// the handle's. A C1 control in the document's texts becomes U+FFFD, and
+// "notice" says so. The document comes with its length: a zero byte in it
+// is the text rule's to refuse, not the end of a C string.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_read(MevroltQuote* handle, const char* json, std::size_t length) {
     try {
         std::string notice;
         QuoteDocument document = ParseQuoteDocument(std::string_view(json, length), &notice);
         std::string written = WriteQuoteDocument(document);
-        Compute(std::move(document));
-        std::string answer = "{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false);
+        const Quote& quote = handle->Compute(std::move(document));
+        std::string answer = "{\"project\":" + written + ",\"quote\":" + QuoteJson(quote, false);
         if (!notice.empty()) {
             answer += ",\"notice\":";
             AppendJsonString(answer, notice);
         }
         return Answer(answer + "}");
     } catch (const InputError& e) {
-        return Refusal(e.what());
+        return Refusal(e);
     } catch (...) {
-        return Refusal(mevrolt::web::KeepFault());
+        return Fault();
     }
-}
-
-// A file's bytes as the text the readers take, {"text": ...}: UTF-8 as it
-// is, UTF-16 with its byte order mark converted (as mevrolt-calc reads a
-// file); or {"error": line} for text of another encoding. The script opens
-// every file through here, so that it reads what the module would.
-// Named as mevrolt-calc --quote names it, so that both refuse the same bytes
-// with the same line. The script reads at most mv_document_limit() + 1
-// bytes of a file.
-EMSCRIPTEN_KEEPALIVE const char* mv_file_text(const char* bytes, std::size_t length) {
-    try {
-        if (length > kMaxDocumentBytes) throw InputError("the file holds " + TooLargeReason());
-        std::string converted;
-        const std::string_view text = DocumentText(std::string_view(bytes, length), converted, "quote document");
-        JsonWriter out;
-        out.StartObject().Key("text").String(text).EndObject();
-        return Answer(out.Text());
-    } catch (const InputError& e) {
-        return Refusal(e.what());
-    } catch (...) {
-        return Refusal(mevrolt::web::KeepFault());
-    }
-}
-
-// The most bytes a document holds, and why one beyond is refused (for a
-// link that inflates past it): the page's own readers stop there too.
-EMSCRIPTEN_KEEPALIVE std::size_t mv_document_limit() { return kMaxDocumentBytes; }
-EMSCRIPTEN_KEEPALIVE const char* mv_too_large() try {
-    return Answer(TooLargeReason());
-} catch (...) {
-    return mevrolt::web::KeepFault();
 }
 
 // The quote as JSON (each recorder's result with its texts only), or
-// {"error": line}. The document is the page's own edit: a C1 control typed
-// into a text is refused, as the other control characters are.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote(const char* json, std::size_t length) {
+// {"error": line, "code"}, which leaves the handle's quote as it was. The
+// document is the page's own edit: a C1 control typed into a text is
+// refused, as the other control characters are.
+EMSCRIPTEN_KEEPALIVE char* mv_quote(MevroltQuote* handle, const char* json, std::size_t length) {
     try {
-        Compute(ParseQuoteDocument(std::string_view(json, length)));
-        return Answer(QuoteJson(*last, false));
+        return Answer(QuoteJson(handle->Compute(ParseQuoteDocument(std::string_view(json, length))), false));
     } catch (const InputError& e) {
-        last.reset();
-        return Refusal(e.what());
+        return Refusal(e);
     } catch (...) {
-        last.reset();
-        return Refusal(mevrolt::web::KeepFault());
+        return Fault();
     }
 }
 
-// The last quote's document as it is kept and shared (compact) or saved
-// (indented), empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) try {
-    return Answer(last ? WriteQuoteDocument(last->document, indented ? 1 : -1) : std::string());
+// The handle's document as it is kept and shared (compact) or saved
+// (indented), empty when it holds no quote.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_document(MevroltQuote* handle, bool indented) try {
+    return Answer(handle->quote ? WriteQuoteDocument(handle->quote->document, indented ? 1 : -1) : std::string());
 } catch (...) {
     mevrolt::web::KeepFault();
-    return "";
+    return Answer("");
 }
 
-// A number typed into one of the quote's own fields (see TypedField), read
-// by the engine: {"value": n}, {} for a field left empty, or {"error": line}.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_number(int field, const char* typed) {
-    try {
-        const std::optional<double> value = ReadTypedNumber(static_cast<TypedField>(field), typed);
-        JsonWriter out;
-        out.StartObject();
-        if (value) out.Key("value").Number(*value);
-        out.EndObject();
-        return Answer(out.Text());
-    } catch (const InputError& e) {
-        return Refusal(e.what());
-    } catch (...) {
-        return Refusal(mevrolt::web::KeepFault());
-    }
-}
-
-// The quote's own fields as the page labels them: the numbers in
-// TypedField's order, the project's texts with the most characters each
-// holds, and the most a name and a camera's name hold.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_fields() try {
-    JsonWriter out;
-    out.StartObject().Key("numbers").StartArray();
-    for (const NumberField& about : kNumberFields) {
-        out.StartObject().Key("key").String(about.key).Key("label").String(about.label).EndObject();
-    }
-    out.EndArray().Key("texts").StartArray();
-    for (const QuoteTextField& f : kQuoteTextFields) {
-        out.StartObject().Key("key").String(f.key).Key("label").String(f.label);
-        out.Key("maxChars").Int(static_cast<int>(f.maxChars)).EndObject();
-    }
-    out.EndArray();
-    out.Key("maxNameChars").Int(static_cast<int>(kMaxFieldChars));
-    out.Key("maxCameraNameChars").Int(static_cast<int>(kMaxCameraNameChars));
-    out.EndObject();
-    return Answer(out.Text());
+// The handle's quote as CSV, byte for byte mevrolt-calc --quote's: a record
+// per recorder (`cameras` false) or per camera shown; empty when there is none.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_csv(MevroltQuote* handle, bool cameras) try {
+    if (!handle->quote) return Answer("");
+    return Answer(cameras ? QuoteCamerasCsv(*handle->quote) : QuoteCsv(*handle->quote));
 } catch (...) {
     mevrolt::web::KeepFault();
-    return "{}";
+    return Answer("");
 }
 
-// The last quote as CSV, byte for byte mevrolt-calc --quote's: a record per
-// recorder (`cameras` false) or per camera shown; empty when there is none.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_csv(bool cameras) try {
-    if (!last) return "";
-    return Answer(cameras ? QuoteCamerasCsv(*last) : QuoteCsv(*last));
-} catch (...) {
-    mevrolt::web::KeepFault();
-    return "";
-}
-
-// What to change so that recorder `index` of the last quote meets its
+// What to change so that recorder `index` of the handle's quote meets its
 // target, for the panel beside the project bar: the advice as mevrolt-calc
 // --fit-days writes it, with its words, and with each option the recorder as
 // the project's document holds it once the option is applied; or just a
 // "summary" that says why there is none. Computed once for a recorder's
 // choices, target and recording time.
-EMSCRIPTEN_KEEPALIVE const char* mv_fit(int index) try {
-    if (!last || index < 0 || static_cast<std::size_t>(index) >= last->recorders.size()) return "{}";
-    RecorderQuote& r = last->recorders[static_cast<std::size_t>(index)];
-    const QuoteRecorder& asked = last->document.recorders[static_cast<std::size_t>(index)];
+EMSCRIPTEN_KEEPALIVE char* mv_fit(MevroltQuote* handle, int index) try {
+    if (!handle->quote || index < 0 || static_cast<std::size_t>(index) >= handle->quote->recorders.size()) {
+        return Answer("{}");
+    }
+    Quote& quote = *handle->quote;
+    RecorderQuote& r = quote.recorders[static_cast<std::size_t>(index)];
+    const QuoteRecorder& asked = quote.document.recorders[static_cast<std::size_t>(index)];
     JsonWriter out;
     if (!r.computed() || !r.targetDays) {
         out.StartObject().Key("summary").String(WithoutAdvice(r)).EndObject();
@@ -251,46 +214,106 @@ EMSCRIPTEN_KEEPALIVE const char* mv_fit(int index) try {
     return Answer(out.Text());
 } catch (...) {
     mevrolt::web::KeepFault();
-    return "{}";
+    return Answer("{}");
 }
 
-// For the printed quote: each recorder's first options where it misses its
-// target (the text's), else null: {"summary", "headings", "rows": [[days,
-// saved, change]], "more"}.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_fits() try {
-    if (!last) return "[]";
-    AdviseQuote(*last);
-    JsonWriter out;
-    out.StartArray();
-    for (const RecorderQuote& r : last->recorders) {
-        if (!r.fit || r.meetsTarget != false) {
-            out.Null();
-            continue;
-        }
-        out.StartObject().Key("summary").String(r.fit->summary).Key("headings").StartArray();
-        for (const std::string& heading : FitTableHeadings()) out.String(heading);
-        out.EndArray().Key("rows").StartArray();
-        for (std::size_t i = 0; i < r.fit->options.size() && i < kQuoteFitOptions; ++i) {
-            const FitOption& o = r.fit->options[i];
-            out.StartArray().String(o.daysText).String(o.megabytesPerHourSavedText).String(o.change).EndArray();
-        }
-        out.EndArray().Key("more").String(FitMoreText(*r.fit, kQuoteFitOptions)).EndObject();
+// The printed quote, in the sections the page lays out (QuotePrintJson),
+// with the advice for each target; `today` (with its length) is the date
+// it gives where the project names none. {} when the handle holds no quote.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_print(MevroltQuote* handle, const char* today, std::size_t length) try {
+    if (!handle->quote) return Answer("{}");
+    AdviseQuote(*handle->quote);
+    return Answer(QuotePrintJson(*handle->quote, std::string(today, length)));
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return Answer("{}");
+}
+
+// The handle's quote as text ("Copy quote"), empty when there is none: with
+// the advice for each target, as mevrolt-calc --quote prints it.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_text(MevroltQuote* handle) try {
+    if (!handle->quote) return Answer("");
+    AdviseQuote(*handle->quote);
+    return Answer(QuoteText(*handle->quote));
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return Answer("");
+}
+
+// A file's bytes as the text the readers take, {"text": ...}: UTF-8 as it
+// is, UTF-16 with its byte order mark converted (as mevrolt-calc reads a
+// file); or {"error": line, "code"} for text of another encoding. The
+// script opens every file through here, so that it reads what the module
+// would. Named as mevrolt-calc --quote names it, so that both refuse the
+// same bytes with the same line. The script reads at most
+// limits.documentBytes + 1 bytes of a file (mv_quote_fields).
+EMSCRIPTEN_KEEPALIVE char* mv_file_text(const char* bytes, std::size_t length) {
+    try {
+        if (length > kMaxDocumentBytes) throw InputError("the file holds " + TooLargeReason(), InputProblem::TooLarge);
+        std::string converted;
+        const std::string_view text = DocumentText(std::string_view(bytes, length), converted, "quote document");
+        JsonWriter out;
+        out.StartObject().Key("text").String(text).EndObject();
+        return Answer(out.Text());
+    } catch (const InputError& e) {
+        return Refusal(e);
+    } catch (...) {
+        return Fault();
     }
-    out.EndArray();
+}
+
+// A number typed into one of the quote's own fields (see TypedField), read
+// by the engine: {"value": n}, {} for a field left empty, or {"error": line,
+// "code"}. The text comes with its length.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_number(int field, const char* typed, std::size_t length) {
+    try {
+        const std::optional<double> value = ReadTypedNumber(static_cast<TypedField>(field), std::string_view(typed, length));
+        JsonWriter out;
+        out.StartObject();
+        if (value) out.Key("value").Number(*value);
+        out.EndObject();
+        return Answer(out.Text());
+    } catch (const InputError& e) {
+        return Refusal(e);
+    } catch (...) {
+        return Fault();
+    }
+}
+
+// What the page needs to know of the quote before any is computed: the
+// format it writes, the limits its readers and fields keep, why a document
+// past the limit is refused, the number fields in TypedField's order (each
+// with the key it sets, its label and the value an empty field stands for)
+// and the project's texts with the most characters each holds.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_fields() try {
+    JsonWriter out;
+    out.StartObject().Key("format").String(kQuoteFormat);
+    out.Key("limits").StartObject();
+    out.Key("recorders").Int(static_cast<int>(kMaxRecorders));
+    out.Key("nameChars").Int(static_cast<int>(kMaxFieldChars));
+    out.Key("cameraNameChars").Int(static_cast<int>(kMaxCameraNameChars));
+    out.Key("hoursPerDay").Number(kMaxHoursPerDay);
+    out.Key("documentBytes").Int(static_cast<int>(kMaxDocumentBytes));
+    out.Key("linkChars").Int(static_cast<int>(kMaxLinkChars));
+    out.EndObject();
+    out.Key("tooLarge").String(TooLargeReason());
+    out.Key("numbers").StartArray();
+    for (const NumberField& about : kNumberFields) {
+        out.StartObject().Key("field").String(about.name).Key("key").String(about.key);
+        out.Key("label").String(about.label);
+        if (about.empty[0] != '\0') out.Key("empty").String(about.empty);
+        out.EndObject();
+    }
+    out.EndArray().Key("texts").StartArray();
+    for (const QuoteTextField& f : kQuoteTextFields) {
+        out.StartObject().Key("key").String(f.key).Key("label").String(f.label);
+        out.Key("maxChars").Int(static_cast<int>(f.maxChars)).EndObject();
+    }
+    out.EndArray().EndObject();
     return Answer(out.Text());
 } catch (...) {
     mevrolt::web::KeepFault();
-    return "[]";
-}
-
-// The last quote's text ("Copy quote"), empty when there is none: with the
-// advice for each target, as mevrolt-calc --quote prints it.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_text() try {
-    if (last) AdviseQuote(*last);
-    return Answer(last ? QuoteText(*last) : std::string());
-} catch (...) {
-    mevrolt::web::KeepFault();
-    return "";
+    return Answer("{}");
 }
 
 }  // extern "C"

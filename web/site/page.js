@@ -3,7 +3,7 @@
 // computes and formats nothing itself. The markup of the fresh form (camera
 // rows and lists included), with each element's control number, is written
 // into index.html at build time; the script takes the numbers from there.
-import createMevrolt from './mevrolt.js';
+import { loadModule } from './module.js';
 import { decodeFragment } from './share_link.js';
 import { formChanged, linkSettled, recorderLink, startQuote } from './quote.js';
 
@@ -52,6 +52,10 @@ function controlTable() {
   return {
     reset: (id) => at(id).replaceChildren(),
     add: (id, text) => at(id).append(new Option(text)),
+    // A list that shows its chosen item alone (none for null) until it is
+    // used; one the user is at gets every item.
+    one: (id, text) => at(id).replaceChildren(...(text === null ? [] : [new Option(text, '', true, true)])),
+    wantsAll: (id) => document.activeElement === at(id),
     select: (id, position) => { at(id).selectedIndex = position; },
     show: (id, show) => {
       const e = at(id);
@@ -107,44 +111,6 @@ function announce() {
   $('#announce').replaceChildren(Object.assign(document.createElement('span'), { textContent: lines.join('; ') }));
 }
 
-// The module's calls, each of which says a fault of the module's own in the
-// status line and answers nothing (0: false, an empty text), so that the
-// page goes on. The module keeps the line of a fault it caught itself for
-// mv_fault; an error thrown through it (a trap, a script error in what it
-// calls) is caught here. After a fault the next call first has every
-// element written out again, as a call may have stopped between a control
-// and its element; a call goes ahead whether that succeeds or not.
-function guarded(module) {
-  const calls = Object.create(module);
-  let unsynced = false;
-  const own = new Set(['_mv_fault', '_mv_show_all']);
-  for (const name of Object.keys(module)) {
-    if (!name.startsWith('_mv_') || own.has(name)) continue;
-    calls[name] = (...args) => {
-      try {
-        if (unsynced) unsynced = !module._mv_show_all();
-      } catch {
-        // still unsynced; the call goes ahead all the same
-      }
-      let answer;
-      try {
-        answer = module[name](...args);
-      } catch (error) {
-        status(`Mevrolt met an internal error: ${error?.message ?? error}; the page stays usable.`);
-        unsynced = true;
-        return 0;
-      }
-      const fault = module.UTF8ToString(module._mv_fault());
-      if (fault) {
-        status(fault);
-        unsynced = true;
-      }
-      return answer;
-    };
-  }
-  return calls;
-}
-
 // index.html starts compiling the WebAssembly before any script loads.
 function instantiateWasm(imports, done) {
   (self.mevroltWasm ?? Promise.reject())
@@ -154,21 +120,8 @@ function instantiateWasm(imports, done) {
 }
 
 async function start() {
-  const mevrolt = guarded(await createMevrolt({ controls: controlTable(), instantiateWasm }));
+  const mevrolt = await loadModule({ controls: controlTable(), instantiateWasm, onFault: status });
   performance.mark('mevrolt-module');  // the marks are for the load benchmark (web/bench.mjs)
-  const read = (pointer) => mevrolt.UTF8ToString(pointer);
-  // Texts go to the module in memory it allocates, never on its stack, as
-  // UTF-8 with their length: a zero in a text is no end of it.
-  const withText = (text, call) => {
-    const length = mevrolt.lengthBytesUTF8(text);
-    const pointer = mevrolt._malloc(length + 1);
-    try {
-      mevrolt.stringToUTF8(text, pointer, length + 1);
-      return call(pointer, length);
-    } finally {
-      mevrolt._free(pointer);
-    }
-  };
 
   // The project bar keeps the settings as its picked recorder's, and the
   // address as its project's link.
@@ -179,7 +132,7 @@ async function start() {
   let started = false;
   // A fresh start of the form: nothing written where the page already shows it.
   const restart = () => {
-    mevrolt._mv_start(fresh);
+    mevrolt.start(fresh);
     if (!started) performance.mark('mevrolt-form');
     started = true;
     fresh = false;
@@ -191,38 +144,21 @@ async function start() {
     if (fragment) {
       const link = decodeFragment(fragment);
       // A link of format 1: a key left out meant a fresh form's value.
-      const problem = link.error ?? read(withText(link.json, (json, length) => mevrolt._mv_open(json, length, true)));
+      const problem = link.error ?? mevrolt.open(link.json, true);
       status(problem);
       if (problem) keepLink();
       else performance.mark('mevrolt-link-report');
     }
   };
-  // A file's bytes, read by the module as mevrolt-calc reads a file (UTF-8,
-  // or UTF-16 with its byte order mark): { text } or { error }, nothing
-  // after a fault of the module's, which the status line says.
-  const fileText = (bytes) => {
-    const pointer = mevrolt._malloc(Math.max(bytes.length, 1));
-    try {
-      mevrolt.writeArrayToMemory(bytes, pointer);
-      const answer = read(mevrolt._mv_file_text(pointer, bytes.length));
-      return answer ? JSON.parse(answer) : null;
-    } finally {
-      mevrolt._free(pointer);
-    }
-  };
-  // A call of the module by name, with a text argument or none, answering
-  // its text: what the project bar uses.
-  const text = (name, argument) => read(argument === undefined
-    ? mevrolt[`_${name}`]() : withText(argument, (text, length) => mevrolt[`_${name}`](text, length)));
   // The project bar opens the address (a project link, a v1 link through
   // open(), or the kept project) and follows its changes.
-  await startQuote({ mevrolt, text, read, withText, fileText, status, open, restart });
+  await startQuote({ mevrolt, status, open, restart });
 
   // CALCULATE, as the button does it; answers whether the form showed
   // figures (it refuses with its own message otherwise).
   const calculate = () => {
     status('');
-    const computed = Boolean(mevrolt._mv_calculate());
+    const computed = mevrolt.calculate();
     markStale(false);
     if (computed) announce();
     keepLink();
@@ -236,13 +172,21 @@ async function start() {
   form.addEventListener('change', (event) => {
     const id = Number(event.target.dataset.id);
     if (!id || event.target === sizeField) return;
-    if (event.target.tagName === 'SELECT') changed(mevrolt._mv_choose(id, event.target.selectedIndex));
-    else changed(mevrolt._mv_click(id));
+    if (event.target.tagName === 'SELECT') changed(mevrolt.choose(id, event.target.selectedIndex));
+    else changed(mevrolt.click(id));
   });
   form.addEventListener('input', (event) => {
     if (event.target !== sizeField) return;
-    changed(withText(sizeField.value, (text) => mevrolt._mv_type(Number(sizeField.dataset.id), text)));
+    changed(mevrolt.type(Number(sizeField.dataset.id), sizeField.value));
   });
+  // A list shows its chosen item alone until it is used: it gets every item
+  // as it gets the focus (the keyboard, a screen reader) or a pointer, before
+  // any key or choice reaches it.
+  const fill = (event) => {
+    if (event.target.tagName === 'SELECT' && event.target.dataset.id) mevrolt.fill(Number(event.target.dataset.id));
+  };
+  form.addEventListener('focusin', fill);
+  form.addEventListener('pointerdown', fill);
   // Enter in the size field is not a submission: the page stays.
   form.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && event.target.tagName === 'INPUT' && event.target.type === 'text') {
@@ -261,7 +205,7 @@ async function start() {
   // What leaves the page (a report, a link, a printout) holds figures of the
   // settings beside them: each calculates first.
   $('#copy-report').addEventListener('click', () => {
-    if (calculate()) copy(read(mevrolt._mv_report()), 'Report copied.');
+    if (calculate()) copy(mevrolt.report(), 'Report copied.');
   });
   $('#copy-link').addEventListener('click', async () => {
     if (!calculate()) return;
@@ -279,11 +223,11 @@ async function start() {
   // the link of the settings printed.
   window.addEventListener('beforeprint', () => {
     if (!printing) calculate();
-    $('#print-date').textContent = read(mevrolt._mv_date(Date.now()));
+    $('#print-date').textContent = mevrolt.date(Date.now());
     // The recorder's own link once it is packed (a moment after a change), the address until then.
     $('#print-link').textContent = recorderLink() || location.href;
   });
-  $('#about').addEventListener('click', () => say(read(mevrolt._mv_about())));
+  $('#about').addEventListener('click', () => say(mevrolt.about()));
 
   form.removeAttribute('aria-busy');
   performance.mark('mevrolt-ready');

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { calc, calculate, dismissDialog, env, openPage, projectIn, projectOfUrl, ready, settledUrl, totals } from './harness.mjs';
+import { calc, calculate, choose, dismissDialog, env, openPage, projectIn, projectOfUrl, ready, settledUrl, totals } from './harness.mjs';
 
 const WORKED_EXAMPLE = ['9,872.58', '231.39', '1 TB', '106.21 Hour', '4.43 Day'];
 const staleNote = (page) => page.getByText('These figures are out of date: CALCULATE updates them.');
@@ -47,7 +47,7 @@ test('a change made before the module has started is not left showing a state th
     await route.continue();
   });
   await page.goto(env.url, { waitUntil: 'commit' });
-  await combo(page, 'ALL FPS').selectOption('1');  // the markup is there; its script is not
+  await choose(page, 'ALL FPS', '1');  // the markup is there; its script is not
   release();
   await ready(page);
   // The form started fresh, so the list shows its fresh choice again.
@@ -59,11 +59,11 @@ test('a change made before the module has started is not left showing a state th
 
 test('every kind of change marks the figures out of date until CALCULATE', async () => {
   const changes = [
-    ['a camera list', (page) => combo(page, 'ALL FPS').selectOption('1')],
+    ['a camera list', (page) => choose(page, 'ALL FPS', '1')],
     ['a camera check', (page) => page.getByRole('checkbox', { name: 'CAM 02' }).uncheck()],
     ['the channel count', (page) => page.getByRole('radio', { name: '8CH' }).check()],
 
-    ['the disk list', (page) => combo(page, 'HDD size preset').selectOption('2 TB')],
+    ['the disk list', (page) => choose(page, 'HDD size preset', '2 TB')],
     ['the custom size', async (page) => {
       await page.getByRole('radio', { name: 'Custom HDD size' }).check();
       await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).fill('750');
@@ -82,7 +82,7 @@ test('every kind of change marks the figures out of date until CALCULATE', async
   // A model brings its own rows, and the form itself clears the figures:
   // there is nothing left to mark.
   await calculate(page);
-  await combo(page, 'Model').selectOption('SD(D1/480): Ilsen');
+  await choose(page, 'Model', 'SD(D1/480): Ilsen');
   assert.deepEqual(await totals(page), ['', '', '', '', '']);
   assert.equal(await staleNote(page).isVisible(), false);
   await page.context().close();
@@ -92,7 +92,7 @@ test('copy report, copy link and print calculate first, and stop where the form 
   const page = await openPage('', { context: { permissions: ['clipboard-read', 'clipboard-write'] } });
   await page.evaluate(() => { window.print = () => { window.printedTotal = document.querySelector('.report dd').textContent; }; });
   await calculate(page);
-  await combo(page, 'ALL FPS').selectOption('1');
+  await choose(page, 'ALL FPS', '1');
 
   await page.getByRole('button', { name: 'Copy report' }).click();
   await page.locator('#status', { hasText: 'Report copied.' }).waitFor();
@@ -100,11 +100,11 @@ test('copy report, copy link and print calculate first, and stop where the form 
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), cli.stdout);
   assert.equal(await staleNote(page).isVisible(), false);
 
-  await combo(page, 'ALL FPS').selectOption('30');
+  await choose(page, 'ALL FPS', '30');
   await page.getByRole('button', { name: 'Print', exact: true }).click();
   assert.equal(await page.evaluate(() => window.printedTotal), WORKED_EXAMPLE[0]);
 
-  await combo(page, 'ALL FPS').selectOption('15');
+  await choose(page, 'ALL FPS', '15');
   await page.getByRole('button', { name: 'Copy link' }).click();
   await page.locator('#status', { hasText: 'Link copied.' }).waitFor();
   const reopened = await openPage(new URL(await page.evaluate(() => navigator.clipboard.readText())).hash);
@@ -113,8 +113,8 @@ test('copy report, copy link and print calculate first, and stop where the form 
 
   // Beyond the model: the form's own message, and nothing copied or printed.
   await page.evaluate(() => navigator.clipboard.writeText('before'));
-  await combo(page, 'ALL FPS').selectOption('30');
-  await combo(page, 'CAM 03 resolution').selectOption('Half D1');
+  await choose(page, 'ALL FPS', '30');
+  await choose(page, 'CAM 03 resolution', 'Half D1');
   await page.getByRole('button', { name: 'Copy report' }).click();
   assert.match(await dismissDialog(page), /^It exceeded the maximum recording performance/);
   await page.evaluate(() => { window.printedTotal = 'never'; });

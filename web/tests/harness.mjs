@@ -70,6 +70,13 @@ export async function loadAt(page, fragment) {
 
 export const control = (page, id) => page.locator(`[data-id="${id}"]`);
 export const shown = (page, id) => control(page, id).textContent();
+// A list chosen from as a person does, who reaches it first: a list holds
+// its chosen item alone until it gets the focus or a pointer.
+export async function choose(page, name, option) {
+  const list = page.getByRole('combobox', { name, exact: true });
+  await list.focus();
+  await list.selectOption(option);
+}
 export const calculate = (page) => page.getByRole('button', { name: 'CALCULATE' }).click();
 export const status = (page) => page.locator('#status').textContent();
 

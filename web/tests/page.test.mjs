@@ -118,7 +118,7 @@ test('a fault inside the module is said in the status line, and the page stays u
 
 test('a request beyond the model is refused: the message, and nothing shown', async () => {
   const page = await openPage();
-  await combo(page, 'CAM 03 resolution').selectOption('Half D1');
+  await choose(page, 'CAM 03 resolution', 'Half D1');
   await calculate(page);
   assert.equal(await dismissDialog(page),
     'It exceeded the maximum recording performance - [CIF 480FPS]\n Please input again.');
@@ -135,9 +135,9 @@ test('a model brings its resolutions, rows and channel counts', async () => {
     { model: 'SD(CIF/480): Corvane', rows: 16, resolution: 'CIF', enabled: ['4CH', '8CH', '16CH'] },
   ];
   const page = await openPage();
-  await combo(page, 'CAM 02 quality').selectOption('Low');
+  await choose(page, 'CAM 02 quality', 'Low');
   for (const c of cases) {
-    await combo(page, 'Model').selectOption(c.model);
+    await choose(page, 'Model', c.model);
     assert.equal(await visibleRows(page), c.rows + 1, c.model);
     assert.equal(await selectedText(page, 'CAM 01 resolution'), c.resolution, c.model);
     assert.equal(await selectedText(page, 'CAM 02 quality'), 'Highest', `${c.model} resets the rows`);
@@ -146,7 +146,7 @@ test('a model brings its resolutions, rows and channel counts', async () => {
         `${c.model} ${radio}`);
     }
   }
-  await combo(page, 'Model').selectOption('HD(1080/60): Travik4');
+  await choose(page, 'Model', 'HD(1080/60): Travik4');
   assert.deepEqual(await combo(page, 'CAM 01 resolution').evaluate((e) => [...e.options].map((o) => o.text)),
     ['720P', '1080P', '1080I']);
   await page.context().close();
@@ -154,8 +154,8 @@ test('a model brings its resolutions, rows and channel counts', async () => {
 
 test('the ALL row sets every camera', async () => {
   const page = await openPage();
-  await combo(page, 'ALL resolution').selectOption('D1');
-  await combo(page, 'ALL audio').selectOption('OFF');
+  await choose(page, 'ALL resolution', 'D1');
+  await choose(page, 'ALL audio', 'OFF');
   const column = (suffix) => page.locator(`#rows select[aria-label^="CAM"][aria-label$="${suffix}"]`)
     .evaluateAll((lists) => lists.map((e) => e.selectedOptions[0].text));
   assert.deepEqual(await column(' resolution'), Array(16).fill('D1'));
@@ -244,10 +244,10 @@ test('About names the program, its version and its line', async () => {
 
 test('a share link reopens the same choices, and mevrolt-calc reads its document alike', async () => {
   const page = await openPage();
-  await combo(page, 'Model').selectOption('SD(D1/480): Ilsen');
+  await choose(page, 'Model', 'SD(D1/480): Ilsen');
   await page.getByRole('radio', { name: '8CH' }).check();
   await page.getByRole('checkbox', { name: 'CAM 02' }).uncheck();
-  await combo(page, 'CAM 03 FPS').selectOption('15');
+  await choose(page, 'CAM 03 FPS', '15');
   await page.getByRole('radio', { name: 'Custom HDD size' }).check();
   await page.getByRole('textbox', { name: 'Custom HDD size in GB' }).fill('750');
   await calculate(page);
@@ -321,7 +321,7 @@ test('copy report puts mevrolt-calc\'s very report on the clipboard', async () =
   const page = await openPage('', { context: { permissions: ['clipboard-read', 'clipboard-write'] } });
   await page.getByRole('radio', { name: '8CH' }).check();
   await page.getByRole('checkbox', { name: 'CAM 02' }).uncheck();
-  await combo(page, 'ALL FPS').selectOption('15');
+  await choose(page, 'ALL FPS', '15');
   await calculate(page);
   await page.getByRole('button', { name: 'Copy report' }).click();
   await page.locator('#status', { hasText: 'Report copied.' }).waitFor();

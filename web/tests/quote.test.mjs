@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { calc, linkTo, openPage, projectIn, ready, repo, settledUrl, status } from './harness.mjs';
+import { calc, choose, linkTo, openPage, projectIn, ready, repo, settledUrl, status } from './harness.mjs';
 
 const toBase64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
 const quoteDoc = (recorders, fields = {}) => ({ format: 'mevrolt-quote/2', ...fields, recorders });
@@ -38,7 +38,7 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   await projectField(page, 'Target (days)').press('Tab');
 
   await page.getByRole('button', { name: 'Add recorder' }).click();
-  await page.getByRole('combobox', { name: 'Model' }).selectOption('SD(D1/480): Ilsen');
+  await choose(page, 'Model', 'SD(D1/480): Ilsen');
   await page.getByRole('radio', { name: '8CH' }).check();
   await projectField(page, 'Name').fill('Warehouse');
   await projectField(page, 'Name').press('Tab');
@@ -46,7 +46,7 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
   await projectField(page, 'Recording hours a day').press('Tab');
 
   await page.getByRole('button', { name: 'Duplicate' }).click();
-  await page.getByRole('combobox', { name: 'ALL FPS' }).selectOption('15');
+  await choose(page, 'ALL FPS', '15');
   await page.getByRole('button', { name: 'Move up' }).click();
 
   let project = (await projectIn(page));
@@ -68,7 +68,7 @@ test('recorders are added, edited, duplicated, reordered and removed; the bar is
 
   // A refused recorder is in the quote with the form's message.
   await pick(page, 'Recorder 1');
-  await page.getByRole('combobox', { name: 'CAM 03 resolution' }).selectOption('Half D1');
+  await choose(page, 'CAM 03 resolution', 'Half D1');
   const refused = calcQuote((await projectIn(page)));
   assert.equal(refused.recorders[0].calculated, false);
   assert.deepEqual(await barRows(page), expectedRows(refused));
