@@ -27,9 +27,12 @@
 
 namespace {
 
+using mevrolt::io::AppendJsonString;
 using mevrolt::io::DocumentText;
 using mevrolt::io::InputError;
 using mevrolt::io::JsonWriter;
+using mevrolt::io::kMaxDocumentBytes;
+using mevrolt::io::TooLargeReason;
 using mevrolt::quote::AdviseQuote;
 using mevrolt::quote::ComputeQuote;
 using mevrolt::quote::FitAdvice;
@@ -104,12 +107,12 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json, std::size_t len
         QuoteDocument document = ParseQuoteDocument(std::string_view(json, length), &notice);
         std::string written = WriteQuoteDocument(document);
         Compute(std::move(document));
-        std::string answer = "{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false);
+        std::string out = "{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false);
         if (!notice.empty()) {
-            answer += ",\"notice\":";
-            AppendJsonString(answer, notice);
+            out += ",\"notice\":";
+            AppendJsonString(out, notice);
         }
-        return Answer(answer + "}");
+        return Answer(out + "}");
     } catch (const InputError& e) {
         return Refusal(e.what());
     } catch (...) {
