@@ -15,10 +15,9 @@ import { readdirSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { constants, deflateRawSync, inflateRawSync } from 'node:zlib';
-import { projectJson } from '../web/site/share_link.js';
+import { MAX_LINK, projectJson } from '../web/site/share_link.js';
 
 const LIMIT = 1 << 20;
-const MAX_LINK = 1 << 21;  // the page's own (quote.js)
 const BOUND_MS = 5000;
 const [runs = 2000, seed = 1, artifacts = 'build/fuzz/artifacts/link_reading'] = process.argv.slice(2);
 

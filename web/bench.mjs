@@ -13,6 +13,10 @@
 //   script: what a browser needs to show those figures at all), until the
 //   end of the first frame (the page's figures are timed to the end of the
 //   frame that shows them) and until the first contentful paint.
+// For each site and each project link, the main thread's CPU time from a
+// Chromium trace, from the module's creation (the mark 'mevrolt-module') to
+// the end of the frame that shows the link's figures, with what it went to
+// (script; style, layout and paint; the rest).
 // For the first site it breaks the single-recorder link's load down
 // (navigation timing, the files, the module, the form, the link's steps).
 // And, for the first folder: the time from a CALCULATE click to its texts
@@ -34,7 +38,7 @@ import { serve } from './serve.mjs';
 import { CHROMIUM, CHROMIUM_FLAGS } from './tests/flags.mjs';
 
 const sites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web/site'];
-const LOADS = Number(process.env.MEVROLT_BENCH_LOADS ?? 12);
+const LOADS = Number(process.env.MEVROLT_BENCH_LOADS ?? 15);
 const CLICKS = 200;
 const QUOTES = 20;
 const CHANGES = 20;
@@ -125,12 +129,56 @@ const loadTimes = () => {
     'link read (mv_quote_read)': at('mevrolt-link-read'),
     'quote computed (mv_quote) from': quote?.startTime ?? NaN,
     'quote computed (mv_quote) to': quote ? quote.startTime + quote.duration : NaN,
+    'module read': performance.getEntriesByName('mevrolt-read')[0]?.duration ?? NaN,
     'format 1 link computed': at('mevrolt-link-report'),
     'ready (figures written)': self.benchTimes.ready,
     'figures shown (frame after)': self.benchTimes.shown,
     'first frame after the markup': self.benchTimes.framed,
   };
 };
+
+// What a trace records: the main thread's tasks and what runs in them.
+const TRACE_CATEGORIES = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', 'v8.execute'];
+const SCRIPT = new Set(['EvaluateScript', 'FunctionCall', 'RunMicrotasks', 'v8.compile', 'v8.compileModule',
+  'v8.evaluateModule', 'TimerFire', 'EventDispatch', 'FireAnimationFrame', 'v8.run', 'V8.GCScavenger', 'MajorGC',
+  'MinorGC', 'V8.GC_MC_BACKGROUND_MARKING', 'ParseHTML']);
+const RENDERING = new Set(['UpdateLayoutTree', 'RecalculateStyles', 'Layout', 'PrePaint', 'Paint', 'Layerize',
+  'UpdateLayer', 'UpdateLayerTree', 'CompositeLayers', 'Commit', 'HitTest', 'IntersectionObserverController::computeIntersections']);
+
+// The main thread's CPU time (thread time, tdur) in the tasks that start
+// between the module's creation and the figures shown (times in ms from the
+// page's navigation), and how much of it went to script and to rendering:
+// the time of each outermost event of either kind inside a task.
+function mainThreadCpu(trace, moduleAt, shownAt) {
+  const events = trace.traceEvents ?? trace;
+  const markEvent = events.find((e) => e.name === 'mevrolt-module' && e.cat?.includes('blink.user_timing'));
+  if (!markEvent || !Number.isFinite(moduleAt) || !Number.isFinite(shownAt)) return { cpu: NaN };
+  const { pid, tid } = markEvent;
+  const origin = markEvent.ts - moduleAt * 1000;  // the trace's clock at the navigation
+  const from = markEvent.ts;
+  const to = origin + shownAt * 1000;
+  const own = events.filter((e) => e.pid === pid && e.tid === tid && e.ph === 'X' && Number.isFinite(e.tdur))
+    .sort((a, b) => a.ts - b.ts);
+  const tasks = own.filter((e) => e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask');
+  let cpu = 0;
+  let script = 0;
+  let rendering = 0;
+  for (const task of tasks) {
+    if (task.ts < from || task.ts > to) continue;
+    cpu += task.tdur;
+    const end = task.ts + task.dur;
+    let coveredTo = task.ts;  // the outermost events only: nested ones are inside them
+    for (const e of own) {
+      if (e.ts < task.ts || e.ts >= end || e === task || e.ts < coveredTo) continue;
+      if (SCRIPT.has(e.name)) script += e.tdur;
+      else if (RENDERING.has(e.name)) rendering += e.tdur;
+      else continue;
+      coveredTo = e.ts + e.dur;
+    }
+  }
+  return { cpu: cpu / 1000, 'cpu script': script / 1000, 'cpu style, layout and paint': rendering / 1000,
+    'cpu other': (cpu - script - rendering) / 1000 };
+}
 
 // A copy of the finished page as plain markup: every control's state in its
 // attributes, no script.
@@ -162,14 +210,22 @@ try {
   }
   staticServer = await serve(staticFolder);
 
-  // One load in a fresh context: the page's timings once `done` holds.
-  const load = async (address, done) => {
+  // One load in a fresh context: the page's timings once `done` holds;
+  // with `traced`, the main thread's CPU time from the module's creation to
+  // the figures shown (cpuTime), from a trace of the load.
+  const load = async (address, done, traced = false) => {
     const context = await browser.newContext();
     const tab = await context.newPage();
     await tab.addInitScript(watchReady);
+    if (traced) await browser.startTracing(tab, { categories: TRACE_CATEGORIES });
     await tab.goto(address);
     await tab.waitForFunction(done);
     const times = await tab.evaluate(loadTimes);
+    if (traced) {
+      const trace = JSON.parse((await browser.stopTracing()).toString());
+      const module = await tab.evaluate(() => performance.getEntriesByName('mevrolt-module')[0]?.startTime);
+      Object.assign(times, mainThreadCpu(trace, module, times['figures shown (frame after)']));
+    }
     await context.close();
     return times;
   };
@@ -182,8 +238,8 @@ try {
   for (let i = 0; i < LOADS; i++) {
     for (const [s, { url }] of servers.entries()) {
       runs[s].v1.push(await load(`${url}#v1.e30`, () => performance.getEntriesByName('mevrolt-link-report').length > 0));
-      runs[s].single.push(await load(url + single, shown));
-      runs[s].hundred.push(await load(url + hundredLink, shown));
+      runs[s].single.push(await load(url + single, shown, true));
+      runs[s].hundred.push(await load(url + hundredLink, shown, true));
     }
     statics.push(await load(`${staticServer.url}static.html`, painted));
     statics100.push(await load(`${staticServer.url}static-100.html`, painted));
@@ -205,6 +261,16 @@ try {
   console.log(`static copy of the finished 100-recorder page (no script), navigation to the end of its first frame: ` +
     `${spread(column(statics100, 'first frame after the markup'))}; first contentful paint ` +
     `${ms(median(column(statics100, 'first contentful paint')))}`);
+  // The main thread's CPU time after the module's creation, from the traces.
+  for (const [s, site] of sites.entries()) {
+    for (const [label, records] of [['single-recorder link', runs[s].single], ['100-recorder link', runs[s].hundred]]) {
+      const of = (key) => ms(median(column(records, key)));
+      console.log(`${site}, ${label}: main-thread CPU from the module's creation to the figures shown: ` +
+        `${spread(column(records, 'cpu'))}; of it script ${of('cpu script')}, style, layout and paint ` +
+        `${of('cpu style, layout and paint')}, the rest ${of('cpu other')}; module work (mv_quote_read) ` +
+        `${of('module read')}`);
+    }
+  }
   // Each site's medians against the static copies' of the same run.
   const staticFrame = median(column(statics, 'first frame after the markup'));
   const staticFrame100 = median(column(statics100, 'first frame after the markup'));
@@ -217,6 +283,7 @@ try {
     console.log(`${sites[0]}, ${label}: where the time goes (medians, ms from navigation):`);
     // (The frame after DOMContentLoaded is the static copy's figure; in the page it is none.)
     const keys = Object.keys(records[0]).filter((key) => key !== 'first frame after the markup' &&
+      !key.startsWith('cpu') && key !== 'module read' &&
       Number.isFinite(median(column(records, key))))
       .sort((a, b) => median(column(records, a)) - median(column(records, b)));
     for (const key of keys) console.log(`  ${key.padEnd(34)} ${ms(median(column(records, key)))}`);
@@ -258,6 +325,7 @@ try {
   // frame that paints it.
   const changes = await quoteTab.evaluate(async ([count, list]) => {
     const select = document.querySelector(`[data-id="${list}"]`);
+    select.focus();  // a list is whole once it has the focus
     // The bar's rows are written anew on each change.
     const figure = () => document.querySelector('#project tbody tr td:nth-child(4)').textContent;
     const frame = () => new Promise((done) => requestAnimationFrame(() => {

@@ -67,10 +67,6 @@ using mevrolt::quote::WriteQuoteDocument;
 using mevrolt::quote::WriteQuoteRecorder;
 using mevrolt::web::Answer;
 
-// The most characters a project link holds: a hundred recorders with every
-// setting given, deflated and in base64url, with room to spare.
-constexpr std::size_t kMaxLinkChars = 2 * kMaxDocumentBytes;
-
 // A refusal's code, for the script to act on: the words are for people.
 const char* CodeOf(InputProblem problem) {
     switch (problem) {
@@ -138,12 +134,12 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_read(MevroltQuote* handle, const char* json,
         QuoteDocument document = ParseQuoteDocument(std::string_view(json, length), &notice);
         std::string written = WriteQuoteDocument(document);
         const Quote& quote = handle->Compute(std::move(document));
-        std::string answer = "{\"project\":" + written + ",\"quote\":" + QuoteJson(quote, false);
+        std::string out = "{\"project\":" + written + ",\"quote\":" + QuoteJson(quote, false);
         if (!notice.empty()) {
-            answer += ",\"notice\":";
-            AppendJsonString(answer, notice);
+            out += ",\"notice\":";
+            AppendJsonString(out, notice);
         }
-        return Answer(answer + "}");
+        return Answer(out + "}");
     } catch (const InputError& e) {
         return Refusal(e);
     } catch (...) {
@@ -294,7 +290,6 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_fields() try {
     out.Key("cameraNameChars").Int(static_cast<int>(kMaxCameraNameChars));
     out.Key("hoursPerDay").Number(kMaxHoursPerDay);
     out.Key("documentBytes").Int(static_cast<int>(kMaxDocumentBytes));
-    out.Key("linkChars").Int(static_cast<int>(kMaxLinkChars));
     out.EndObject();
     out.Key("tooLarge").String(TooLargeReason());
     out.Key("numbers").StartArray();

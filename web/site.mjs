@@ -24,6 +24,10 @@ const at = (id) => {
 const controls = {
   reset: (id) => { at(id).options = []; },
   add: (id, text) => { at(id).options.push(text); },
+  // The markup holds every item of every list: it is the page before any
+  // script runs.
+  one: () => { throw new Error('the fresh form wrote a list in part'); },
+  wantsAll: () => true,
   select: (id, position) => { at(id).selected = position; },
   show: (id, show) => { at(id).hidden = !show; },
   enable: (id, enable) => { at(id).disabled = !enable; },

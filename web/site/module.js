@@ -70,26 +70,28 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
   // { format, limits, tooLarge, numbers, texts }.
   const fields = jsonOf({}, 'mv_quote_fields');
 
-  // A quote: `of` is the document object its quote is of, null while it has
-  // none. A refused document leaves the handle's quote as it was.
+  // A quote: `of` is the document object its quote is of and `last` that
+  // quote, both null while it has none. A refused document leaves the
+  // handle's quote as it was.
   function openQuote() {
     const handle = call('mv_quote_open', 0);
     if (!handle) throw new Error('the module has no memory for a quote');
     const quote = {
       of: null,
+      last: null,
       // A document's text read: { project, quote, notice } (its quote now
       // the handle's) or { error, code }.
       read(json) {
         const answer = withText(json, (p, n) => jsonOf(null, 'mv_quote_read', handle, p, n)) ??
           faulted('the document was not read');
-        if (answer.error === undefined) quote.of = answer.project;
+        if (answer.error === undefined) [quote.of, quote.last] = [answer.project, answer.quote];
         return answer;
       },
       // A document's quote (its quote now the handle's), or { error, code }.
       compute(document) {
         const answer = withText(JSON.stringify(document), (p, n) => jsonOf(null, 'mv_quote', handle, p, n)) ??
           faulted('the quote was not computed');
-        if (answer.error === undefined) quote.of = document;
+        if (answer.error === undefined) [quote.of, quote.last] = [document, answer];
         return answer;
       },
       // The document as kept and shared (compact) or saved (indented).
@@ -101,7 +103,7 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
       print: (today) => withText(today, (p, n) => jsonOf({ marks: '', sections: [] }, 'mv_quote_print', handle, p, n)),
       free() {
         call('mv_quote_free', undefined, handle);
-        quote.of = null;
+        [quote.of, quote.last] = [null, null];
       },
     };
     return quote;

@@ -52,6 +52,10 @@ export function decodeFragment(fragment) {
 // io/text_rule.h): a link that inflates past it is refused before it can
 // fill the memory.
 const MAX_DOCUMENT = 1 << 20;
+// The most characters a project link holds: a hundred recorders with every
+// setting given, deflated and in base64url, with room to spare. The link is
+// read before the module is there to say so.
+export const MAX_LINK = 1 << 21;
 // Deflate makes at most about 1032 bytes of one, so a slice of 1 KiB never
 // inflates far past the limit before the total is checked again.
 const SLICE = 1024;
@@ -164,8 +168,8 @@ export async function projectFragment(json) {
 // was written): { json }, or { error } that says why it holds none: 'too
 // large', 'cut short' or 'damaged' (bad base64url, bad deflate data, text
 // that is not UTF-8 or not JSON); null for a fragment that is no project
-// link at all.
-export async function projectJson(fragment, maxLength) {
+// link at all. `maxLength`: the most characters the fragment holds.
+export async function projectJson(fragment, maxLength = MAX_LINK) {
   const packed = fragment.startsWith(PROJECT_LINK);
   if (!packed && !fragment.startsWith(OLD_PROJECT_LINK)) return null;
   if (fragment.length > maxLength) return { error: 'too large' };

@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  calc, calculate, control, dismissDialog, ids, linkTo, openPage, projectVersion, repo, shown, status, totals, projectOfUrl,
+  calc, calculate, choose, control, dismissDialog, ids, linkTo, openPage, projectVersion, repo, shown, status, totals, projectOfUrl,
   settledUrl,
 } from './harness.mjs';
 
@@ -89,10 +89,12 @@ test('a fault inside the module is said in the status line, and the page stays u
   };
   // A list whose number no control has: the form's view throws.
   await model.evaluate((e) => { e.dataset.id = '99999'; });
+  await model.focus();
   await model.selectOption({ index: 1 });
   assert.equal(await status(page),
     'Mevrolt met an internal error: no control has the number 99999; the page stays usable.');
   await model.evaluate((e, id) => { e.dataset.id = String(id); }, ids.kModelList);
+  await model.focus();
   await model.selectOption({ index: 2 });
   await calculate(page);
   assert.equal(await status(page), '');
@@ -104,6 +106,7 @@ test('a fault inside the module is said in the status line, and the page stays u
     Object.defineProperty(e, 'textContent', { configurable: true, set() { throw new Error('the element broke'); } });
   });
   const fps = combo(page, 'CAM 01 FPS');
+  await fps.focus();
   await fps.selectOption({ index: 3 });
   await calculate(page);
   assert.match(await status(page), /^Mevrolt met an internal error: .+; the page stays usable\.$/);
@@ -147,8 +150,49 @@ test('a model brings its resolutions, rows and channel counts', async () => {
     }
   }
   await choose(page, 'Model', 'HD(1080/60): Travik4');
+  await combo(page, 'CAM 01 resolution').focus();
   assert.deepEqual(await combo(page, 'CAM 01 resolution').evaluate((e) => [...e.options].map((o) => o.text)),
     ['720P', '1080P', '1080I']);
+  await page.context().close();
+});
+
+// A link's opening writes what shows: a list whose items the link changes
+// holds its chosen item alone (the fresh form's markup, the page before any
+// script, holds every item). A list is whole as it gets the focus (the
+// keyboard, a screen reader) or a pointer, before any key or choice reaches it.
+test('a list holds its chosen item until it is used, and every item is there for the keyboard and the pointer', async () => {
+  const page = await openPage(linkTo({ format: 'mevrolt-quote/2', recorders: [{ name: 'Gate', settings: { model: 2 } }] }));
+  const resolutions = runCalc(['--model', '2', '--list', 'resolutions']).out.trim().split('\n')
+    .map((line) => line.replace(/^\d+ +/, ''));
+  assert.deepEqual(resolutions, ['720P', '1080P', '1080I']);
+  const texts = (list) => list.evaluate((e) => [...e.options].map((o) => o.text));
+  const chosen = (list) => list.evaluate((e) => e.selectedOptions[0]?.text);
+  const written = await page.locator('#rows select[aria-label$=" resolution"]:not([hidden])')
+    .evaluateAll((lists) => lists.map((e) => [...e.options].map((o) => o.text)));
+  assert.deepEqual(written, [['1080P'], ['1080P'], ['1080P'], ['1080P'], ['1080P']], 'ALL and four cameras');
+
+  // The keyboard: the focus, then Home and the arrow keys through every
+  // item, each taken by the form.
+  const first = combo(page, 'CAM 01 resolution');
+  await first.focus();
+  await page.keyboard.press('Home');
+  const seen = [await chosen(first)];
+  for (let i = 1; i < resolutions.length; i++) {
+    await page.keyboard.press('ArrowDown');
+    seen.push(await chosen(first));
+  }
+  assert.deepEqual(seen, resolutions);
+  assert.deepEqual(await texts(first), resolutions, 'the list stays whole while it has the focus');
+
+  // The pointer: a pointerdown, then a choice.
+  const second = combo(page, 'CAM 02 resolution');
+  await second.dispatchEvent('pointerdown');
+  assert.deepEqual(await texts(second), resolutions);
+  await second.selectOption('720P');
+  assert.equal(await chosen(second), '720P');
+  const cameras = projectOfUrl(await settledUrl(page)).recorders[0].settings.cameras;
+  assert.deepEqual([cameras[0].resolution, cameras[1].resolution], [2, 0]);
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
