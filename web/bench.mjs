@@ -145,10 +145,12 @@ const SCRIPT = new Set(['EvaluateScript', 'FunctionCall', 'RunMicrotasks', 'v8.c
 const RENDERING = new Set(['UpdateLayoutTree', 'RecalculateStyles', 'Layout', 'PrePaint', 'Paint', 'Layerize',
   'UpdateLayer', 'UpdateLayerTree', 'CompositeLayers', 'Commit', 'HitTest', 'IntersectionObserverController::computeIntersections']);
 
-// The main thread's CPU time (thread time, tdur) in the tasks that start
-// between the module's creation and the figures shown (times in ms from the
-// page's navigation), and how much of it went to script and to rendering:
-// the time of each outermost event of either kind inside a task.
+// The main thread's CPU time (thread time, tdur) between the module's
+// creation and the figures shown (times in ms from the page's navigation),
+// and how much of it went to script and to rendering: the time of each
+// outermost event of either kind. A task that runs across either end counts
+// with the share of its CPU time that its wall time inside the window has
+// (the module is created inside a task, which goes on to open the link).
 function mainThreadCpu(trace, moduleAt, shownAt) {
   const events = trace.traceEvents ?? trace;
   const markEvent = events.find((e) => e.name === 'mevrolt-module' && e.cat?.includes('blink.user_timing'));
@@ -163,15 +165,20 @@ function mainThreadCpu(trace, moduleAt, shownAt) {
   let cpu = 0;
   let script = 0;
   let rendering = 0;
+  // The share of an event's CPU time inside the window.
+  const inside = (e) => {
+    const wall = Math.min(e.ts + e.dur, to) - Math.max(e.ts, from);
+    return wall <= 0 ? 0 : e.tdur * (e.dur > 0 ? Math.min(1, wall / e.dur) : 1);
+  };
   for (const task of tasks) {
-    if (task.ts < from || task.ts > to) continue;
-    cpu += task.tdur;
     const end = task.ts + task.dur;
+    if (end < from || task.ts > to) continue;
+    cpu += inside(task);
     let coveredTo = task.ts;  // the outermost events only: nested ones are inside them
     for (const e of own) {
       if (e.ts < task.ts || e.ts >= end || e === task || e.ts < coveredTo) continue;
-      if (SCRIPT.has(e.name)) script += e.tdur;
-      else if (RENDERING.has(e.name)) rendering += e.tdur;
+      if (SCRIPT.has(e.name)) script += inside(e);
+      else if (RENDERING.has(e.name)) rendering += inside(e);
       else continue;
       coveredTo = e.ts + e.dur;
     }
