@@ -168,6 +168,14 @@ step "installs: what the native build needs"
 scripts/setup.sh native
 alongside installs
 
+# The build trees this command makes are Ninja's: make starts a shell and a
+# cmake process or more for each file it compiles and reads every target's
+# makefiles again, processor time Ninja does without. A tree made before
+# keeps its own generator (cmake takes this only for a new one), so the
+# scripts that share a tree (fuzz.sh, package.sh, win-test.sh) work on
+# either.
+export CMAKE_GENERATOR=Ninja
+
 # The builds compile each test program as one unit (MEVROLT_UNITY_TESTS).
 step "native build (Release, gcc) and tests"
 cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release -DMEVROLT_UNITY_TESTS=ON >/dev/null
