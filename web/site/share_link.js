@@ -93,9 +93,9 @@ async function through(bytes, transform, limit = Infinity) {
 
 const nextTurn = () => new Promise((resume) => setTimeout(resume, 0));
 
-// Base64url digits of one slice: four digits to three bytes, so that a
-// slice of digits decodes on its own to at most SLICE bytes.
-const SLICE_DIGITS = Math.floor(SLICE / 3) * 4;
+// Base64url digits decoded at a time: four digits to three bytes, a little
+// more than a slice, so that every slice but the last is a whole SLICE.
+const SLICE_DIGITS = Math.ceil(SLICE / 3) * 4;
 
 // deflate-raw data (its base64url digits) decoded and inflated slice by
 // slice, so that neither the decoding nor the inflating holds the page for
@@ -131,10 +131,20 @@ export async function inflateBounded(digits, limit = MAX_DOCUMENT) {
     await Promise.allSettled([writer.abort(), reader.cancel()]);
     return { error };
   };
-  for (let at = 0, slice = 0; at < digits.length; at += SLICE_DIGITS, slice++) {
+  let held = new Uint8Array(0);  // decoded, not yet written
+  for (let at = 0, slice = 0; at < digits.length || held.length > 0; slice++) {
     if (slice > 0 && slice % SLICES_PER_TURN === 0) await nextTurn();
-    const packed = fromBase64url(digits.slice(at, at + SLICE_DIGITS));
-    if (packed === null) return stop('damaged');
+    if (held.length < SLICE && at < digits.length) {
+      const decoded = fromBase64url(digits.slice(at, at + SLICE_DIGITS));
+      if (decoded === null) return stop('damaged');
+      at += SLICE_DIGITS;
+      const joined = new Uint8Array(held.length + decoded.length);
+      joined.set(held);
+      joined.set(decoded, held.length);
+      held = joined;
+    }
+    const packed = held.subarray(0, SLICE);
+    held = held.subarray(packed.length);
     try {
       await writer.write(packed);
     } catch {
@@ -183,6 +193,9 @@ export async function projectJson(fragment, maxLength) {
   if (data.length % 4 === 1 && /^[A-Za-z0-9_-]*$/.test(data)) data = data.slice(0, -1);
   let raw;
   if (packed) {
+    // Digits that are no base64url make the link damaged whatever they hold
+    // before them; the decoding itself goes slice by slice with the inflating.
+    if (!/^[A-Za-z0-9_-]*$/.test(data) || data.length % 4 === 1) return { error: 'damaged' };
     raw = await inflateBounded(data);
   } else {
     const bytes = fromBase64url(data);
