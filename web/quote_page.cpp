@@ -5,12 +5,14 @@
 // nothing.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "io/json_writer.h"
@@ -27,9 +29,12 @@
 
 namespace {
 
+using mevrolt::io::AppendJsonString;
 using mevrolt::io::DocumentText;
 using mevrolt::io::InputError;
 using mevrolt::io::JsonWriter;
+using mevrolt::io::kMaxDocumentBytes;
+using mevrolt::io::TooLargeReason;
 using mevrolt::quote::AdviseQuote;
 using mevrolt::quote::ComputeQuote;
 using mevrolt::quote::FitAdvice;
@@ -52,7 +57,7 @@ using mevrolt::quote::QuoteJson;
 using mevrolt::quote::QuoteRecorder;
 using mevrolt::quote::QuoteText;
 using mevrolt::quote::QuoteTextField;
-using mevrolt::quote::ReadTypedNumber;
+using mevrolt::quote::ReadFieldNumber;
 using mevrolt::quote::RecorderQuote;
 using mevrolt::quote::TypedField;
 using mevrolt::quote::WriteFitJson;
@@ -104,12 +109,12 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_read(const char* json, std::size_t len
         QuoteDocument document = ParseQuoteDocument(std::string_view(json, length), &notice);
         std::string written = WriteQuoteDocument(document);
         Compute(std::move(document));
-        std::string answer = "{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false);
+        std::string out = "{\"project\":" + written + ",\"quote\":" + QuoteJson(*last, false);
         if (!notice.empty()) {
-            answer += ",\"notice\":";
-            AppendJsonString(answer, notice);
+            out += ",\"notice\":";
+            AppendJsonString(out, notice);
         }
-        return Answer(answer + "}");
+        return Answer(out + "}");
     } catch (const InputError& e) {
         return Refusal(e.what());
     } catch (...) {
@@ -174,17 +179,30 @@ EMSCRIPTEN_KEEPALIVE const char* mv_quote_document(bool indented) try {
 }
 
 // A number typed into one of the quote's own fields (see TypedField), read
-// by the engine: {"value": n}, {} for a field left empty, or {"error": line}.
-EMSCRIPTEN_KEEPALIVE const char* mv_quote_number(int field, const char* typed) {
+// by the engine: {"value": n}, {} for a field left empty, or {"error": line,
+// "reason": line, "inUse": line}: the status line's, the one beside the
+// field (which the label names) and what the project keeps instead, the
+// field's value `inUse` (NaN for none).
+EMSCRIPTEN_KEEPALIVE const char* mv_quote_number(int field, const char* typed, double inUse) {
+    const auto which = static_cast<TypedField>(field);
     try {
-        const std::optional<double> value = ReadTypedNumber(static_cast<TypedField>(field), typed);
+        const std::optional<double> value = ReadFieldNumber(which, typed);
         JsonWriter out;
         out.StartObject();
         if (value) out.Key("value").Number(*value);
         out.EndObject();
         return Answer(out.Text());
     } catch (const InputError& e) {
-        return Refusal(e.what());
+        std::string kept = "In use: none.";
+        if (!std::isnan(inUse)) {
+            kept = "In use: ";
+            for (const wchar_t c : mevrolt::FormatGeneral(inUse, 15)) kept += static_cast<char>(c);
+            kept += ".";
+        }
+        JsonWriter out;
+        out.StartObject().Key("error").String(std::string(mevrolt::quote::NumberFieldOf(which).label) + ": " + e.what());
+        out.Key("reason").String(e.what()).Key("inUse").String(kept).EndObject();
+        return Answer(out.Text());
     } catch (...) {
         return Refusal(mevrolt::web::KeepFault());
     }

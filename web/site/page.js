@@ -5,6 +5,7 @@
 // into index.html at build time; the script takes the numbers from there.
 import createMevrolt from './mevrolt.js';
 import { decodeFragment } from './share_link.js';
+import { mark } from './bench_marks.js';
 import { formChanged, linkSettled, recorderLink, startQuote } from './quote.js';
 
 const $ = (selector) => document.querySelector(selector);
@@ -155,7 +156,7 @@ function instantiateWasm(imports, done) {
 
 async function start() {
   const mevrolt = guarded(await createMevrolt({ controls: controlTable(), instantiateWasm }));
-  performance.mark('mevrolt-module');  // the marks are for the load benchmark (web/bench.mjs)
+  mark('mevrolt-module');
   const read = (pointer) => mevrolt.UTF8ToString(pointer);
   // Texts go to the module in memory it allocates, never on its stack, as
   // UTF-8 with their length: a zero in a text is no end of it.
@@ -180,7 +181,7 @@ async function start() {
   // A fresh start of the form: nothing written where the page already shows it.
   const restart = () => {
     mevrolt._mv_start(fresh);
-    if (!started) performance.mark('mevrolt-form');
+    if (!started) mark('mevrolt-form');
     started = true;
     fresh = false;
     markStale(false);
@@ -194,7 +195,7 @@ async function start() {
       const problem = link.error ?? read(withText(link.json, (json, length) => mevrolt._mv_open(json, length, true)));
       status(problem);
       if (problem) keepLink();
-      else performance.mark('mevrolt-link-report');
+      else mark('mevrolt-link-report');
     }
   };
   // A file's bytes, read by the module as mevrolt-calc reads a file (UTF-8,
@@ -286,7 +287,7 @@ async function start() {
   $('#about').addEventListener('click', () => say(read(mevrolt._mv_about())));
 
   form.removeAttribute('aria-busy');
-  performance.mark('mevrolt-ready');
+  mark('mevrolt-ready');
   document.documentElement.dataset.ready = '';
   // Installable and offline: the service worker keeps the page's files. Only
   // now, so that storing them never delays the first figures.

@@ -1,0 +1,244 @@
+// The project bar: the actions, the kept projects, the project's fields, the
+// table of recorders, the picked recorder's editor with Fit the target, and
+// the totals; render() redraws what changed after each change, never under
+// the user's hand.
+import { buildActions } from './actions.js';
+import { el, refusalOf } from './dom.js';
+import { fileButtons } from './files.js';
+import { buildFit, renderFit } from './fit.js';
+import { buildKeptList } from './kept_list.js';
+import { cloneProject, commit, pick, setKey } from './project.js';
+import { announceProject } from './status.js';
+import { fieldOf, NUMBER_FIELDS, numberInput, textInput, typedField } from './typing.js';
+
+function pickFromList(s, index) {
+  if (index === s.current) return;
+  pick(s, index);
+  announceProject(`${s.project.recorders[s.current].name} picked, ${s.current + 1} of ${s.project.recorders.length}.`);
+}
+
+// The project's own fields: customer, site and the like, the target, notes.
+function projectFields(s, described) {
+  const [notesField] = described.texts.filter(({ key }) => key === 'notes');
+  const fields = described.texts.filter(({ key }) => key !== 'notes').map(({ key, label, maxChars }) => fieldOf(label,
+    textInput(s, key, () => label, (p) => p[key], (p, v) => setKey(p, key, v),
+      key === 'date' ? { type: 'date' } : { maxLength: maxChars })));
+  fields.find((f) => f.querySelector('input[type="date"]'))?.append(dateAsGiven(s));
+  fields.push(numberInput(s, 'targetDays', NUMBER_FIELDS.projectTarget, (p) => p.targetDays, (p) => p));
+  const notes = el('textarea', { rows: 2, maxLength: notesField.maxChars });
+  typedField(s, 'notes', notes, (p) => p.notes, (text) => {
+    if ((s.project.notes ?? '') === text) return undefined;
+    const next = cloneProject(s);
+    setKey(next, 'notes', text);
+    return commit(s, next, { label: 'Notes', typing: 'notes' }) ? undefined : { reason: s.refusal ?? '' };
+  });
+  fields.push(fieldOf(notesField.label, notes));
+  return fields;
+}
+
+// The date picker writes 2026-12-15; a document's date of another form
+// ("15 Dec 2026") is kept as it is, and said under the picker, until a date
+// is picked.
+function dateAsGiven(s) {
+  const note = el('span', { className: 'field-note', hidden: true });
+  s.ui.refills.push(() => {
+    const date = s.project.date ?? '';
+    note.hidden = date === '' || /^\d{4}-\d{2}-\d{2}$/.test(date);
+    note.textContent = note.hidden ? '' : `As given: ${date}`;
+  });
+  return note;
+}
+
+// The table of recorders, one radio group: the arrow keys move the pick (the
+// browser's own), Home and End go to the first and the last, Enter edits
+// the recorder's name.
+function recorderTable(s) {
+  const { ui } = s;
+  ui.rows = el('tbody');
+  ui.rowElements = [];
+  const headings = ui.headings = ['Recorder', 'Model', 'Cameras recording', 'Data/Day(GB)',
+    'Days on the chosen disk', 'Target', 'Recommended disks'];
+  ui.rows.addEventListener('keydown', (event) => {
+    if (event.target.name !== 'recorder') return;
+    const to = { Home: 0, End: s.project.recorders.length - 1 }[event.key];
+    if (to !== undefined) {
+      event.preventDefault();
+      pickFromList(s, to);
+      ui.rowElements[s.current].radio.focus();
+    } else if (event.key === 'Enter') {
+      event.preventDefault();
+      s.fields.get('recorder.name').focus();
+    }
+  });
+  return el('table', { className: 'recorders' }, [
+    el('thead', {}, [el('tr', {}, headings.map((h) => el('th', { scope: 'col', textContent: h })))]),
+    ui.rows,
+  ]);
+}
+
+// The picked recorder's editor.
+function recorderEditor(s) {
+  const { ui } = s;
+  const picked = (p) => p.recorders[s.current];
+  const pickedName = () => `name of '${s.project.recorders[s.current].name}'`;
+  return el('fieldset', { className: 'quote-recorder' }, [
+    ui.pickedLegend = el('legend'),
+    fieldOf('Name', textInput(s, 'recorder.name', pickedName, (p) => picked(p).name, (p, v) => { picked(p).name = v; },
+      { maxLength: ui.fieldLimits.maxNameChars })),
+    numberInput(s, 'recorder.targetDays', NUMBER_FIELDS.recorderTarget, (p) => picked(p).targetDays, picked),
+    numberInput(s, 'recorder.hoursPerDay', NUMBER_FIELDS.hoursPerDay, (p) => picked(p).hoursPerDay, picked,
+      { placeholder: '24' }),
+    numberInput(s, 'recorder.eventPercent', NUMBER_FIELDS.eventPercent, (p) => picked(p).eventPercent, picked,
+      { placeholder: '100' }),
+    numberInput(s, 'recorder.bays', NUMBER_FIELDS.bays, (p) => picked(p).bays, picked, { placeholder: '1' }),
+    ui.cameraNames = el('div', { className: 'quote-camera-names' }),
+  ]);
+}
+
+export function buildBar(s) {
+  const { ui } = s;
+  ui.refills = [];
+  // The fields' labels and limits are the module's, the quote's own.
+  const described = JSON.parse(s.host.text('mv_quote_fields'));
+  ui.numberFields = described.numbers;
+  ui.fieldLimits = described;
+  const fields = projectFields(s, described);
+  const table = recorderTable(s);
+  const editor = recorderEditor(s);
+  ui.cameraNameFields = [];
+  const actions = buildActions(s);
+  ui.totals = el('p', { className: 'quote-totals' });
+  ui.print = el('article', { id: 'quote-print' });
+  const bar = el('section', { id: 'project', ariaLabel: 'Project' }, [
+    el('div', { className: 'quote-actions' }, [
+      el('h2', { textContent: 'Project' }), ...actions, el('span', { className: 'quote-gap' }), ...fileButtons(s),
+    ]),
+    buildKeptList(s),
+    el('div', { className: 'quote-fields' }, fields),
+    el('div', { className: 'quote-scroller' }, [table]),
+    // The recorder being edited, and what to change to meet its target.
+    el('div', { className: 'quote-editing' }, [editor, buildFit(s)]),
+    ui.totals,
+  ]);
+  document.querySelector('#project').replaceWith(bar);
+  document.body.append(ui.print);
+}
+
+function cell(text, props = {}) {
+  return el('td', { textContent: text ?? '', ...props });
+}
+
+// A recorder's figures in the bar.
+function rowCells(s, r) {
+  const cells = [cell(r.model)];
+  if (r.calculated) {
+    cells.push(cell(String(r.camerasRecording)), cell(r.result.texts.totalDayText),
+      cell(r.nothingRecords ? 'nothing records' : r.chosenDisk.daysText), cell(r.targetDaysText ? r.verdictText : ''),
+      cell(r.recommendedText ?? ''));
+  } else {
+    cells.push(el('td', { colSpan: 5, className: 'refused' }, ['Not calculated: ', ...refusalOf(r)]));
+  }
+  // At phone width each row is a card, each figure under its heading.
+  cells.forEach((td, i) => { if (!td.classList.contains('refused')) td.dataset.label = s.ui.headings[i + 1]; });
+  return cells;
+}
+
+// The row of recorder `i`, made once and kept: a redraw changes what
+// changed, so that the focus stays where it is.
+function rowAt(s, i) {
+  const { ui } = s;
+  if (ui.rowElements[i]) return ui.rowElements[i];
+  const radio = el('input', { type: 'radio', name: 'recorder' });
+  radio.addEventListener('change', () => radio.checked && pickFromList(s, i));
+  const name = el('span');
+  const row = { radio, name, tr: el('tr', {}, [el('th', { scope: 'row' }, [el('label', {}, [radio, name])])]), shown: '' };
+  ui.rowElements[i] = row;
+  return row;
+}
+
+export function render(s) {
+  const { ui, quote, project, current } = s;
+  // A focused button the redraw disables hands the focus to its neighbour.
+  const focused = document.activeElement;
+  const n = quote.recorders.length;
+  for (let i = 0; i < n; i++) {
+    const r = quote.recorders[i];
+    const row = rowAt(s, i);
+    const cells = rowCells(s, r);
+    const shown = JSON.stringify([r.name, cells.map((c) => [c.textContent, c.colSpan])]);
+    if (row.shown !== shown) {
+      row.name.textContent = r.name;
+      row.tr.replaceChildren(row.tr.firstChild, ...cells);
+      row.shown = shown;
+    }
+    row.radio.checked = i === current;
+    row.tr.className = i === current ? 'picked' : '';
+    if (row.tr.parentNode !== ui.rows) ui.rows.append(row.tr);
+  }
+  for (const gone of ui.rowElements.splice(n)) gone.tr.remove();
+  // A name of its own follows the place; "Recorder 1" is said once.
+  const place = `Recorder ${current + 1}`;
+  const { name } = quote.recorders[current];
+  ui.pickedLegend.textContent = name === place ? place : `${place}: ${name}`;
+  for (const refill of ui.refills) refill();
+  renderCameraNames(s);
+  renderFit(s);
+  ui.remove.disabled = project.recorders.length === 1;
+  ui.add.disabled = project.recorders.length >= 100;
+  ui.duplicate.disabled = ui.add.disabled;
+  ui.up.disabled = current === 0;
+  ui.down.disabled = current === project.recorders.length - 1;
+  ui.undo.disabled = !s.history.canUndo;
+  ui.redo.disabled = !s.history.canRedo;
+  if (focused?.disabled && ui.actionButtons.includes(focused)) {
+    const at = ui.actionButtons.indexOf(focused);
+    const order = [...ui.actionButtons.slice(at + 1), ...ui.actionButtons.slice(0, at).reverse()];
+    (order.find((b) => !b.disabled) ?? ui.rowElements[current].radio).focus();
+  }
+  const t = quote.totals;
+  ui.totals.textContent = `${t.recorders} ${t.recorders === 1 ? 'recorder' : 'recorders'} (${t.calculated} calculated), ` +
+    `${t.camerasRecording} cameras ` +
+    `recording, ${t.megabytesPerHourText} MB/hour, ${t.gigabytesPerDayText} GB/day` +
+    (t.withTarget ? `; target met on the chosen disk by ${t.targetMet}, not by ${t.targetNotMet}` : '');
+}
+
+// The picked recorder's camera names, one field for each camera shown;
+// empty is "CAM 01" as the form calls it. The fields are made once and kept
+// (a redraw only fills them), so that Tab and a click land where the user
+// means, and each is typed into like the bar's other fields.
+function cameraNameField(s, i) {
+  const picked = (p) => p.recorders[s.current];
+  const input = el('input', { type: 'text', autocomplete: 'off', maxLength: s.ui.fieldLimits.maxCameraNameChars });
+  typedField(s, `recorder.cameraName.${i}`, input, (p) => picked(p).cameraNames?.[i], (text) => {
+    const next = cloneProject(s);
+    const recorder = picked(next);
+    const count = Math.max(s.quote.recorders[s.current].cameras.length, i + 1);
+    const given = Array.from({ length: count }, (_, k) => recorder.cameraNames?.[k] ?? '');
+    if (given[i] === text) return undefined;
+    given[i] = text;
+    while (given.length > 0 && given[given.length - 1] === '') given.pop();
+    setKey(recorder, 'cameraNames', given.length > 0 ? given : undefined);
+    const label = `name of ${s.quote.recorders[s.current].cameras[i]?.formName ?? 'a camera'}`;
+    if (commit(s, next, { label, typing: `recorder.cameraName.${i}@${s.current}` })) return undefined;
+    return { reason: s.refusal ?? '' };
+  });
+  const label = el('span');
+  return { input, label, box: fieldOf(label, input) };
+}
+
+function renderCameraNames(s) {
+  const { ui } = s;
+  const cameras = s.quote.recorders[s.current].cameras;
+  while (ui.cameraNameFields.length < cameras.length) {
+    const made = cameraNameField(s, ui.cameraNameFields.length);
+    ui.cameraNameFields.push(made);
+    ui.cameraNames.append(made.box);
+    made.input.value = s.project.recorders[s.current].cameraNames?.[ui.cameraNameFields.length - 1] ?? '';
+  }
+  ui.cameraNameFields.forEach(({ input, label, box }, i) => {
+    box.hidden = i >= cameras.length;
+    if (box.hidden) return;
+    label.textContent = `${cameras[i].formName} name`;
+    input.placeholder = cameras[i].formName;
+  });
+}
