@@ -78,7 +78,9 @@ async function keepProject(s) {
 // the link the address holds, and the document as it stands.
 function noteTab(s, latest) {
   try {
-    const { fragment } = s.keeping;
+    // The link the address holds now: before this tab has written one of
+    // its own (a reload that comes first), the one it was opened with.
+    const fragment = location.hash.slice(1);
     const own = JSON.parse(sessionStorage.getItem(TAB) ?? 'null');
     const kept = own?.id === s.entry.id ? own : {};
     sessionStorage.setItem(TAB, JSON.stringify({ ...kept, ...latest, id: s.entry.id, fragment }));
