@@ -1,6 +1,7 @@
-// One click on CALCULATE, whole: two pulls, the limit check, the estimate,
-// 36 figures, the disk size text and one push, on the in-memory view. The
-// pull and the push are timed alone too, to tell the exchange from the rest.
+// One click on CALCULATE, whole: the recorder's form (two reads of what is
+// shown, the limit check, the estimate, 36 figures, the disk size text, what
+// is shown written back) and the presenter writing what changed to the
+// in-memory view. The form alone is timed too, to tell the view from the rest.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include "form/control_ids.h"
 #include "form/main_form.h"
 #include "form/memory_view.h"
+#include "form/recorder.h"
 
 namespace mevrolt::bench {
 namespace {
@@ -39,14 +41,14 @@ void BM_OnCalculate(benchmark::State& state) {
     {
         StartedForm cold(state.range(0));
         const std::size_t before = AllocationCount();
-        cold.form.OnCalculate();
+        cold.form.Calculate();
         first = AllocationCount() - before;
     }
 
     StartedForm f(state.range(0));
-    f.form.OnCalculate();
+    f.form.Calculate();
     const std::size_t before = AllocationCount();
-    for (auto _ : state) f.form.OnCalculate();
+    for (auto _ : state) f.form.Calculate();
     const double perCalculation =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 
@@ -60,17 +62,21 @@ void BM_OnCalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_OnCalculate)->Arg(0)->Arg(1);
 
-void BM_Exchange(benchmark::State& state) {
-    StartedForm f(0);
-    f.form.OnCalculate();  // every result static holds a figure
-    const bool pull = state.range(0) == 1;
+void BM_RecorderCalculate(benchmark::State& state) {
+    Recorder form;
+    if (state.range(0) == 1) {
+        form.Click(Radio::CustomSize);
+        form.TypeCustomSize(L"750");
+    }
+    form.Calculate();
     const std::size_t before = AllocationCount();
-    for (auto _ : state) f.view.UpdateData(pull);
+    for (auto _ : state) benchmark::DoNotOptimize(form.Calculate());
     state.counters["allocs"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
-    state.SetLabel(pull ? "pull" : "push");
+    if (form.shown().texts.totalHourText != L"9,872.58") state.SkipWithError("the calculation did not complete");
+    state.SetLabel(state.range(0) == 0 ? "preset 1 TB" : "custom 750");
 }
-BENCHMARK(BM_Exchange)->Arg(1)->Arg(0);
+BENCHMARK(BM_RecorderCalculate)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace mevrolt::bench

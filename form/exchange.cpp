@@ -107,14 +107,17 @@ constexpr std::array<Binding, 33> kBindings = {{
     {Text, kFirstLegendText, 5, &ReportColumn<&RT::legendTexts>},
 }};
 
-void Show(FormView& view, const Binding& b, ShownForm& shown, const ShownForm& before, int i) {
-    auto& was = const_cast<ShownForm&>(before);  // read only: the accessors serve both sides
+void Show(FormView& view, const Binding& b, ShownForm& shown, const ShownForm* before, int i) {
+    // Read only: the accessors serve both sides. With nothing known of the
+    // view, every value is written.
+    const bool all = before == nullptr;
+    auto& was = const_cast<ShownForm&>(all ? shown : *before);
     const int id = b.firstControl + i;
     switch (b.kind) {
         case List: {
             const ListSlot now = std::get<ListField>(b.field)(shown, i);
             const ListSlot old = std::get<ListField>(b.field)(was, i);
-            if (*now.items != *old.items) {
+            if (all || *now.items != *old.items) {
                 view.SetItems(id, items::TextsOf(*now.items));
                 if (*now.selection >= 0) view.SelectItem(id, *now.selection);
             } else if (*now.selection != *old.selection) {
@@ -124,19 +127,19 @@ void Show(FormView& view, const Binding& b, ShownForm& shown, const ShownForm& b
         }
         case Buttons: {
             const std::int32_t now = std::get<PositionField>(b.field)(shown, i);
-            if (now == std::get<PositionField>(b.field)(was, i)) break;
+            if (!all && now == std::get<PositionField>(b.field)(was, i)) break;
             for (int k = 0; k < b.count; ++k) view.SetChecked(b.firstControl + k, k == now ? 1 : 0);
             break;
         }
         case Check: {
             const std::int32_t now = std::get<PositionField>(b.field)(shown, i);
-            if (now != std::get<PositionField>(b.field)(was, i)) view.SetChecked(id, now);
+            if (all || now != std::get<PositionField>(b.field)(was, i)) view.SetChecked(id, now);
             break;
         }
         case Visible:
         case Enabled: {
             const bool now = std::get<FlagField>(b.field)(shown, i);
-            if (now == std::get<FlagField>(b.field)(was, i)) break;
+            if (!all && now == std::get<FlagField>(b.field)(was, i)) break;
             if (b.kind == Visible) {
                 view.ShowControl(id, now);
             } else {
@@ -146,7 +149,7 @@ void Show(FormView& view, const Binding& b, ShownForm& shown, const ShownForm& b
         }
         case Text: {
             const std::wstring& now = std::get<TextField>(b.field)(shown, i);
-            if (now != std::get<TextField>(b.field)(was, i)) view.SetText(id, now);
+            if (all || now != std::get<TextField>(b.field)(was, i)) view.SetText(id, now);
             break;
         }
     }
@@ -174,7 +177,7 @@ void Read(const FormView& view, const Binding& b, ShownForm& shown, int i) {
 
 }  // namespace
 
-bool ExchangeForm(FormView& view, ShownForm& shown, const ShownForm& before, Direction direction, int control) {
+bool ExchangeForm(FormView& view, ShownForm& shown, const ShownForm* before, Direction direction, int control) {
     bool named = false;
     for (const Binding& b : kBindings) {
         if (direction == Direction::Read) {

@@ -13,10 +13,10 @@ namespace mevrolt {
 enum class Direction { Show, Read };
 
 // Show: writes to the view every bound value of `shown` that differs from
-// `before` (what the view holds now). Read: takes every value a user can
+// `before` (what the view holds now), or every one where `before` is null. Read: takes every value a user can
 // change (selections, checks, the typed size) from the view into `shown`,
 // as the window's own exchange reads the controls; true when `control` is
 // one of them.
-bool ExchangeForm(FormView& view, ShownForm& shown, const ShownForm& before, Direction direction, int control = 0);
+bool ExchangeForm(FormView& view, ShownForm& shown, const ShownForm* before, Direction direction, int control = 0);
 
 }  // namespace mevrolt

@@ -10,10 +10,7 @@ namespace mevrolt {
 
 MainForm::MainForm(FormView& view) : view_(view) {}
 
-void MainForm::Start(const ShownForm& viewHolds) {
-    presented_ = viewHolds;
-    Present({});
-}
+void MainForm::Start() { Present({}, true); }
 
 bool MainForm::OnUserEvent(UserEvent event, int control) {
     // A view may report the form's own writes (a window's edit field does);
@@ -22,7 +19,7 @@ bool MainForm::OnUserEvent(UserEvent event, int control) {
     // The controls hold what the user chose, some of it without a word (the
     // custom size field reports no change of its own): all of it is read as
     // each event comes, as the window's handlers read it.
-    const bool input = ExchangeForm(view_, presented_, presented_, Direction::Read, control);
+    const bool input = ExchangeForm(view_, presented_, nullptr, Direction::Read, control);
     const EventRoute* route = RouteOf(event, control);
     if (!input && route == nullptr) return false;
     model_.TakeInputs(presented_);
@@ -91,21 +88,20 @@ void MainForm::ShowForm(const Recorder& model) {
 }
 
 RecordingSettings MainForm::ShownSettings() {
-    ExchangeForm(view_, presented_, presented_, Direction::Read);
+    ExchangeForm(view_, presented_, nullptr, Direction::Read);
     model_.TakeInputs(presented_);
     return model_.ReadSettings();
 }
 
 // What the form said comes first, as its message boxes open before the
 // handler goes on; then the controls take what changed.
-void MainForm::Present(const Notices& notices) {
+void MainForm::Present(const Notices& notices, bool everything) {
     presenting_ = true;
     for (const Notice& notice : notices) {
         view_.ShowMessage(notice.text, notice.icon);
         if (notice.focusCustomSize) view_.FocusAndSelectAll(ids::kCustomSize);
     }
-    ShownForm& before = presented_;
-    ExchangeForm(view_, const_cast<ShownForm&>(model_.shown()), before, Direction::Show);
+    ExchangeForm(view_, const_cast<ShownForm&>(model_.shown()), everything ? nullptr : &presented_, Direction::Show);
     presented_ = model_.shown();
     presenting_ = false;
 }

@@ -17,10 +17,9 @@ public:
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // Shows the started form on a view that holds `viewHolds` (the dialog
-    // template's controls unless said otherwise): only what differs is
-    // written.
-    void Start(const ShownForm& viewHolds = Recorder::Template().shown());
+    // Shows the started form: every control is written, whatever the
+    // view's template held (a window's statics may hold placeholder text).
+    void Start();
 
     // A user's change of a control, which the view has taken already: the
     // new value is read from the view, the rule it raises runs, and what
@@ -49,7 +48,9 @@ public:
     const FormState& state() const { return model_.state(); }
 
 private:
-    void Present(const Notices& notices);
+    // What the form said, then what changed (or, before anything was
+    // shown, everything).
+    void Present(const Notices& notices, bool everything = false);
 
     FormView& view_;
     Recorder model_;

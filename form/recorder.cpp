@@ -57,8 +57,6 @@ ShownForm::ShownForm() {
 
 Recorder::Recorder() { Start(); }
 
-Recorder Recorder::Template() { return Recorder(TemplateTag{}); }
-
 // --- a user's steps ------------------------------------------------------------
 
 bool Recorder::Choose(ListRef list, int position) {

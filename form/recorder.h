@@ -132,9 +132,6 @@ class Recorder {
 public:
     // A form as the window opens it: the template, then its start-up.
     Recorder();
-    // The dialog template before the start-up: what a view holds before its
-    // presenter first shows a form.
-    static Recorder Template();
 
     // --- a user's steps. Each refuses (false, nothing changes) what the
     // control would not let a user do: a hidden or disabled control, or a
@@ -183,9 +180,6 @@ public:
     Notices TakeNotices();
 
 private:
-    struct TemplateTag {};
-    explicit Recorder(TemplateTag) {}
-
     void Start();
     void Select(ListRef list, int position);
     void Check(Radio radio);  // that button checked, the others of its group not

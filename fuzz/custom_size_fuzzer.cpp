@@ -14,7 +14,7 @@
 
 #include "engine/number_text.h"
 #include "form/control_ids.h"
-#include "form/exchange.h"
+#include "form/recorder.h"
 #include "form/main_form.h"
 #include "form/memory_view.h"
 #include "fuzz/byte_reader.h"
@@ -74,8 +74,10 @@ void CheckAgainstLibrary(const std::wstring& text, const std::optional<double>& 
     }
 }
 
-// Typed into the field of a started form, read by a pull, written back by a
-// push, read again.
+// Typed into the field of a started form, read and written back by the
+// form's own exchange (the ALL row's resolution chosen as it is: a pull and
+// a push that change nothing else), read again; or, where it reads as no
+// number, met by CALCULATE with the request.
 void CheckThroughForm(const std::wstring& text, const std::optional<double>& read) {
     InMemoryView view;
     MainForm form(view);
@@ -85,23 +87,21 @@ void CheckThroughForm(const std::wstring& text, const std::optional<double>& rea
     FUZZ_REQUIRE(view.Type(ids::kCustomSize, text));
     const double before = form.state().settings.customSizeGb;
 
-    const bool pulled = view.UpdateData(true);
-    FUZZ_REQUIRE(pulled == read.has_value());
-    if (!pulled) {
+    if (!read) {
+        FUZZ_REQUIRE(view.Click(ids::kCalculate));
         FUZZ_REQUIRE(view.Messages().size() == 1);
         FUZZ_REQUIRE(view.Messages()[0].text == kNumberRequest);
         FUZZ_REQUIRE(SameDouble(form.state().settings.customSizeGb, before));
         FUZZ_REQUIRE(view.FocusedControl() == ids::kCustomSize && view.SelectedText() == text);
         return;
     }
+    const auto exchange = [&view] { FUZZ_REQUIRE(view.ChooseItem(ids::AllList(ids::kResolution), 0)); };
+    exchange();
     FUZZ_REQUIRE(SameDouble(form.state().settings.customSizeGb, *read));
-
-    view.UpdateData(false);
     const std::wstring shown = view.Text(ids::kCustomSize);
     FUZZ_REQUIRE(shown == FormatGeneral(*read, kShownPrecision));
-    FUZZ_REQUIRE(view.UpdateData(true));
+    exchange();
     FUZZ_REQUIRE(FormatGeneral(form.state().settings.customSizeGb, kShownPrecision) == shown);
-    view.UpdateData(false);
     FUZZ_REQUIRE(view.Text(ids::kCustomSize) == shown);
     FUZZ_REQUIRE(view.Messages().empty());
 }

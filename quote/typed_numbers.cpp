@@ -37,18 +37,19 @@ bool LooksLikeANumber(std::string_view text) {
     return digit && text.front() != '+';
 }
 
-bool Whole(double value, int low, int high) { return value == std::floor(value) && value >= low && value <= high; }
+// The quote document's own rules, so that a field and a file take the same:
+// every field but the hours takes whole numbers only, each within its range.
+bool WholeOnly(TypedField field) { return field != TypedField::HoursPerDay; }
 
-// The quote document's own rules, so that a field and a file take the same.
-bool Takes(TypedField field, double value) {
+bool InRange(TypedField field, double value) {
     switch (field) {
         case TypedField::HoursPerDay: return value >= kMinHoursPerDay && value <= kMaxHoursPerDay;
-        case TypedField::EventPercent: return Whole(value, 1, 100);
-        case TypedField::Bays: return Whole(value, 1, kMaxBays);
+        case TypedField::EventPercent: return value >= 1 && value <= 100;
+        case TypedField::Bays: return value >= 1 && value <= kMaxBays;
         case TypedField::ProjectTarget:
         case TypedField::RecorderTarget: break;
     }
-    return Whole(value, kMinTargetDays, kMaxTargetDays);
+    return value >= kMinTargetDays && value <= kMaxTargetDays;
 }
 
 // `said` names the value, `wanted` says what is allowed after "; ".
@@ -58,7 +59,10 @@ double ReadNumber(TypedField field, std::string_view text, const std::string& sa
     const auto [end, error] = float_charconv::ReadNumber(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) throw InputError(said + " is too large" + wanted);
     if (error != std::errc{} || end != text.data() + text.size()) throw InputError(said + " is not a number" + wanted);
-    if (!Takes(field, value)) throw InputError(said + " is out of range" + wanted);
+    // A fraction is named as such wherever it lies: "33.3" for a percentage
+    // is wrong for being no whole number, not for its size.
+    if (WholeOnly(field) && value != std::floor(value)) throw InputError(said + " is not a whole number" + wanted);
+    if (!InRange(field, value)) throw InputError(said + " is out of range" + wanted);
     return value;
 }
 
@@ -77,12 +81,18 @@ const NumberField& NumberFieldOf(TypedField field) {
     return kNumberFields.front();
 }
 
-std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed) {
+std::optional<double> ReadFieldNumber(TypedField field, std::string_view typed) {
     const std::string_view text = Trimmed(typed);
     if (text.empty()) return std::nullopt;
-    const NumberField& about = NumberFieldOf(field);
-    return ReadNumber(field, text, std::string(about.label) + ": " + Quoted(typed),
-                      std::string("; type ") + about.wanted);
+    return ReadNumber(field, text, Quoted(typed), std::string("; type ") + NumberFieldOf(field).wanted);
+}
+
+std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed) {
+    try {
+        return ReadFieldNumber(field, typed);
+    } catch (const InputError& e) {
+        throw InputError(std::string(NumberFieldOf(field).label) + ": " + e.what());
+    }
 }
 
 double ReadFlagNumber(TypedField field, std::string_view flag, std::string_view given) {

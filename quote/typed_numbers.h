@@ -41,12 +41,20 @@ const NumberField& NumberFieldOf(TypedField field);
 // The value typed (blanks around it allowed), or nothing for a field left
 // empty, which leaves the key out of the document. Throws InputError with one
 // line that names the field by its label, quotes what was typed and says
-// what the field takes: "Target (days): "0x10" is not a number; type ...".
+// why it is refused and what the field takes, as the command line says it
+// ("is not a number", "is not a whole number", "is out of range"):
+// "Target (days): "0x10" is not a number; type ...".
 std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed);
+
+// The same, refused with the line less the label, for a message shown beside
+// the field that the label already names: ""9" is out of range; type a whole
+// number of disks from 1 to 8".
+std::optional<double> ReadFieldNumber(TypedField field, std::string_view typed);
 
 // The same rules for a value given on a command line: "--fit-days", "0" is
 // refused as `--fit-days "0" is out of range; allowed: a whole number of
-// days from 1 to 3650, such as 30`; an empty value is no number.
+// days from 1 to 3650, such as 30`, "30.5" as `--fit-days "30.5" is not a
+// whole number; allowed: ...`; an empty value is no number.
 double ReadFlagNumber(TypedField field, std::string_view flag, std::string_view given);
 
 }  // namespace mevrolt::quote

@@ -7,7 +7,8 @@
 set -euo pipefail
 
 # nlohmann-json3-dev: the native tests' own reader of what the program writes.
-native=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev rapidjson-dev
+# ninja-build: scripts/test.sh builds with Ninja (make serves as well).
+native=(cmake g++ make ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev rapidjson-dev
         nlohmann-json3-dev clang libclang-rt-14-dev)
 # mevrolt-calc.exe takes the header-only CLI11 and RapidJSON from the host.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev

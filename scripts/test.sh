@@ -23,6 +23,14 @@ case "${1:-}" in
   *) echo "usage: $0 [--long]" >&2; exit 2 ;;
 esac
 export MEVROLT_WERROR=ON
+# emscripten's commands are Python scripts that Debian's wrappers start with
+# the first python3 on the PATH, some hundred times a build of the page.
+# Debian's own, the one its emscripten is made for, starts directly; a
+# version manager's shim put before it costs half a second of processor time
+# a start.
+if [ -z "${EMSDK_PYTHON:-}" ] && [ -x /usr/bin/python3 ]; then
+  export EMSDK_PYTHON=/usr/bin/python3
+fi
 jobs=$(nproc)
 mkdir -p build/logs
 
@@ -32,15 +40,43 @@ mkdir -p build/logs
 # run ends with every step's times and the total, also when a step fails.
 names=() times=() cpus=() current="" started=0 cpu_started=0
 clock() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
-# cpu: the seconds of processor time the finished child processes have
-# taken, from the second line of the shell's own `times` (which a subshell
-# would not see).
-cpu=0
+# cpu: the seconds of processor time this shell's steps have taken: what its
+# finished child processes have taken (the second line of the shell's own
+# `times`, which a subshell would not see), less what the steps running
+# alongside took. The shell reaps a background job as soon as it ends, in
+# the middle of whatever step runs then, so without that the step running
+# at that moment would count the other's time as its own as well.
+# cpu_all: every finished child's time and the shell's own, for the total.
+declare -A alongside_pid=() alongside_cpu=()
+cpu=0 cpu_all=0
 cpu_now() {
-  local file=build/logs/times.$BASHPID
-  times >"$file"
-  cpu=$(awk 'NR == 2 { split($0, t, /[ms ]+/); printf "%d", t[1] * 60 + t[2] + t[3] * 60 + t[4] }' "$file")
+  local file=build/logs/times.$BASHPID name gone before
+  # The jobs whose time the figures hold are those reaped before `times`
+  # ran: asked before and after it until both answers agree.
+  while :; do
+    before=$(alongside_gone)
+    times >"$file"
+    gone=$(alongside_gone)
+    [ "$gone" = "$before" ] && break
+  done
+  for name in $gone; do
+    [ -n "${alongside_cpu[$name]:-}" ] ||
+      alongside_cpu[$name]=$(cat "build/logs/$name.cpu" 2>/dev/null || echo 0)
+  done
+  local beside=0
+  for name in "${!alongside_cpu[@]}"; do beside=$((beside + alongside_cpu[$name])); done
+  read -r cpu cpu_all < <(awk -v beside="$beside" '
+    { split($0, t, /[ms ]+/); s = t[1] * 60 + t[2] + t[3] * 60 + t[4] }
+    NR == 1 { own = s } NR == 2 { printf "%d %d\n", s - beside + 0.5, s + own + 0.5 }' "$file")
   rm -f "$file"
+}
+# The jobs started alongside that have ended and been reaped (their process
+# is gone; one that has ended but is not yet reaped still answers).
+alongside_gone() {
+  local name
+  for name in "${!alongside_pid[@]}"; do
+    kill -0 "${alongside_pid[$name]}" 2>/dev/null || echo "$name"
+  done | sort
 }
 step_done() {
   [ -n "$current" ] || return 0
@@ -60,16 +96,22 @@ step() {
 # Steps that mostly wait (for downloads, for Wine's windows) run alongside
 # the ones that compute: `alongside NAME` runs the steps of the function NAME
 # in the background with their output in build/logs/NAME.log, and `joined
-# NAME` waits for them, then shows that output and their times.
-declare -A alongside_pid=()
+# NAME` waits for them, then shows that output and their times. At its end
+# the job writes its steps' times to build/logs/NAME.times and all the
+# processor time it took (its own and its children's: what this shell's
+# figures gain when it is reaped) to build/logs/NAME.cpu.
 alongside() {
   local name=$1
   step_done
   printf '\n== started alongside what follows: %s (at %s)\n' "$name" "$(clock "$SECONDS")"
+  rm -f "build/logs/$name.times" "build/logs/$name.cpu"
   (
     names=() times=() cpus=() current=""
-    times_file=build/logs/$name.times
-    trap 'step_done; for i in "${!names[@]}"; do printf "%s\t%s\t%s\n" "${times[i]}" "${cpus[i]}" "${names[i]}"; done >"$times_file"' EXIT
+    alongside_pid=() alongside_cpu=()  # the other jobs are not this one's children
+    trap 'step_done
+          for i in "${!names[@]}"; do printf "%s\t%s\t%s\n" "${times[i]}" "${cpus[i]}" "${names[i]}"; done \
+            >"build/logs/'"$name"'.times"
+          cpu_now; echo "$cpu_all" >"build/logs/'"$name"'.cpu"' EXIT
     "$name"
   ) >"build/logs/$name.log" 2>&1 </dev/null &
   alongside_pid[$name]=$!
@@ -78,12 +120,14 @@ joined() {
   local status=0 took cpu name
   step_done
   wait "${alongside_pid[$1]}" || status=$?
-  unset "alongside_pid[$1]"
   printf '\n== %s, which ran alongside (joined at %s):\n' "$1" "$(clock "$SECONDS")"
   cat "build/logs/$1.log"
   while IFS=$'\t' read -r took cpu name; do
     names+=("$name (alongside)") times+=("$took") cpus+=("$cpu")
   done <"build/logs/$1.times"
+  # Reaped now: its time is taken out of this shell's steps from here on.
+  cpu_now
+  unset "alongside_pid[$1]"
   return "$status"
 }
 
@@ -98,7 +142,7 @@ summary() {
     printf '%8s  %10s  %s\n' "$(clock "${times[i]}")" "$(clock "${cpus[i]}")" "${names[i]}"
   done
   cpu_now
-  printf '%8s  %10s  total\n' "$(clock "$SECONDS")" "$(clock "$cpu")"
+  printf '%8s  %10s  total\n' "$(clock "$SECONDS")" "$(clock "$cpu_all")"
   [ "$status" -eq 0 ] && printf '\nall tests passed\n'
   return "$status"
 }
@@ -123,6 +167,14 @@ installs() {
 step "installs: what the native build needs"
 scripts/setup.sh native
 alongside installs
+
+# The build trees this command makes are Ninja's: make starts a shell and a
+# cmake process or more for each file it compiles and reads every target's
+# makefiles again, processor time Ninja does without. A tree made before
+# keeps its own generator (cmake takes this only for a new one), so the
+# scripts that share a tree (fuzz.sh, package.sh, win-test.sh) work on
+# either.
+export CMAKE_GENERATOR=Ninja
 
 # The builds compile each test program as one unit (MEVROLT_UNITY_TESTS).
 step "native build (Release, gcc) and tests"

@@ -27,6 +27,8 @@
 // (every recorder computed again); and Fit the target for one 16-camera
 // recorder of four kinds (mv_fit), 20 times each. docs/performance.md has the
 // figures.
+// The page marks its steps only where its address's query holds "bench"
+// (site/bench_marks.js): every address here does.
 // Usage: node web/bench.mjs [site folder ...]   (default build/web/site)
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -210,7 +212,7 @@ try {
   for (const [name, link] of [['static.html', single], ['static-100.html', hundredLink]]) {
     const context = await browser.newContext();
     const tab = await context.newPage();
-    await tab.goto(servers[0].url + link);
+    await tab.goto(`${servers[0].url}?bench${link}`);
     await ready(tab);
     writeFileSync(join(staticFolder, name), await tab.evaluate(finishedMarkup));
     await context.close();
@@ -244,9 +246,9 @@ try {
   const statics100 = [];
   for (let i = 0; i < LOADS; i++) {
     for (const [s, { url }] of servers.entries()) {
-      runs[s].v1.push(await load(`${url}#v1.e30`, () => performance.getEntriesByName('mevrolt-link-report').length > 0));
-      runs[s].single.push(await load(url + single, shown, true));
-      runs[s].hundred.push(await load(url + hundredLink, shown, true));
+      runs[s].v1.push(await load(`${url}?bench#v1.e30`, () => performance.getEntriesByName('mevrolt-link-report').length > 0));
+      runs[s].single.push(await load(`${url}?bench${single}`, shown, true));
+      runs[s].hundred.push(await load(`${url}?bench${hundredLink}`, shown, true));
     }
     statics.push(await load(`${staticServer.url}static.html`, painted));
     statics100.push(await load(`${staticServer.url}static-100.html`, painted));
@@ -300,7 +302,7 @@ try {
   const url = servers[0].url;
   const context = await browser.newContext();
   const tab = await context.newPage();
-  await tab.goto(url);
+  await tab.goto(`${url}?bench`);
   await ready(tab);
   const clicks = await tab.evaluate(([count, ids]) => {
     const button = document.querySelector(`[data-id="${ids.kCalculate}"]`);
@@ -323,7 +325,7 @@ try {
 
   const quoteContext = await browser.newContext();
   const quoteTab = await quoteContext.newPage();
-  await quoteTab.goto(url + hundredLink);
+  await quoteTab.goto(`${url}?bench${hundredLink}`);
   await ready(quoteTab);
   console.log(`100-recorder project: ${await quoteTab.locator('#project tbody td.refused').count()} recorders refused`);
 
@@ -401,7 +403,7 @@ try {
   for (const [label, settings, target, more = {}] of fitKinds) {
     const fitContext = await browser.newContext();
     const fitTab = await fitContext.newPage();
-    await fitTab.goto(url + linkTo({ format: 'mevrolt-quote/2', targetDays: target,
+    await fitTab.goto(`${url}?bench` + linkTo({ format: 'mevrolt-quote/2', targetDays: target,
       recorders: [{ name: 'Recorder 1', settings, ...more }] }));
     await ready(fitTab);
     const field = fitTab.locator('#project').getByLabel('Target (days)', { exact: true });

@@ -6,12 +6,14 @@
 // answers are JSON the script lays out: it computes and words nothing.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "io/json_writer.h"
@@ -59,7 +61,7 @@ using mevrolt::quote::QuotePrintJson;
 using mevrolt::quote::QuoteRecorder;
 using mevrolt::quote::QuoteText;
 using mevrolt::quote::QuoteTextField;
-using mevrolt::quote::ReadTypedNumber;
+using mevrolt::quote::ReadFieldNumber;
 using mevrolt::quote::RecorderQuote;
 using mevrolt::quote::TypedField;
 using mevrolt::quote::WriteFitJson;
@@ -260,17 +262,31 @@ EMSCRIPTEN_KEEPALIVE char* mv_file_text(const char* bytes, std::size_t length) {
 
 // A number typed into one of the quote's own fields (see TypedField), read
 // by the engine: {"value": n}, {} for a field left empty, or {"error": line,
-// "code"}. The text comes with its length.
-EMSCRIPTEN_KEEPALIVE char* mv_quote_number(int field, const char* typed, std::size_t length) {
+// "code", "reason": line, "inUse": line}: the status line's, the one beside
+// the field (which the label names) and what the project keeps instead, the
+// field's value `inUse` (NaN for none). The text comes with its length.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_number(int field, const char* typed, std::size_t length, double inUse) {
+    const auto which = static_cast<TypedField>(field);
+    const std::string_view text(typed, length);
     try {
-        const std::optional<double> value = ReadTypedNumber(static_cast<TypedField>(field), std::string_view(typed, length));
+        const std::optional<double> value = ReadFieldNumber(which, text);
         JsonWriter out;
         out.StartObject();
         if (value) out.Key("value").Number(*value);
         out.EndObject();
         return Answer(out.Text());
     } catch (const InputError& e) {
-        return Refusal(e);
+        std::string kept = "In use: none.";
+        if (!std::isnan(inUse)) {
+            kept = "In use: ";
+            for (const wchar_t c : mevrolt::FormatGeneral(inUse, 15)) kept += static_cast<char>(c);
+            kept += ".";
+        }
+        JsonWriter out;
+        // The status line names the field as the command line's reader does.
+        out.StartObject().Key("error").String(std::string(mevrolt::quote::NumberFieldOf(which).label) + ": " + e.what());
+        out.Key("code").String(CodeOf(e.problem())).Key("reason").String(e.what()).Key("inUse").String(kept).EndObject();
+        return Answer(out.Text());
     } catch (...) {
         return Fault();
     }

@@ -1,6 +1,8 @@
-// mevrolt-calc --quote as a script sees it. Every figure of a quote must be
-// one mevrolt-calc gives for the same choices alone: a recorder's result is
-// its --json result, a disk sold as S TB is --json with that custom size.
+// The quote as a script sees it. Every figure of a quote must be one
+// mevrolt-calc gives for the same choices alone: a recorder's result is its
+// --json result, a disk sold as S TB is --json with that custom size. The
+// table of cases runs in-process against the very functions mevrolt-calc
+// calls; a process test checks that mevrolt-calc writes their text.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,18 +15,24 @@
 #include <string>
 #include <vector>
 
+#include "quote/fit_target.h"
+#include "quote/quote.h"
+#include "quote/quote_document.h"
+#include "quote/quote_json.h"
 #include "tests/cli/calc_json.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-Json QuoteJson(const Json& document) {
-    const Outcome o = RunCalc({"--quote", "-", "--format", "json"}, document.dump());
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.err, "");
-    return Json::parse(o.out);
+// What --quote --format json writes for the document.
+std::string QuoteText(const std::string& document) {
+    mevrolt::quote::Quote quote = mevrolt::quote::ComputeQuote(mevrolt::quote::ParseQuoteDocument(document));
+    mevrolt::quote::AdviseQuote(quote);
+    return mevrolt::quote::QuoteJson(quote, true, 2) + "\n";
 }
+
+Json QuoteOf(const Json& document) { return Json::parse(QuoteText(document.dump())); }
 
 Json QuoteDoc(Json recorders, std::optional<double> target = std::nullopt, Json prices = nullptr) {
     Json q = {{"format", "mevrolt-quote/2"}, {"recorders", std::move(recorders)}};
@@ -131,7 +139,7 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
     };
     for (const QuoteCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const Json quote = QuoteJson(c.document);
+        const Json quote = QuoteOf(c.document);
         ASSERT_EQ(quote["recorders"].size(), c.document["recorders"].size());
         const Json prices = c.document.value("prices", Json());
         std::map<int, int, std::greater<>> parts;
@@ -287,8 +295,28 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
     }
 }
 
+// The command line writes, byte for byte, what the functions the tables
+// check make: the quote and a recorder's result, refusals included.
+TEST(MevroltCalcQuote, TheProgramWritesWhatTheFunctionsMake) {
+    const Json site = QuoteDoc({{{"name", "Yard"}, {"settings", {{"model", 3}, {"channelMode", 1}}}, {"bays", 4},
+                                 {"hoursPerDay", 12}, {"eventPercent", 40}, {"targetDays", 60}},
+                                {{"name", "Busy"}, {"settings", {{"cameras", {Json::object(), Json::object(), {{"resolution", 1}}}}}}},
+                                {{"name", "Big"}, {"settings", {{"model", 3}, {"hddSizeMode", 1}, {"customSizeGb", "1,000"}}}}},
+                               30, {{"currency", "EUR"}, {"perSoldTB", {{"8", "179.00"}, {"24", "499.00"}}}});
+    const Outcome quote = RunCalc({"--quote", "-", "--format", "json"}, site.dump());
+    EXPECT_EQ(quote.status, 0) << quote.err;
+    EXPECT_EQ(quote.out, QuoteText(site.dump()));
+    for (const Json& recorder : site["recorders"]) {
+        Json settings = recorder["settings"];
+        settings["days"] = 30;
+        const Outcome alone = RunCalc({"--json"}, settings.dump());
+        EXPECT_EQ(alone.out, ResultText(settings.dump(), true) + "\n") << settings.dump();
+        EXPECT_EQ(alone.status, Json::parse(alone.out)["limitResult"] == -1 ? 0 : 3);
+    }
+}
+
 TEST(MevroltCalcQuote, TotalsCountTheCalculatedRecorders) {
-    const Json quote = QuoteJson(QuoteDoc({{{"name", "A"}, {"settings", Json::object()}},
+    const Json quote = QuoteOf(QuoteDoc({{{"name", "A"}, {"settings", Json::object()}},
                                         {{"name", "B"}, {"settings", {{"model", 1}, {"channelMode", 1}}}, {"targetDays", 2}},
                                         {{"name", "C"}, {"settings", {{"cameras", {{{"resolution", 2}}}}}}}},
                                        5));
@@ -459,7 +487,7 @@ namespace {
 // A custom size of sixty-four digits is one the form takes; the quote's own
 // rounding of its days must still come to an end, toward the safe side.
 TEST(MevroltCalcQuote, TheLargestCustomSizeIsQuotedInFiniteDays) {
-    const Json quote = QuoteJson(QuoteDoc({{{"name", "Vault"}, {"settings", {{"customSizeGb", "1000000000"}}}}}, 30));
+    const Json quote = QuoteOf(QuoteDoc({{{"name", "Vault"}, {"settings", {{"customSizeGb", "1000000000"}}}}}, 30));
     const Json& r = quote["recorders"][0];
     EXPECT_EQ(r["chosenDisk"]["fullRecordDaysText"], "4,321,735.02 Day");
     EXPECT_TRUE(r["chosenDisk"]["fullRecordDays"].is_number());

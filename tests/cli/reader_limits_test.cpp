@@ -39,12 +39,29 @@ void ExpectOneLineRefusal(const Outcome& o, const std::string& says, const std::
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << what << ": " << o.err;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MEVROLT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MEVROLT_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// The address space a run may take. The address sanitizer reserves
+// terabytes of it for its shadow memory before the program starts, so its
+// build checks the refusals alone; the optimised build checks the bound.
+#ifdef MEVROLT_ADDRESS_SANITIZER
+const std::string kBounded;
+#else
+const std::string kBounded = "ulimit -v 262144; ";
+#endif
+
 // An endless source is refused at the limit, in memory far below what it
 // would take to read it: under 256 MB of address space, where reading to
 // the end ended in std::bad_alloc.
 TEST(MevroltCalcReading, EndlessAndHugeInputStopsAtTheLimit) {
     for (const char* option : {"--quote", "--json"}) {
-        const Outcome o = RunShell("ulimit -v 262144; " + Quote(MEVROLT_CALC) + " " + option + " - </dev/zero");
+        const Outcome o = RunShell(kBounded + Quote(MEVROLT_CALC) + " " + option + " - </dev/zero");
         ExpectOneLineRefusal(o, std::string(option) + ": standard input " + kLimitWords, option);
     }
     // A file of 300 MB (sparse: its size is all that matters).
@@ -53,7 +70,7 @@ TEST(MevroltCalcReading, EndlessAndHugeInputStopsAtTheLimit) {
     const auto huge = dir / "site.json";
     std::ofstream(huge) << "{";
     std::filesystem::resize_file(huge, 300u << 20);
-    const Outcome o = RunShell("ulimit -v 262144; " + Quote(MEVROLT_CALC) + " --quote " + Quote(huge));
+    const Outcome o = RunShell(kBounded + Quote(MEVROLT_CALC) + " --quote " + Quote(huge));
     ExpectOneLineRefusal(o, "--quote: \"" + huge.string() + "\" " + kLimitWords, "300 MB");
     std::filesystem::remove_all(dir);
 }

@@ -33,8 +33,19 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("Mevrolt's window did not appear\n", stderr);
         return 1;
     }
-    PostMessageW(GetDlgItem(window, mevrolt::ids::kCalculate), BM_CLICK, 0, 0);
+    // The window is found as soon as it exists, before its start-up has
+    // written the controls (the template's placeholder texts are still in
+    // them); a dialog made visible by its template shows once that is done.
+    if (!WaitFor([&] { return IsWindowVisible(window) != FALSE; })) {
+        std::fputs("Mevrolt's window never became visible\n", stderr);
+        return 1;
+    }
     const HWND total = GetDlgItem(window, mevrolt::ids::kTotalHourText);
+    if (GetWindowTextLengthW(total) != 0) {
+        std::fputs("a result shows before CALCULATE was pressed\n", stderr);
+        return 1;
+    }
+    PostMessageW(GetDlgItem(window, mevrolt::ids::kCalculate), BM_CLICK, 0, 0);
     if (!WaitFor([&] { return GetWindowTextLengthW(total) > 0; })) {
         std::fputs("no result appeared\n", stderr);
         return 1;

@@ -1,7 +1,7 @@
 // The bar's buttons that change the list of recorders (add, duplicate,
 // remove, move) and Undo and Redo, with their keys.
 import { button } from './dom.js';
-import { adopt, commit, newRecorder, redo, undo } from './project.js';
+import { adopt, cloneProject, commit, newRecorder, redo, undo } from './project.js';
 import { announceProject, sayWithUndo } from './status.js';
 import { flushTyping } from './typing.js';
 
@@ -9,7 +9,7 @@ function move(s, step) {
   const to = s.current + step;
   if (to < 0 || to >= s.project.recorders.length) return;
   flushTyping(s);
-  const next = structuredClone(s.project);
+  const next = cloneProject(s);
   [next.recorders[s.current], next.recorders[to]] = [next.recorders[to], next.recorders[s.current]];
   const name = next.recorders[to].name;
   if (commit(s, next, { current: to, label: `move of '${name}'` })) {
@@ -23,7 +23,7 @@ export function buildActions(s) {
   const { ui } = s;
   ui.remove = button('Remove', () => {
     flushTyping(s);
-    const next = structuredClone(s.project);
+    const next = cloneProject(s);
     const [gone] = next.recorders.splice(s.current, 1);
     if (adopt(s, next, s.current, `removal of '${gone.name}'`)) {
       sayWithUndo(s, `Removed '${gone.name}'.`, () => {
@@ -34,14 +34,14 @@ export function buildActions(s) {
     }
   });
   ui.add = button('Add recorder', () => {
-    const next = structuredClone(s.project);
+    const next = cloneProject(s);
     const name = `Recorder ${next.recorders.length + 1}`;
     next.recorders.push(newRecorder(name));
     if (adopt(s, next, next.recorders.length - 1, `addition of '${name}'`)) announceProject(`Added '${name}', picked.`);
   });
   ui.duplicate = button('Duplicate', () => {
     flushTyping(s);
-    const next = structuredClone(s.project);
+    const next = cloneProject(s);
     const copy = structuredClone(next.recorders[s.current]);
     copy.name = `${copy.name} (copy)`;
     next.recorders.splice(s.current + 1, 0, copy);

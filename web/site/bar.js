@@ -3,13 +3,13 @@
 // the totals; render() redraws what changed after each change, never under
 // the user's hand.
 import { buildActions } from './actions.js';
-import { el, field, refusalOf } from './dom.js';
+import { el, refusalOf } from './dom.js';
 import { fileButtons } from './files.js';
 import { buildFit, renderFit } from './fit.js';
 import { buildKeptList } from './kept_list.js';
-import { commit, pick, setKey } from './project.js';
+import { cloneProject, commit, pick, setKey } from './project.js';
 import { announceProject } from './status.js';
-import { numberInput, textInput, typedField } from './typing.js';
+import { fieldOf, numberInput, textInput, typedField } from './typing.js';
 
 function pickFromList(s, index) {
   if (index === s.current) return;
@@ -20,18 +20,33 @@ function pickFromList(s, index) {
 // The project's own fields: customer, site and the like, the target, notes.
 function projectFields(s, described) {
   const [notesField] = described.texts.filter(({ key }) => key === 'notes');
-  const fields = described.texts.filter(({ key }) => key !== 'notes').map(({ key, label, maxChars }) => field(label,
-    textInput(s, key, () => label, (p) => p[key], (p, v) => setKey(p, key, v), { maxLength: maxChars })));
+  const fields = described.texts.filter(({ key }) => key !== 'notes').map(({ key, label, maxChars }) => fieldOf(label,
+    textInput(s, key, () => label, (p) => p[key], (p, v) => setKey(p, key, v),
+      key === 'date' ? { type: 'date' } : { maxLength: maxChars })));
+  fields.find((f) => f.querySelector('input[type="date"]'))?.append(dateAsGiven(s));
   fields.push(numberInput(s, 'targetDays', 'projectTarget', (p) => p.targetDays, (p) => p));
   const notes = el('textarea', { rows: 2, maxLength: notesField.maxChars });
-  typedField(s, 'notes', notes, (p) => p.notes, (text, left) => {
-    if ((s.project.notes ?? '') === text) return;
-    const next = structuredClone(s.project);
+  typedField(s, 'notes', notes, (p) => p.notes, (text) => {
+    if ((s.project.notes ?? '') === text) return undefined;
+    const next = cloneProject(s);
     setKey(next, 'notes', text);
-    if (!commit(s, next, { label: 'Notes', typing: 'notes' }) && left) notes.value = s.project.notes ?? '';
+    return commit(s, next, { label: 'Notes', typing: 'notes' }) ? undefined : { reason: s.refusal ?? '' };
   });
-  fields.push(field(notesField.label, notes));
+  fields.push(fieldOf(notesField.label, notes));
   return fields;
+}
+
+// The date picker writes 2026-12-15; a document's date of another form
+// ("15 Dec 2026") is kept as it is, and said under the picker, until a date
+// is picked.
+function dateAsGiven(s) {
+  const note = el('span', { className: 'field-note', hidden: true });
+  s.ui.refills.push(() => {
+    const date = s.project.date ?? '';
+    note.hidden = date === '' || /^\d{4}-\d{2}-\d{2}$/.test(date);
+    note.textContent = note.hidden ? '' : `As given: ${date}`;
+  });
+  return note;
 }
 
 // The table of recorders, one radio group: the arrow keys move the pick (the
@@ -68,7 +83,7 @@ function recorderEditor(s) {
   const pickedName = () => `name of '${s.project.recorders[s.current].name}'`;
   return el('fieldset', { className: 'quote-recorder' }, [
     ui.pickedLegend = el('legend'),
-    field('Name', textInput(s, 'recorder.name', pickedName, (p) => picked(p).name, (p, v) => { picked(p).name = v; },
+    fieldOf('Name', textInput(s, 'recorder.name', pickedName, (p) => picked(p).name, (p, v) => { picked(p).name = v; },
       { maxLength: s.about.limits.nameChars })),
     numberInput(s, 'recorder.targetDays', 'recorderTarget', (p) => picked(p).targetDays, picked),
     numberInput(s, 'recorder.hoursPerDay', 'hoursPerDay', (p) => picked(p).hoursPerDay, picked),
@@ -85,6 +100,7 @@ export function buildBar(s) {
   const fields = projectFields(s, s.about);
   const table = recorderTable(s);
   const editor = recorderEditor(s);
+  ui.cameraNameFields = [];
   const actions = buildActions(s);
   ui.totals = el('p', { className: 'quote-totals' });
   ui.print = el('article', { id: 'quote-print' });
@@ -155,7 +171,10 @@ export function render(s) {
     if (row.tr.parentNode !== ui.rows) ui.rows.append(row.tr);
   }
   for (const gone of ui.rowElements.splice(n)) gone.tr.remove();
-  ui.pickedLegend.textContent = `Recorder ${current + 1}: ${quote.recorders[current].name}`;
+  // A name of its own follows the place; "Recorder 1" is said once.
+  const place = `Recorder ${current + 1}`;
+  const { name } = quote.recorders[current];
+  ui.pickedLegend.textContent = name === place ? place : `${place}: ${name}`;
   for (const refill of ui.refills) refill();
   renderCameraNames(s);
   renderFit(s);
@@ -172,34 +191,49 @@ export function render(s) {
     (order.find((b) => !b.disabled) ?? ui.rowElements[current].radio).focus();
   }
   const t = quote.totals;
-  ui.totals.textContent = `${t.recorders} recorders (${t.calculated} calculated), ${t.camerasRecording} cameras ` +
+  ui.totals.textContent = `${t.recorders} ${t.recorders === 1 ? 'recorder' : 'recorders'} (${t.calculated} calculated), ` +
+    `${t.camerasRecording} cameras ` +
     `recording, ${t.megabytesPerHourText} MB/hour, ${t.gigabytesPerDayText} GB/day` +
     (t.withTarget ? `; target met on the chosen disk by ${t.targetMet}, not by ${t.targetNotMet}` : '');
 }
 
 // The picked recorder's camera names, one field for each camera shown;
-// empty is "CAM 01" as the form calls it.
-function renderCameraNames(s) {
-  const { ui, current } = s;
-  const r = s.quote.recorders[current];
-  const names = s.project.recorders[current].cameraNames ?? [];
-  // Made again only when what they show changed, and never under the typing hand.
-  const shown = JSON.stringify([current, r.cameras.map((c) => c.formName), names]);
-  if (ui.cameraNames.dataset.shown === shown || ui.cameraNames.contains(document.activeElement)) return;
-  ui.cameraNames.dataset.shown = shown;
-  const inputs = r.cameras.map((camera, i) => {
-    const input = el('input', { type: 'text', autocomplete: 'off', maxLength: s.about.limits.cameraNameChars,
-      value: names[i] ?? '',
-      placeholder: camera.formName });
-    input.addEventListener('change', () => {
-      const next = structuredClone(s.project);
-      const given = Array.from({ length: r.cameras.length }, (_, k) => next.recorders[current].cameraNames?.[k] ?? '');
-      given[i] = input.value;
-      while (given.length > 0 && given[given.length - 1] === '') given.pop();
-      setKey(next.recorders[current], 'cameraNames', given.length > 0 ? given : undefined);
-      commit(s, next);
-    });
-    return field(`${camera.formName} name`, input);
+// empty is "CAM 01" as the form calls it. The fields are made once and kept
+// (a redraw only fills them), so that Tab and a click land where the user
+// means, and each is typed into like the bar's other fields.
+function cameraNameField(s, i) {
+  const picked = (p) => p.recorders[s.current];
+  const input = el('input', { type: 'text', autocomplete: 'off', maxLength: s.about.limits.cameraNameChars });
+  typedField(s, `recorder.cameraName.${i}`, input, (p) => picked(p).cameraNames?.[i], (text) => {
+    const next = cloneProject(s);
+    const recorder = picked(next);
+    const count = Math.max(s.quote.recorders[s.current].cameras.length, i + 1);
+    const given = Array.from({ length: count }, (_, k) => recorder.cameraNames?.[k] ?? '');
+    if (given[i] === text) return undefined;
+    given[i] = text;
+    while (given.length > 0 && given[given.length - 1] === '') given.pop();
+    setKey(recorder, 'cameraNames', given.length > 0 ? given : undefined);
+    const label = `name of ${s.quote.recorders[s.current].cameras[i]?.formName ?? 'a camera'}`;
+    if (commit(s, next, { label, typing: `recorder.cameraName.${i}@${s.current}` })) return undefined;
+    return { reason: s.refusal ?? '' };
   });
-  ui.cameraNames.replaceChildren(...inputs);
+  const label = el('span');
+  return { input, label, box: fieldOf(label, input) };
+}
+
+function renderCameraNames(s) {
+  const { ui } = s;
+  const cameras = s.quote.recorders[s.current].cameras;
+  while (ui.cameraNameFields.length < cameras.length) {
+    const made = cameraNameField(s, ui.cameraNameFields.length);
+    ui.cameraNameFields.push(made);
+    ui.cameraNames.append(made.box);
+    made.input.value = s.project.recorders[s.current].cameraNames?.[ui.cameraNameFields.length - 1] ?? '';
+  }
+  ui.cameraNameFields.forEach(({ input, label, box }, i) => {
+    box.hidden = i >= cameras.length;
+    if (box.hidden) return;
+    label.textContent = `${cameras[i].formName} name`;
+    input.placeholder = cameras[i].formName;
+  });
 }

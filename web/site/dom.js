@@ -12,10 +12,6 @@ export function button(text, action, props = {}) {
   return b;
 }
 
-export function field(label, input) {
-  return el('label', { className: 'quote-field' }, [el('span', { textContent: label }), input]);
-}
-
 // The form's message of a recorder it refuses, in its own language, and what
 // it means.
 export function refusalOf(r) {

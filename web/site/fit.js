@@ -5,7 +5,7 @@
 // takes back.
 import { measured } from './bench_marks.js';
 import { button, el } from './dom.js';
-import { adopt, projectQuote } from './project.js';
+import { adopt, cloneProject, idOf, projectQuote } from './project.js';
 import { announceProject } from './status.js';
 import { flushTyping } from './typing.js';
 
@@ -36,9 +36,11 @@ export function renderFit(s) {
 
 function applyFit(s, option) {
   flushTyping(s);
-  const next = structuredClone(s.project);
+  const next = cloneProject(s);
   const name = next.recorders[s.current].name;
-  next.recorders[s.current] = option.recorder;
+  // The same recorder, changed: for the other tabs too.
+  next.recorders[s.current] = structuredClone(option.recorder);
+  s.recorderIds.set(next.recorders[s.current], idOf(s, s.project.recorders[s.current]));
   if (adopt(s, next, s.current, `'${option.change}' for '${name}'`)) {
     announceProject(`Applied '${option.change}' to '${name}'.`);
     s.ui.fitSummary.focus();

@@ -4,8 +4,9 @@
 // are not yet the project's.
 import { projectFragment } from './share_link.js';
 import { isQuotaError } from './projects.js';
-import { titleOf, written } from './project.js';
+import { idsOf, titleOf, written } from './project.js';
 import { sendChange } from './tabs.js';
+import { draftsToKeep } from './typing.js';
 
 export const LAST_USED = 'mevrolt-last-project';
 // This tab's project and the link it wrote last (sessionStorage): a reload of
@@ -48,13 +49,18 @@ async function keepProject(s) {
   const json = written(s, false);
   const { entry } = s;
   if (entry.document !== json) entry.changed = Date.now();
-  Object.assign(entry, { document: json, current: s.current, title: titleOf(s.project), typing: s.typing });
+  const recorderIds = idsOf(s, s.project);
+  Object.assign(entry, { document: json, recorderIds, current: s.current, title: titleOf(s.project), typing: s.typing,
+    drafts: draftsToKeep(s) });
   try {
     localStorage.setItem(LAST_USED, entry.id);
   } catch {
     // the store still has it; the bare address opens the newest project
   }
-  sendChange(s, json);
+  sendChange(s, json, recorderIds);
+  // This tab's own copy, written at once: a reload that comes before the
+  // store has it (a keystroke, then F5) opens this.
+  noteTab(s, { document: json, recorderIds, rev: entry.rev, current: s.current });
   // The form's printout names only the recorder it shows: a project's link
   // would run to pages.
   const alone = JSON.stringify({ format: s.about.format, recorders: [s.project.recorders[s.current]] });
@@ -62,12 +68,24 @@ async function keepProject(s) {
   if (mine !== s.keeping.linking) return;
   history.replaceState(null, '', `#${fragment}`);
   s.keeping.recorderAddress = `${location.origin}${location.pathname}#${recorder}`;
+  s.keeping.fragment = fragment;
+  noteTab(s, {});
+  delete document.documentElement.dataset.linkPending;
+}
+
+// What this tab keeps for its reload (sessionStorage): the project's entry,
+// the link the address holds, and the document as it stands.
+function noteTab(s, latest) {
   try {
-    sessionStorage.setItem(TAB, JSON.stringify({ id: entry.id, fragment }));
+    // The link the address holds now: before this tab has written one of
+    // its own (a reload that comes first), the one it was opened with.
+    const fragment = location.hash.slice(1);
+    const own = JSON.parse(sessionStorage.getItem(TAB) ?? 'null');
+    const kept = own?.id === s.entry.id ? own : {};
+    sessionStorage.setItem(TAB, JSON.stringify({ ...kept, ...latest, id: s.entry.id, fragment }));
   } catch {
     // a reload then opens the link as it stands
   }
-  delete document.documentElement.dataset.linkPending;
 }
 
 async function saveEntry(s) {

@@ -73,7 +73,7 @@ async function duplicateKept(s, id) {
   const kept = await s.store.get(id);
   if (!kept) return;
   const copy = { ...kept, id: newId(), name: [...`${nameOf(kept)} (copy)`].slice(0, s.about.limits.nameChars).join(''), changed: Date.now(), rev: 1,
-    typing: null };
+    typing: null, drafts: {} };
   try {
     await s.store.put(copy);
   } catch (error) {

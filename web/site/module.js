@@ -123,8 +123,10 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
       }
     },
     // A number typed into the quote's field `field` (its place in
-    // fields.numbers): { value }, {} for none, or { error, code }.
-    number: (field, text) => withText(text, (p, n) => jsonOf(null, 'mv_quote_number', field, p, n)) ??
+    // fields.numbers), `inUse` the value the project holds (NaN for none):
+    // { value }, {} for none, or { error, code, reason, inUse }, the reason
+    // and the value in use worded for beside the field.
+    number: (field, text, inUse) => withText(text, (p, n) => jsonOf(null, 'mv_quote_number', field, p, n, inUse)) ??
       faulted('the number was not read'),
 
     // The form on the page.

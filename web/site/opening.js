@@ -7,7 +7,7 @@ import { entriesAtLoad, newId, openProjects } from './projects.js';
 import { mark } from './bench_marks.js';
 import { refreshList } from './kept_list.js';
 import { LAST_USED, TAB } from './keeping.js';
-import { newProject, quoteOf, read, show, titleOf, writtenOf } from './project.js';
+import { giveIds, idsOf, newProject, quoteOf, read, show, titleOf, writtenOf } from './project.js';
 import { resumeTyping, TAB_TYPING } from './typing.js';
 
 // Where 1.12 kept its one project; it is taken into the list once.
@@ -38,22 +38,26 @@ function keptEntries(s) {
 }
 
 const freshEntry = (s, json, index = 0) => ({ id: newId(), name: '', title: titleOf(s.project ?? {}), document: json,
-  current: index, typing: null, changed: Date.now(), rev: 1 });
+  current: index, typing: null, drafts: {}, changed: Date.now(), rev: 1 });
 
 // `next` (read by the module) as a project of the list: the kept one with the
-// very same document, else a new one beside the others.
-export async function land(s, next, index = 0, how = {}) {
+// very same document ('kept'), else a new one beside the others ('new');
+// false where the module refuses it.
+// `entries`: the kept ones, where the caller has read them.
+export async function land(s, next, index = 0, how = {}, entries = null) {
   if (quoteOf(s, next) === null) return false;
   const json = writtenOf(s, next);
-  const kept = s.store ? (await keptEntries(s)).find((e) => e.document === json) : undefined;
-  if (kept) return openEntry(s, kept, next, how);
+  const kept = s.store ? (entries ?? await keptEntries(s)).find((e) => e.document === json) : undefined;
+  if (kept) return openEntry(s, kept, next, how) && 'kept';
   s.entry = freshEntry(s, json, index);
+  s.drafts = {};
   s.sentRev = 0;
   s.agreed = json;
+  s.agreedIds = idsOf(s, next);
   show(s, next, index, how);
   s.entry.title = titleOf(s.project);
   refreshList(s);
-  return true;
+  return 'new';
 }
 
 // A new project in place of the one open (let go before: nothing to keep
@@ -76,18 +80,26 @@ export function openEntry(s, kept, parsed = null, how = {}) {
     }
     next = opened.project;
   }
+  // The recorders as the other tabs know them, where the entry keeps their ids.
+  if (!giveIds(s, next, kept.recorderIds)) idsOf(s, next);
   s.entry = { ...kept };
+  s.drafts = {};
   s.sentRev = s.entry.rev;
   s.agreed = kept.document;
+  s.agreedIds = idsOf(s, next);
   show(s, next, kept.current ?? 0, how);
   let typed = kept.typing;
+  let drafts = kept.drafts ?? {};
   try {
     const mine = JSON.parse(sessionStorage.getItem(TAB_TYPING) ?? 'null');
-    if (mine?.id === kept.id) typed = mine.typing;
+    if (mine?.id === kept.id) {
+      typed = mine.typing;
+      drafts = mine.drafts ?? drafts;
+    }
   } catch {
     // what the store kept
   }
-  if (typed) resumeTyping(s, typed);
+  resumeTyping(s, typed, drafts);
   refreshList(s);
   return true;
 }
@@ -114,7 +126,10 @@ export async function openAddress(s) {
   const own = tabOwn();
   if (fragment && own?.fragment === fragment && s.store) {
     const kept = await s.store.get(own.id);
-    if (kept && openEntry(s, kept)) return;
+    // The tab's own copy where the store had not yet taken its last change.
+    const latest = kept && typeof own.document === 'string' && own.rev > kept.rev
+      ? { ...kept, document: own.document, recorderIds: own.recorderIds, rev: own.rev, current: own.current } : kept;
+    if (latest && openEntry(s, latest)) return;
   }
   if (fragment.startsWith(PROJECT_LINK) || fragment.startsWith(OLD_PROJECT_LINK)) {
     mark('mevrolt-link-awaited');
@@ -125,8 +140,15 @@ export async function openAddress(s) {
     const opened = link.error !== undefined ? { error: linkProblem(s, link.error) } : read(s, link.json);
     mark('mevrolt-link-read');
     if (opened.error === undefined) {
-      await land(s, opened.project);
-      if (opened.notice) s.host.status(`${opened.notice}.`);
+      const entries = s.store ? await keptEntries(s) : [];
+      const landed = await land(s, opened.project, 0, {}, entries);
+      const beside = entries.length;
+      // Nothing kept is replaced: the line says where the others are.
+      const where = landed === 'new' && beside > 0
+        ? `The link opened as a project of its own; the ${beside === 1 ? 'project' : `${beside} projects`} kept ` +
+          'before stay under "Projects kept in this browser".'
+        : '';
+      s.host.status([opened.notice && `${opened.notice}.`, where].filter(Boolean).join(' '));
       return;
     }
     await land(s, newProject(s));

@@ -5,6 +5,7 @@
 // into index.html at build time; the script takes the numbers from there.
 import { loadModule } from './module.js';
 import { decodeFragment } from './share_link.js';
+import { mark } from './bench_marks.js';
 import { formChanged, linkSettled, recorderLink, startQuote } from './quote.js';
 
 const $ = (selector) => document.querySelector(selector);
@@ -121,7 +122,7 @@ function instantiateWasm(imports, done) {
 
 async function start() {
   const mevrolt = await loadModule({ controls: controlTable(), instantiateWasm, onFault: status });
-  performance.mark('mevrolt-module');  // the marks are for the load benchmark (web/bench.mjs)
+  mark('mevrolt-module');
 
   // The project bar keeps the settings as its picked recorder's, and the
   // address as its project's link.
@@ -133,7 +134,7 @@ async function start() {
   // A fresh start of the form: nothing written where the page already shows it.
   const restart = () => {
     mevrolt.start(fresh);
-    if (!started) performance.mark('mevrolt-form');
+    if (!started) mark('mevrolt-form');
     started = true;
     fresh = false;
     markStale(false);
@@ -147,7 +148,7 @@ async function start() {
       const problem = link.error ?? mevrolt.open(link.json, true);
       status(problem);
       if (problem) keepLink();
-      else performance.mark('mevrolt-link-report');
+      else mark('mevrolt-link-report');
     }
   };
   // The project bar opens the address (a project link, a v1 link through
@@ -230,7 +231,7 @@ async function start() {
   $('#about').addEventListener('click', () => say(mevrolt.about()));
 
   form.removeAttribute('aria-busy');
-  performance.mark('mevrolt-ready');
+  mark('mevrolt-ready');
   document.documentElement.dataset.ready = '';
   // Installable and offline: the service worker keeps the page's files. Only
   // now, so that storing them never delays the first figures.

@@ -11,6 +11,36 @@ export const newRecorder = (name, settings = {}) => ({ name, settings });
 export const newProject = (s) => ({ format: s.about.format, recorders: [newRecorder('Recorder 1')] });
 export const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
+// Each recorder's id, for the merge of two tabs' changes (merge.js): kept
+// beside the document, never in it. A recorder object keeps its id in every
+// document this tab holds (the history's too); a copy made by cloneProject
+// keeps the ids, a recorder made anew gets one of its own.
+export function idOf(s, recorder) {
+  let id = s.recorderIds.get(recorder);
+  if (id === undefined) {
+    id = `${s.tabId.slice(0, 8)}.${(s.lastId += 1).toString(36)}`;
+    s.recorderIds.set(recorder, id);
+  }
+  return id;
+}
+export const idsOf = (s, p) => p.recorders.map((r) => idOf(s, r));
+
+// Gives `p`'s recorders the ids `ids` (kept or sent beside its document);
+// false, giving none, where they do not fit it.
+export function giveIds(s, p, ids) {
+  if (!Array.isArray(ids) || ids.length !== p.recorders.length || new Set(ids).size !== ids.length ||
+      !ids.every((id) => typeof id === 'string')) return false;
+  p.recorders.forEach((r, i) => s.recorderIds.set(r, ids[i]));
+  return true;
+}
+
+// A copy of the project to change, its recorders with their ids.
+export function cloneProject(s, p = s.project) {
+  const next = structuredClone(p);
+  giveIds(s, next, idsOf(s, p));
+  return next;
+}
+
 // customer and site, as a project's entry is named unless the user names it.
 export const titleOf = (p) => [p.customer, p.site].map((t) => t?.trim()).filter(Boolean).join(' – ');
 export const nameOf = (e) => e.name || e.title || 'Untitled';

@@ -3,8 +3,10 @@
 // tabs of this page what changed. An entry:
 //   { id, name (the user's, or ''), title (customer and site, as the quote
 //     had them), document (the quote document as the module writes it),
-//     current (the recorder picked last), editing (a field being typed in:
-//     { field, recorder, text }, or null), changed (ms since 1970),
+//     recorderIds (its recorders' ids, for the merge of tabs' changes),
+//     current (the recorder picked last), typing (a field being typed in:
+//     { field, recorder, text }, or null), drafts (what was typed that the
+//     document does not hold, typing_rules.js), changed (ms since 1970),
 //     rev (each change one more than the newest the tab had seen) }
 // The database is opened by index.html's first script, as the page starts
 // loading: one object store, `objects`, keyed by id.

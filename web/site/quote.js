@@ -21,7 +21,7 @@ import { buildBar } from './bar.js';
 import { mark } from './bench_marks.js';
 import { keep, keepNow } from './keeping.js';
 import { beginEarly, openAddress, takeOldProject } from './opening.js';
-import { commit, same } from './project.js';
+import { cloneProject, commit, same } from './project.js';
 import { newState } from './state.js';
 import { listenToTabs } from './tabs.js';
 import { flushTyping } from './typing.js';
@@ -49,7 +49,7 @@ export function formChanged() {
     keep(s);
     return;
   }
-  const next = structuredClone(s.project);
+  const next = cloneProject(s);
   next.recorders[s.current].settings = settings;
   commit(s, next, { label: `settings of '${next.recorders[s.current].name}'` });
 }

@@ -97,11 +97,17 @@ async function through(bytes, transform, limit = Infinity) {
 
 const nextTurn = () => new Promise((resume) => setTimeout(resume, 0));
 
-// deflate-raw data inflated slice by slice: { bytes }, or { error } with
+// Base64url digits decoded at a time: four digits to three bytes, a little
+// more than a slice, so that every slice but the last is a whole SLICE.
+const SLICE_DIGITS = Math.ceil(SLICE / 3) * 4;
+
+// deflate-raw data (its base64url digits) decoded and inflated slice by
+// slice, so that neither the decoding nor the inflating holds the page for
+// a long link: { bytes }, or { error } with
 // 'too large' once the output passes `limit`, 'cut short' where the data
 // ends before the deflate stream does, 'damaged' where it is no deflate
 // stream (or goes on after its end). The stream stops at the first of them.
-export async function inflateBounded(packed, limit = MAX_DOCUMENT) {
+export async function inflateBounded(digits, limit = MAX_DOCUMENT) {
   const stream = new DecompressionStream('deflate-raw');
   const writer = stream.writable.getWriter();
   const reader = stream.readable.getReader();
@@ -129,10 +135,22 @@ export async function inflateBounded(packed, limit = MAX_DOCUMENT) {
     await Promise.allSettled([writer.abort(), reader.cancel()]);
     return { error };
   };
-  for (let at = 0, slice = 0; at < packed.length; at += SLICE, slice++) {
+  let held = new Uint8Array(0);  // decoded, not yet written
+  for (let at = 0, slice = 0; at < digits.length || held.length > 0; slice++) {
     if (slice > 0 && slice % SLICES_PER_TURN === 0) await nextTurn();
+    if (held.length < SLICE && at < digits.length) {
+      const decoded = fromBase64url(digits.slice(at, at + SLICE_DIGITS));
+      if (decoded === null) return stop('damaged');
+      at += SLICE_DIGITS;
+      const joined = new Uint8Array(held.length + decoded.length);
+      joined.set(held);
+      joined.set(decoded, held.length);
+      held = joined;
+    }
+    const packed = held.subarray(0, SLICE);
+    held = held.subarray(packed.length);
     try {
-      await writer.write(packed.subarray(at, at + SLICE));
+      await writer.write(packed);
     } catch {
       return stop(tooLarge ? 'too large' : 'damaged');
     }
@@ -177,9 +195,16 @@ export async function projectJson(fragment, maxLength = MAX_LINK) {
   // A link cut mid-character leaves a last base64 digit that holds no whole
   // byte: without it, what is left reads, and the stream says it is short.
   if (data.length % 4 === 1 && /^[A-Za-z0-9_-]*$/.test(data)) data = data.slice(0, -1);
-  const bytes = fromBase64url(data);
-  if (bytes === null) return { error: 'damaged' };
-  const raw = packed ? await inflateBounded(bytes) : { bytes };
+  let raw;
+  if (packed) {
+    // Digits that are no base64url make the link damaged whatever they hold
+    // before them; the decoding itself goes slice by slice with the inflating.
+    if (!/^[A-Za-z0-9_-]*$/.test(data) || data.length % 4 === 1) return { error: 'damaged' };
+    raw = await inflateBounded(data);
+  } else {
+    const bytes = fromBase64url(data);
+    raw = bytes === null ? { error: 'damaged' } : { bytes };
+  }
   if (raw.error) return raw;
   if (raw.bytes.length > MAX_DOCUMENT) return { error: 'too large' };
   try {

@@ -29,21 +29,25 @@ export function newState(early) {
     // The address, the store and the other tabs follow the project a moment
     // after each change (keeping.js).
     keeping: { linking: 0, linked: Promise.resolve(), scheduled: false, run: Promise.resolve(),
-      storeRefused: false, recorderAddress: '' },
+      storeRefused: false, recorderAddress: '', fragment: location.hash.slice(1) },
     // The other tabs (tabs.js): this tab, the newest change sent, and the
-    // document this tab and the others last had alike.
+    // document this tab and the others last had alike, with its recorders' ids.
     tabId: newId(),
     channel: self.BroadcastChannel ? new BroadcastChannel('mevrolt-projects') : null,
     sentRev: 0,
     agreed: null,
+    agreedIds: null,
+    // The recorders' ids (project.js idOf), and the last given here.
+    recorderIds: new WeakMap(),
+    lastId: 0,
 
     // Typing (typing.js): the fields by key ("customer", "recorder.name"),
     // what is being typed ({ field, recorder, text }, kept with the
-    // project), the fields whose text is not yet taken, and the takings
-    // waiting for a pause.
+    // project), the drafts (typing_rules.js) and the takings waiting for a
+    // pause.
     fields: new Map(),
     typing: null,
-    untaken: new Set(),
+    drafts: {},
     pending: new Map(),
   };
 }

@@ -94,14 +94,14 @@ test('copy report, copy link and print calculate first, and stop where the form 
   await calculate(page);
   await choose(page, 'ALL FPS', '1');
 
-  await page.getByRole('button', { name: 'Copy report' }).click();
+  await page.getByRole('button', { name: 'Copy recorder report' }).click();
   await page.locator('#status', { hasText: 'Report copied.' }).waitFor();
   const cli = spawnSync(calc, ['--fps', '1'], { encoding: 'utf8' });
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), cli.stdout);
   assert.equal(await staleNote(page).isVisible(), false);
 
   await choose(page, 'ALL FPS', '30');
-  await page.getByRole('button', { name: 'Print', exact: true }).click();
+  await page.getByRole('button', { name: 'Print recorder', exact: true }).click();
   assert.equal(await page.evaluate(() => window.printedTotal), WORKED_EXAMPLE[0]);
 
   await choose(page, 'ALL FPS', '15');
@@ -115,10 +115,10 @@ test('copy report, copy link and print calculate first, and stop where the form 
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   await choose(page, 'ALL FPS', '30');
   await choose(page, 'CAM 03 resolution', 'Half D1');
-  await page.getByRole('button', { name: 'Copy report' }).click();
+  await page.getByRole('button', { name: 'Copy recorder report' }).click();
   assert.match(await dismissDialog(page), /^It exceeded the maximum recording performance/);
   await page.evaluate(() => { window.printedTotal = 'never'; });
-  await page.getByRole('button', { name: 'Print', exact: true }).click();
+  await page.getByRole('button', { name: 'Print recorder', exact: true }).click();
   await dismissDialog(page);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before');
   assert.equal(await page.evaluate(() => window.printedTotal), 'never');

@@ -222,9 +222,9 @@ test('prints one A4 page: the disk size in use, the date and the link, nothing c
     await c.setup(page);
     await settledUrl(page);  // the recorder's own link is packed a moment after a change
     await page.evaluate(() => { window.print = () => {}; });
-    await page.getByRole('button', { name: 'Print', exact: true }).click();  // calculates, fills the footer
+    await page.getByRole('button', { name: 'Print recorder', exact: true }).click();  // calculates, fills the footer
     await page.emulateMedia({ media: 'print' });
-    assert.equal(await page.getByRole('button', { name: 'Copy report' }).isVisible(), false);
+    assert.equal(await page.getByRole('button', { name: 'Copy recorder report' }).isVisible(), false);
     assert.equal(await page.locator('#project').isVisible(), false, 'the project bar is for the screen');
     assert.equal(await page.getByRole('combobox', { name: 'CAM 04 audio' }).isVisible(), true);
     const pdf = await page.pdf({ format: 'A4', preferCSSPageSize: true });

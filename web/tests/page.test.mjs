@@ -367,7 +367,7 @@ test('copy report puts mevrolt-calc\'s very report on the clipboard', async () =
   await page.getByRole('checkbox', { name: 'CAM 02' }).uncheck();
   await choose(page, 'ALL FPS', '15');
   await calculate(page);
-  await page.getByRole('button', { name: 'Copy report' }).click();
+  await page.getByRole('button', { name: 'Copy recorder report' }).click();
   await page.locator('#status', { hasText: 'Report copied.' }).waitFor();
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   const cli = runCalc(['--channels', '8', '--camera', '2:off', '--fps', '15']);

@@ -72,7 +72,7 @@ test('the page keeps its policy in all its own work: open, calculate, copy, prin
 
   await page.getByRole('radio', { name: '8CH' }).check();
   await calculate(page);
-  await page.getByRole('button', { name: 'Copy report' }).click();
+  await page.getByRole('button', { name: 'Copy recorder report' }).click();
   await page.locator('#status', { hasText: 'Report copied.' }).waitFor();
   await page.getByRole('button', { name: 'Copy link' }).click();
   await page.locator('#status', { hasText: 'Link copied.' }).waitFor();
@@ -83,7 +83,7 @@ test('the page keeps its policy in all its own work: open, calculate, copy, prin
   await dismissDialog(page);  // a form of method "dialog" under form-action 'none'
 
   // Print, and the printed quote as the browser lays it out for paper.
-  await page.getByRole('button', { name: 'Print', exact: true }).click();
+  await page.getByRole('button', { name: 'Print recorder', exact: true }).click();
   await page.getByRole('button', { name: 'Print quote' }).click();
   await page.emulateMedia({ media: 'print' });
   await page.pdf({ format: 'A4' });

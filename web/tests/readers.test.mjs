@@ -54,7 +54,8 @@ const reading = (page) => page.evaluate(() => {
 // of 2 MB (over a second to set it, 20 s to load a page at it on a busy
 // machine, whatever it holds) is no part of the reading.
 test('a link bomb is refused at the document limit while the page keeps answering; kept projects stay', async () => {
-  const page = await openPage(linkTo(quoteDoc({ customer: 'Kept' })), { init: ticking });
+  // ?bench: the page marks the link's reading (site/bench_marks.js).
+  const page = await openPage(`?bench${linkTo(quoteDoc({ customer: 'Kept' }))}`, { init: ticking });
   const before = await kept(page);
   assert.equal(before.length, 1);
   const refusal = 'The project link could not be opened (it inflates to more than 1048576 bytes (1 MiB), the most a ' +
