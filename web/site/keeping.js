@@ -82,7 +82,12 @@ function noteTab(s, latest) {
     const fragment = location.hash.slice(1);
     const own = JSON.parse(sessionStorage.getItem(TAB) ?? 'null');
     const kept = own?.id === s.entry.id ? own : {};
-    sessionStorage.setItem(TAB, JSON.stringify({ ...kept, ...latest, id: s.entry.id, fragment }));
+    // A reload takes the address as it was when the reload began: a link
+    // written after that, as the page goes, does not reach it. The one
+    // before names this tab's copy too.
+    const before = kept.fragment !== undefined && kept.fragment !== fragment ? [kept.fragment] : [];
+    sessionStorage.setItem(TAB, JSON.stringify({ ...kept, ...latest, id: s.entry.id, fragment,
+      before: before.length > 0 ? before : (kept.before ?? []) }));
   } catch {
     // a reload then opens the link as it stands
   }

@@ -124,7 +124,7 @@ export async function openAddress(s) {
   const fragment = location.hash.slice(1);
   // This tab's own link (a reload): its project, as kept since.
   const own = tabOwn();
-  if (fragment && own?.fragment === fragment && s.store) {
+  if (fragment && (own?.fragment === fragment || own?.before?.includes(fragment)) && s.store) {
     const kept = await s.store.get(own.id);
     // The tab's own copy where the store had not yet taken its last change.
     const latest = kept && typeof own.document === 'string' && own.rev > kept.rev
