@@ -188,19 +188,31 @@ EMSCRIPTEN_KEEPALIVE char* mv_open(const char* json, std::size_t length, bool fr
     return Answer(KeepFault());
 }
 
-// The date (UTC) of a time in milliseconds since 1970 (the browser's clock)
-// as 2026-12-15, for the printed page's footer. Digits by hand: the standard
-// library's clock and integer texts would bring error messages and printf.
-EMSCRIPTEN_KEEPALIVE char* mv_date(double milliseconds) try {
+// The local date of a time in milliseconds since 1970 (the browser's clock)
+// as 2026-12-15, for the printed page's footer and the quote's date, or with
+// the time of day as 2026-12-15 14:05, for the kept projects. Digits by
+// hand: the standard library's clock and integer texts would bring error
+// messages and printf.
+EMSCRIPTEN_KEEPALIVE char* mv_date(double milliseconds, int offsetMinutes, bool withTime) try {
     using namespace std::chrono;
-    const year_month_day day{sys_days{days{static_cast<int>(std::floor(milliseconds / 86'400'000.0))}}};
-    std::string text = "0000-00-00";
+    // The moment as the user's clock shows it: only the browser knows the
+    // time zone, so the page gives its offset from UTC (east positive).
+    const double local = std::floor(milliseconds / 60'000.0) + offsetMinutes;
+    const auto minutes = static_cast<long long>(local);
+    const auto dayNumber = static_cast<int>(std::floor(local / 1440.0));
+    const year_month_day day{sys_days{days{dayNumber}}};
+    std::string text = withTime ? "0000-00-00 00:00" : "0000-00-00";
     const auto put = [&text](std::size_t end, unsigned value) {
         for (std::size_t i = end; value != 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
     };
     put(4, static_cast<unsigned>(static_cast<int>(day.year())));
     put(7, static_cast<unsigned>(day.month()));
     put(10, static_cast<unsigned>(day.day()));
+    if (withTime) {
+        const auto ofDay = static_cast<unsigned>(minutes - static_cast<long long>(dayNumber) * 1440);
+        put(13, ofDay / 60);
+        put(16, ofDay % 60);
+    }
     return Answer(std::move(text));
 } catch (...) {
     KeepFault();

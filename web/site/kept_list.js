@@ -9,7 +9,7 @@ import { announceProject, sayWithUndo } from './status.js';
 import { tellTabs } from './tabs.js';
 import { flushTyping } from './typing.js';
 
-const dateOf = (s, ms) => s.host.mevrolt.date(ms);
+const dateOf = (s, ms) => s.host.mevrolt.date(ms, true);
 
 // The list's part of the bar: closed until opened.
 export function buildKeptList(s) {

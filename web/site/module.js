@@ -141,7 +141,9 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
     settings: () => jsonOf(null, 'mv_document'),
     // Opens a settings document in the form: '' or the line that says why not.
     open: (json, freshForm) => withText(json, (p, n) => textOf('mv_open', p, n, freshForm)),
-    date: (milliseconds) => textOf('mv_date', milliseconds),
+    // A moment on the user's clock: its date, or with `withTime` its time of day too.
+    date: (milliseconds, withTime = false) =>
+      textOf('mv_date', milliseconds, -new Date(milliseconds).getTimezoneOffset(), withTime),
     about: () => textOf('mv_about'),
   };
 }

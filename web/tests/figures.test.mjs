@@ -186,10 +186,14 @@ test('a 2-million-character paste or input leaves a working page', async () => {
 });
 
 test('the printed footer names the date and the link, both from the module and the address', async () => {
-  const page = await openPage();
+  // A time zone 14 hours ahead of UTC: for most of the day its date is not UTC's.
+  const timeZone = 'Pacific/Kiritimati';
+  const page = await openPage('', { context: { timezoneId: timeZone } });
   await settledUrl(page);
+  const today = () => new Intl.DateTimeFormat('en-CA', { timeZone }).format(new Date());
+  const before = today();
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-  assert.equal(await page.locator('#print-date').textContent(), new Date().toISOString().slice(0, 10));
+  assert.ok([before, today()].includes(await page.locator('#print-date').textContent()));
   // The recorder printed alone, as a project of one: short enough for one page.
   const printed = projectOfUrl(await page.locator('#print-link').textContent());
   assert.deepEqual(printed.recorders, (await projectIn(page)).recorders);

@@ -30,6 +30,23 @@ async function tabAt(page, fragment = '') {
   return tab;
 }
 
+test('the kept projects say when each was changed, on the user\'s clock to the minute', async () => {
+  // Nepal is 5 h 45 min ahead of UTC: a minute's offset shows.
+  const timeZone = 'Asia/Kathmandu';
+  const now = () => new Intl.DateTimeFormat('sv-SE', { timeZone, dateStyle: 'short', timeStyle: 'short' })
+    .format(new Date());
+  const before = now();
+  const page = await openPage(linkTo(quoteDoc(['Gate house'], { customer: 'First' })), { context: { timezoneId: timeZone } });
+  const after = now();
+  await page.goto(`${env.url}${linkTo(quoteDoc(['Dock'], { customer: 'Second' }))}`);
+  await ready(page);
+  await keptNames(page);
+  const shown = await page.locator('.quote-projects-list li').evaluateAll((items) => items
+    .find((li) => li.querySelector('input').value === 'First').querySelector('.quote-project-date').textContent);
+  assert.ok([`changed ${before}`, `changed ${after}`].includes(shown), shown);
+  await page.context().close();
+});
+
 test('a link or a file opens beside the kept projects; the same document opens the one kept', async () => {
   // 1.12 kept one project in localStorage, in the format of its day.
   const old = { format: 'mevrolt-quote/1', customer: 'Old Harbour', recorders: [{ name: 'Gate house', settings: {} }] };
