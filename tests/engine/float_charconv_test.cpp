@@ -70,7 +70,7 @@ TEST(FloatCharconv, WritesAsTheStandardLibraryOnTheCorpus) {
 // meets few of them. Both signs, and the magnitudes of a report's figures.
 TEST(FloatCharconv, FixedTiesAsTheStandardLibrary) {
     int failures = 0;
-    for (int k = 0; k < 400000 && failures < 10; ++k) {
+    for (int k = 0; k < number_corpus::StepsToTake(400000) && failures < 10; ++k) {
         for (const double scale : {1.0 / 8, 1.0 / 1024, 1.0 / 65536, 1e9 / 4096}) {
             const double value = (k % 2 ? -k : k) * scale;
             for (int decimals = 0; decimals <= 4; ++decimals) {

@@ -82,7 +82,9 @@ private:
 // number texts against nlohmann-json's): 200,000 in an optimised build unless
 // MEVROLT_NATIVE_CORPUS_CASES gives another count (scripts/test.sh --long: two
 // million). The sanitizer build (Debug, without NDEBUG), many times slower,
-// takes the first 50,000 whatever it says.
+// takes the first 10,000 whatever it says: it looks for memory errors and
+// undefined behaviour, which any value that takes a path shows, and the
+// optimised builds compare the texts on the whole corpus.
 inline std::uint64_t CasesToCompare() {
 #if defined(NDEBUG)
     const char* text = std::getenv("MEVROLT_NATIVE_CORPUS_CASES");
@@ -95,7 +97,17 @@ inline std::uint64_t CasesToCompare() {
     }
     return cases;
 #else
-    return 50000;
+    return 10000;
+#endif
+}
+
+// A loop of `optimised` steps as the sanitizer build takes it: a tenth (see
+// CasesToCompare for why that is enough there).
+constexpr int StepsToTake(int optimised) {
+#if defined(NDEBUG)
+    return optimised;
+#else
+    return optimised / 10;
 #endif
 }
 

@@ -146,6 +146,7 @@ test('the page\'s Open refuses the bytes mevrolt-calc refuses, with the same lin
   const limit = 1 << 20;
   const big = Buffer.concat([Buffer.from(`${doc}}`), Buffer.alloc(limit - doc.length, 32)]);
   writeFileSync(join(dir, 'big.json'), big);
+  await page.evaluate(() => { document.querySelector('#status').textContent = ''; });
   await open.setInputFiles(join(dir, 'big.json'));
   await page.locator('#status', { hasText: 'could not be opened' }).waitFor();
   const reason = 'holds more than 1048576 bytes (1 MiB), the most a document holds';
