@@ -69,6 +69,7 @@ LabelledLines RecommendationLines(const RecorderQuote& r) {
     if (r.recommended) {
         lines.push_back({r.recommended->count == 1 ? "Days on it" : "Days on them", r.recommended->together.daysText});
     }
+    if (r.mostThatFits) lines.push_back({"Most that fits", MostThatFitsText(r)});
     return lines;
 }
 
@@ -117,7 +118,26 @@ std::vector<std::string> PriceLines(const Quote& quote) {
                             : ": no price";
         lines.push_back(std::move(line));
     }
+    for (const PriceLine& p : quote.document.prices->lines) {
+        lines.push_back(std::to_string(p.quantity) + " \u00d7 " + p.description + " at " + PriceText(currency, p.unitPrice) +
+                        " = " + PriceText(currency, p.quantity * p.unitPrice));
+    }
     return lines;
+}
+
+LabelledLines PriceTotalLines(const Quote& quote) {
+    if (!quote.document.prices) return {};
+    const PriceTable& prices = *quote.document.prices;
+    const QuoteTotals& t = quote.totals;
+    if (t.parts.empty() && prices.lines.empty()) return {};
+    const std::string rate = PercentText(prices.vatHundredths.value_or(0)) + "%";
+    if (!t.net) {
+        const std::string none = NotPricedText(t.unpricedDisks);
+        return {{"Net", none}, {"VAT " + rate, none}, {"Gross", none}};
+    }
+    return {{"Net", PriceText(prices.currency, *t.net)},
+            {"VAT " + rate, PriceText(prices.currency, *t.vat)},
+            {"Gross", PriceText(prices.currency, *t.gross)}};
 }
 
 }  // namespace mevrolt::quote

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "mevrolt_version.h"
 #include "quote/fit_target.h"
@@ -51,18 +52,38 @@ std::size_t Characters(const std::string& text) {
     return count;
 }
 
-// The cameras shown by the names the quote gives them, with their bandwidth.
+// The cameras shown by the names the quote gives them, with their bandwidth
+// and, where a camera records at a time of its own, each one's time.
 void CameraNames(std::string& out, const RecorderQuote& r) {
     std::size_t width = 4;
     for (const std::string& name : r.cameraNames) width = std::max(width, Characters(name));
     const auto name = [&](const std::string& text) {
         return text + std::string(width + 2 - Characters(text), ' ');
     };
-    out += "Camera   " + name("Name") + "Mbit/s\n";
+    const bool times = r.time.OwnTimes(r.estimate());
+    out += "Camera   " + name("Name") + "Mbit/s" + (times ? "  Recording time" : "") + "\n";
     for (std::size_t i = 0; i < r.cameras.size(); ++i) {
         out += Padded(r.cameras[i].name, 9, false) + name(r.cameraNames[i]);
-        out += Padded(RoundedUpText(r.cameraMegabitsPerSecond[i]), 6, true) + '\n';
+        out += Padded(RoundedUpText(r.cameraMegabitsPerSecond[i]), 6, true);
+        if (times) out += "  " + CameraTimeText(r, i);
+        out += '\n';
     }
+}
+
+// The form's report less its disk lines: the quote gives a disk's days once,
+// on the disks as sold, and the form's 1024-based HDD Size beside them would
+// be a second figure for the same disk.
+std::string ReportWithoutDisk(const std::string& report) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = std::min(report.find('\n', start), report.size() - 1) + 1;
+        const std::string_view line = std::string_view(report).substr(start, end - start);
+        const std::size_t text = line.find_first_not_of(' ');
+        if (text == std::string_view::npos || !line.substr(text).starts_with("HDD ")) out += line;
+        start = end;
+    }
+    return out;
 }
 
 void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index, std::size_t count) {
@@ -73,7 +94,7 @@ void RecorderSection(std::string& out, const RecorderQuote& r, std::size_t index
         out += "In English: " + MessageMeaning(r.outcome) + "\n";
         return;
     }
-    out += r.reportText;
+    out += ReportWithoutDisk(r.reportText);
     out += '\n';
     CameraNames(out, r);
     out += '\n';
@@ -119,12 +140,11 @@ std::string QuoteText(const Quote& quote) {
         out += "Recommended disks:\n";
         for (const std::string& line : RecommendedDiskLines(quote)) out += "  " + line + '\n';
     }
-    if (!t.parts.empty()) {
-        Line(out, "Parts list", t.partsListText);
-        if (t.price) {
-            for (const std::string& line : PriceLines(quote)) out += "  " + line + '\n';
-            Line(out, "Disks' price", PriceSumText(quote));
-        }
+    if (!t.parts.empty()) Line(out, "Parts list", t.partsListText);
+    if (t.price) {
+        for (const std::string& line : PriceLines(quote)) out += "  " + line + '\n';
+        if (!t.parts.empty()) Line(out, "Disks' price", PriceSumText(quote));
+        for (const LabelledLine& line : PriceTotalLines(quote)) Line(out, line.label, line.text);
     }
     return out;
 }
