@@ -275,6 +275,7 @@ Found Search::Make(Kind kind, std::string change, const RecordingSettings& s, st
     f.option.kind = kind;
     f.option.change = std::move(change);
     f.option.settings = disks ? WithDisks(s, *disks) : s;
+    f.option.changesSettings = !(s == base_);
     f.option.hoursPerDay = time ? times_[*time].first : r_.hoursPerDay;
     f.option.eventPercent = time ? times_[*time].second : r_.eventPercent;
     if (disks) {
@@ -519,8 +520,10 @@ void AdviseQuote(Quote& quote) {
 
 QuoteRecorder AppliedOption(const QuoteRecorder& asked, const FitOption& option) {
     QuoteRecorder applied = asked;
-    applied.settingsJson = option.recorderSettingsJson;
-    applied.settings = ParseSettingsDocument(applied.settingsJson);
+    if (option.changesSettings) {
+        applied.settingsJson = option.recorderSettingsJson;
+        applied.settings = ParseSettingsDocument(applied.settingsJson);
+    }
     applied.hoursPerDay = option.hoursPerDay;
     applied.eventPercent = option.eventPercent;
     if (option.storage) applied.storage = option.storage;

@@ -37,6 +37,7 @@ struct FitOption {
     // what the project's document takes when the option is applied (the
     // storage and the time beside it), the form's HDD Size left as it was.
     std::string recorderSettingsJson;
+    bool changesSettings = false;  // the picture: a disk or a time alone leaves the settings as they are
     double days = 0.0;  // full-record hours over the recording hours, as the quote counts
     std::string daysText;  // rounded down, "31.02 Day"
     double megabytesPerHourSaved = 0.0;

@@ -144,6 +144,11 @@ struct RecorderQuote {
     bool computed() const { return outcome.computed; }
     // Every camera is off: no disk fills, and no target is met or missed.
     bool nothingRecords() const { return computed() && camerasRecording == 0; }
+    // Some camera records less than all day: the days at the recording time
+    // differ from the continuous ones.
+    bool recordsPartOfTheDay() const {
+        return recordingHours < kMaxHoursPerDay || (computed() && time.OwnTimes(estimate()));
+    }
     std::optional<int> recommendedSoldTB() const {
         return recommended ? std::optional<int>(recommended->soldTB) : std::nullopt;
     }

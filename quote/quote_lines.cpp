@@ -50,7 +50,7 @@ LabelledLines RecorderLines(const RecorderQuote& r) {
         lines.push_back({"Days on the chosen disk", "nothing records"});
     } else {
         lines.push_back({"Days, continuous", r.chosen.fullRecordDaysText});
-        if (r.recordingHours < kMaxHoursPerDay) lines.push_back({"Days at the recording time", r.chosen.daysText});
+        if (r.recordsPartOfTheDay()) lines.push_back({"Days at the recording time", r.chosen.daysText});
     }
     if (r.targetDays) {
         const std::string days = DaysText(*r.targetDays);

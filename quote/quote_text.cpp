@@ -27,7 +27,7 @@ void Line(std::string& out, const std::string& label, const std::string& value) 
 // The quote's sizes are TB as sold; a column of days at the recording time
 // joins the continuous ones where the recorder records less than all day.
 void SoldTable(std::string& out, const RecorderQuote& r) {
-    const bool part = r.recordingHours < kMaxHoursPerDay;
+    const bool part = r.recordsPartOfTheDay();
     constexpr std::size_t widths[] = {6, 14, 19, 18, 24};
     const std::string headings[] = {"Sold", "Capacity(GB)", "Full record(Hour)", "Full record(Day)",
                                     "At recording time(Day)"};

@@ -62,7 +62,7 @@ std::string UnitsText(std::size_t width) {
 std::string DiskNeedText(const RecorderQuote& r) {
     if (!r.diskForTargetSoldTB) return "";
     std::string text = RoundedUpText(*r.diskForTargetSoldTB) + " TB";
-    if (r.recordingHours < kMaxHoursPerDay) {
+    if (r.recordsPartOfTheDay()) {
         text += " (continuous: " + RoundedUpText(r.diskForTarget->bytes / 1e12) + " TB)";
     }
     return text;
