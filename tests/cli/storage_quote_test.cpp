@@ -459,5 +459,34 @@ TEST(StorageQuote, TheCsvAddsItsColumnsAfterTodays) {
         << record;
 }
 
+// mevrolt-calc --fit-days on a storage as fitted: the flags give the same
+// storage a quote document gives, and the disk option keeps its level.
+TEST(StorageQuote, FitDaysTakesTheStorageTheQuoteTakes) {
+    const Outcome fit = RunCalc({"--model", "Travik16", "--fit-days", "60", "--raid", "5", "--disk-count", "4",
+                                 "--sold-tb", "4", "--bays", "8", "--format", "json"});
+    ASSERT_EQ(fit.status, 0) << fit.err;
+    const Json advice = Json::parse(fit.out);
+    const Json document = Doc3({{{"name", "x"}, {"settings", {{"model", 3}}}, {"bays", 8},
+                                 {"storage", {{"disks", 4}, {"soldTB", 4}, {"raid", "5"}}}}},
+                               60);
+    EXPECT_EQ(advice, QuoteOf(document)["recorders"][0]["fit"]);
+    ASSERT_FALSE(advice["options"].empty());
+    const Json& disk = advice["options"][0];
+    ASSERT_EQ(disk["kind"], "disk");
+    EXPECT_EQ(disk["disks"]["raid"], "5");
+    EXPECT_EQ(disk["disks"]["hotSpares"], 0);
+    EXPECT_FALSE(disk["recorderSettings"].contains("customSizeGb")) << disk.dump();
+    // The option's storage put into the document holds the option's days.
+    Json applied = document;
+    applied["recorders"][0]["storage"] = {{"disks", disk["disks"]["count"]}, {"soldTB", disk["disks"]["soldTB"]}, {"raid", "5"}};
+    EXPECT_TRUE(SameBits(QuoteOf(applied)["recorders"][0]["storage"]["days"].get<double>(), disk["days"].get<double>()));
+
+    const Outcome text = RunCalc({"--model", "Travik16", "--fit-days", "60", "--raid", "6", "--hot-spares", "1"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Chosen disk : RAID 6, 4 \u00d7 1 TB + 1 spare: 2 TB usable, 2 disks may fail\n"),
+              std::string::npos)
+        << text.out;
+}
+
 }  // namespace storage
 }  // namespace
