@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "io/utf8.h"
+#include "quote/quote_document.h"
+#include "quote/storage.h"
 #include "quote/typed_numbers.h"
 #include "session/settings_document.h"
 #include "command_line_options.h"  // generated from docs/command-line.md
@@ -38,6 +41,7 @@ Examples (Command Prompt):
   mevrolt-calc --quote site.json --format csv-cameras > quote-cameras.csv
   mevrolt-calc --fit-days 30
   mevrolt-calc --model Travik16 --fit-days 14 --hours-per-day 12 --bays 2 --format json
+  mevrolt-calc --model Travik16 --fit-days 60 --raid 5 --disk-count 4 --sold-tb 4 --bays 8
 
 PowerShell (.\mevrolt-calc in the program's folder) takes the same, except
 these (its > would write the CSV in UTF-16; braces need quotes there):
@@ -59,6 +63,7 @@ Examples:
   mevrolt-calc --quote site.json --format csv-cameras > quote-cameras.csv
   mevrolt-calc --fit-days 30
   mevrolt-calc --model Travik16 --fit-days 14 --hours-per-day 12 --bays 2 --format json
+  mevrolt-calc --model Travik16 --fit-days 60 --raid 5 --disk-count 4 --sold-tb 4 --bays 8
   echo '{"model": 1, "channelMode": 1}' | mevrolt-calc --json --fit-days 60 --event-percent 40 --format csv
 )text";
 #endif
@@ -73,7 +78,8 @@ positions a settings document's channelMode gives; --channels takes 4, 8 or
 Together: --json, --quote and --list take none of the options that set the
 form (--model to --custom-gb) nor --days, except --model with --list; --quote
 takes --format, --json only with --fit-days (alone it writes JSON).
---hours-per-day, --event-percent and --bays go with --fit-days. --disk and
+--hours-per-day, --event-percent, --bays, --raid, --hot-spares, --disk-count
+and --sold-tb go with --fit-days. --disk and
 --custom-gb exclude each other.
 
 CSV (RFC 4180, UTF-8): one header row, then one record per camera shown. After
@@ -87,16 +93,20 @@ A settings document (--json) is the user's steps in the window's order (model,
 channel count, ALL row, each camera, disk): a key left out keeps what the steps
 before it left, as the options do.
 
-A quote (--quote) reads a quote document: {"format": "mevrolt-quote/2",
-"targetDays": 30, "prices": {"currency": "EUR", "perSoldTB": {"4": "129.90"}},
-"recorders": [{"name": "Gate", "settings": {...}, "hoursPerDay": 12,
-"eventPercent": 25, "bays": 2, "cameraNames": ["Door"]}]} with each recorder's
-settings as --json reads them (targets are whole days, 1 to 3650; eventPercent
-is the share of the hours that records; bays the disks it takes, which add
-up). It writes every recorder's figures, its chosen disk judged as sold at its
+A quote (--quote) reads a quote document: {"format": "mevrolt-quote/3",
+"targetDays": 30, "prices": {"currency": "EUR", "perSoldTB": {"4": "129.90"},
+"vatPercent": "20", "lines": [{"description": "Cabling", "quantity": 2,
+"unitPrice": "35.00"}]}, "recorders": [{"name": "Gate", "settings": {...},
+"hoursPerDay": 12, "eventPercent": 25, "bays": 8, "storage": {"disks": 4,
+"soldTB": 4, "raid": "5", "hotSpares": 1}, "cameraNames": ["Door"],
+"cameraHoursPerDay": [24, null]}]} with each recorder's settings as --json
+reads them (targets are whole days, 1 to 3650; eventPercent is the share of
+the hours that records; bays the disks it takes; storage the disks fitted,
+else one disk, the form's; a camera's own hours or share in place of its
+recorder's; mevrolt-quote/1 and /2 are read as they were). It writes every recorder's figures, its chosen disk judged as sold at its
 recording time, the disks as sold (1 TB = 10^12 bytes), the disks recommended
 for its bays, the bandwidth in Mbit/s and the totals with the parts list (and
-its price). --format csv-cameras writes one record per camera. It exits 0
+its price: net, VAT and gross). --format csv-cameras writes one record per camera. It exits 0
 once the quote is made, also where the form refuses a recorder (the quote
 says so).
 
@@ -242,6 +252,27 @@ CameraRequest ParseCamera(const std::string& argument) {
     return request;
 }
 
+std::string SoldSizes() {
+    std::string sizes;
+    for (const int size : quote::kSoldSizesTB) sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
+    return sizes;
+}
+
+// A whole number from `low` to `high` given to `flag`, refused as the other
+// flags' numbers are.
+int WholeFlag(std::string_view flag, const std::string& given, int low, int high, const char* what) {
+    int value = 0;
+    const char* end = given.data() + given.size();
+    const auto [at, error] = std::from_chars(given.data(), end, value);
+    const std::string allowed = std::string("; allowed: a whole number of ") + what + " from " + std::to_string(low) +
+                                " to " + std::to_string(high);
+    if (error != std::errc{} || at != end) {
+        throw InputError(std::string(flag) + " " + MessageString(given) + " is not a whole number" + allowed);
+    }
+    if (value < low || value > high) throw InputError(std::string(flag) + " " + MessageString(given) + " is out of range" + allowed);
+    return value;
+}
+
 OutputFormat ParseFormat(const std::string& name) {
     std::string allowed;
     for (const auto& [known, format] : kFormatNames) {
@@ -298,7 +329,17 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
     auto* hours = AddOption(app, Documented("--hours-per-day"), hoursPerDay);
     auto* percent = AddOption(app, Documented("--event-percent"), eventPercent);
     auto* bayOption = AddOption(app, Documented("--bays"), bays);
-    for (CLI::Option* option : {hours, percent, bayOption}) option->needs(fit);
+    std::string raid;
+    std::string hotSpares;
+    std::string diskCount;
+    std::string soldTB;
+    auto* raidOption = AddOption(app, Documented("--raid"), raid);
+    auto* sparesOption = AddOption(app, Documented("--hot-spares"), hotSpares);
+    auto* countOption = AddOption(app, Documented("--disk-count"), diskCount);
+    auto* soldOption = AddOption(app, Documented("--sold-tb"), soldTB);
+    for (CLI::Option* option : {hours, percent, bayOption, raidOption, sparesOption, countOption, soldOption}) {
+        option->needs(fit);
+    }
     std::string format = "text";
     auto* formatOption = AddOption(app, Documented("--format"), format);
     std::vector<std::string> listNames(kListNames.begin(), kListNames.end());
@@ -336,6 +377,22 @@ std::optional<Request> ParseCommandLine(int argc, const char* const* argv) {
                 static_cast<int>(ReadFlagNumber(TypedField::EventPercent, "--event-percent", eventPercent));
         }
         if (bayOption->count() > 0) r.bays = static_cast<int>(ReadFlagNumber(TypedField::Bays, "--bays", bays));
+        r.baysGiven = bayOption->count() > 0;
+        if (raidOption->count() > 0) {
+            if (!quote::RaidOfKey(raid)) {
+                throw InputError("--raid " + MessageString(raid) + ": allowed: " + quote::RaidKeys());
+            }
+            r.raid = raid;
+        }
+        if (sparesOption->count() > 0) r.hotSpares = WholeFlag("--hot-spares", hotSpares, 0, quote::kMaxBays - 1, "spares");
+        if (countOption->count() > 0) r.diskCount = WholeFlag("--disk-count", diskCount, 1, quote::kMaxBays, "disks");
+        if (soldOption->count() > 0) {
+            r.soldTB = WholeFlag("--sold-tb", soldTB, 1, quote::kSoldSizesTB.back(), "TB");
+            if (std::find(quote::kSoldSizesTB.begin(), quote::kSoldSizesTB.end(), *r.soldTB) == quote::kSoldSizesTB.end()) {
+                throw InputError("--sold-tb " + MessageString(soldTB) + ": no disk is sold as that size; allowed: " +
+                                 SoldSizes());
+            }
+        }
     }
     if (quote->count() > 0) r.quoteSource = quoteSource;
     if (r.days && !session::IsDayCount(*r.days)) throw InputError(std::string("--days must be ") + session::kDayCountAllowed);

@@ -18,6 +18,7 @@
 #include "cli/list_choices.h"
 #include "cli/read_source.h"
 #include "cli/request.h"
+#include "form/form_items.h"
 #include "io/input_error.h"
 #include "io/json_text.h"
 #include "io/json_writer.h"
@@ -30,6 +31,7 @@
 #include "quote/quote_json.h"
 #include "quote/quote_text.h"
 #include "quote/quote_words.h"
+#include "quote/storage.h"
 #include "session/csv_report.h"
 #include "session/form_session.h"
 #include "session/result_document.h"
@@ -139,6 +141,23 @@ int RunList(const Request& request) {
     return kExitOk;
 }
 
+// The storage the flags give: the size sold is the form's preset where
+// --sold-tb is left out, the count the fewest disks the level takes.
+quote::Storage FittedStorage(const Request& request, const RecordingSettings& shown) {
+    quote::Storage storage;
+    storage.raid = request.raid ? *quote::RaidOfKey(*request.raid) : quote::Raid::None;
+    if (request.soldTB) {
+        storage.soldTB = *request.soldTB;
+    } else if (shown.hddSizeMode == 0) {
+        storage.soldTB = items::kDiskPresetTerabytes[static_cast<std::size_t>(shown.hddPreset)];
+    } else {
+        throw InputError("--sold-tb: missing; the disk is a custom size, so give the size the disks are sold as");
+    }
+    storage.disks = request.diskCount.value_or(quote::LevelOf(storage.raid).fewest);
+    storage.hotSpares = request.hotSpares.value_or(0);
+    return storage;
+}
+
 // The recorder the flags or the settings document set, refused as the
 // report refuses it (a size that is no number, the recorder's limit), then
 // fitted as a recorder of its own (quote/fit_recorder.h), and the quote's
@@ -166,8 +185,15 @@ int RunFit(const Request& request) {
         PrintError(OneLine(outcome.messages.back()));
         return kExitRefused;
     }
-    const RecorderQuote r = FitRecorder(session.ShownSettings(), customText,
-                                        {*request.fitDays, request.hoursPerDay, request.eventPercent, request.bays});
+    quote::FitRequest fit{*request.fitDays, request.hoursPerDay, request.eventPercent, request.bays, std::nullopt};
+    if (request.raid || request.hotSpares || request.diskCount || request.soldTB) {
+        fit.storage = FittedStorage(request, session.ShownSettings());
+        // Bays left out are the ones the storage fills.
+        if (!request.baysGiven) fit.bays = std::clamp(fit.storage->bays(), 1, quote::kMaxBays);
+        const std::string refusal = quote::StorageRefusal(*fit.storage, fit.bays);
+        if (!refusal.empty()) throw InputError("--disk-count " + std::to_string(fit.storage->disks) + ": " + refusal);
+    }
+    const RecorderQuote r = FitRecorder(session.ShownSettings(), customText, fit);
     std::ostringstream out;  // nothing reaches standard output unless all of it is ready
     switch (request.format) {
         case OutputFormat::Text: out << FitText(r, *r.fit); break;

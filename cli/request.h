@@ -46,6 +46,12 @@ struct Request {
     double hoursPerDay = 24;
     int eventPercent = 100;
     int bays = 1;
+    bool baysGiven = false;
+    // The storage as fitted, with --fit-days: any of these gives it.
+    std::optional<std::string> raid;
+    std::optional<int> hotSpares;
+    std::optional<int> diskCount;
+    std::optional<int> soldTB;
     OutputFormat format = OutputFormat::Text;
 };
 

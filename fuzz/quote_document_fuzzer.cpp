@@ -36,6 +36,7 @@ using mevrolt::quote::QuoteDocument;
 using mevrolt::quote::QuoteJson;
 using mevrolt::quote::QuoteText;
 using mevrolt::quote::RecorderQuote;
+using mevrolt::quote::Storage;
 using mevrolt::quote::WriteQuoteDocument;
 
 // A quote of many recorders costs fifteen calculations each; a few show
@@ -65,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(again.recorders[i].eventPercent == document.recorders[i].eventPercent);
         FUZZ_REQUIRE(again.recorders[i].bays == document.recorders[i].bays);
         FUZZ_REQUIRE(again.recorders[i].cameraNames == document.recorders[i].cameraNames);
+        FUZZ_REQUIRE(again.recorders[i].storage == document.recorders[i].storage);
+        FUZZ_REQUIRE(again.recorders[i].cameraHoursPerDay == document.recorders[i].cameraHoursPerDay);
+        FUZZ_REQUIRE(again.recorders[i].cameraEventPercent == document.recorders[i].cameraEventPercent);
     }
     FUZZ_REQUIRE(again.prices == document.prices);
 
@@ -76,10 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A recommendation fits the recorder's bays and reaches its target;
         // a recorder with nothing to record is neither met nor missed.
         for (const RecorderQuote& r : quote.recorders) {
+            // It keeps the recorder's level and spares, and so does every disk option.
+            const Storage fitted = r.storage.value_or(Storage{});
             if (r.recommended) {
-                FUZZ_REQUIRE(r.recommended->count >= 1 && r.recommended->count <= r.bays);
+                FUZZ_REQUIRE(r.recommended->count >= 1 && r.recommended->storage().bays() <= r.bays);
                 FUZZ_REQUIRE(r.recommended->together.days >= *r.targetDays);
+                FUZZ_REQUIRE(r.recommended->raid == fitted.raid && r.recommended->hotSpares == fitted.hotSpares);
             }
+            FUZZ_REQUIRE(!(r.recommended && r.mostThatFits));
             FUZZ_REQUIRE(!(r.nothingRecords() && (r.meetsTarget || r.recommended)));
             FUZZ_REQUIRE((r.fit != nullptr) == (r.computed() && r.targetDays.has_value()));
             if (!r.fit) continue;
@@ -88,8 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const FitOption& o : r.fit->options) {
                 FUZZ_REQUIRE(o.days >= *r.targetDays);
                 FUZZ_REQUIRE(!o.diskCount || (*o.diskCount >= 1 && *o.diskCount <= r.bays));
+                FUZZ_REQUIRE(!o.storage || (o.storage->raid == fitted.raid && o.storage->hotSpares == fitted.hotSpares &&
+                                            o.storage->bays() <= r.bays));
                 FUZZ_REQUIRE(o.hoursPerDay <= r.hoursPerDay && o.eventPercent <= r.eventPercent);
             }
+        }
+        // Net is the disks and the lines, and the VAT never more than the net.
+        if (quote.totals.net) {
+            FUZZ_REQUIRE(*quote.totals.net == *quote.totals.price + quote.totals.linesPrice);
+            FUZZ_REQUIRE(*quote.totals.vat <= *quote.totals.net && *quote.totals.gross == *quote.totals.net + *quote.totals.vat);
         }
         std::ostringstream cameras;
         PrintQuoteCamerasCsv(cameras, quote);

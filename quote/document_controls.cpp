@@ -56,7 +56,12 @@ std::string TreatC1Controls(QuoteDocument& document, C1Controls treatment) {
         const QuoteTextField& f = kQuoteTextFields[k];
         t.Text(document.*TextMember(k), f.key, f.maxChars == kMaxNotesChars);
     }
-    if (document.prices) t.Text(document.prices->currency, "prices.currency");
+    if (document.prices) {
+        t.Text(document.prices->currency, "prices.currency");
+        for (std::size_t l = 0; l < document.prices->lines.size(); ++l) {
+            t.Text(document.prices->lines[l].description, "prices.lines[" + std::to_string(l) + "].description");
+        }
+    }
     for (std::size_t r = 0; r < document.recorders.size(); ++r) {
         QuoteRecorder& recorder = document.recorders[r];
         const std::string where = "recorders[" + std::to_string(r) + "]";

@@ -15,6 +15,7 @@ RecorderQuote FitRecorder(const RecordingSettings& settings, const std::optional
     recorder.hoursPerDay = request.hoursPerDay;
     recorder.eventPercent = request.eventPercent;
     recorder.bays = request.bays;
+    recorder.storage = request.storage;
     QuoteDocument document;
     document.targetDays = request.targetDays;
     document.recorders.push_back(std::move(recorder));

@@ -21,6 +21,7 @@ struct FitRequest {
     double hoursPerDay = kMaxHoursPerDay;
     int eventPercent = 100;
     int bays = 1;
+    std::optional<Storage> storage;  // the disks fitted; none: the form's disk as the quote judges it
 };
 
 // The recorder's quote with its advice in `fit`, for `settings` as a form

@@ -75,12 +75,9 @@ struct Outcome {
     double days = 0.0;
 };
 
-// One way of writing the disk: k disks of S TB as sold, as one custom size.
-struct Disks {
-    int count = 0;
-    int soldTB = 0;
-    int capacityTB() const { return count * soldTB; }
-};
+// The disks are a storage at the recorder's level and spares; what it holds
+// is its usable capacity, as one custom size.
+using Disks = Storage;
 
 // A column's choices ordered by what they cost: Cost(v, i) is camera i's
 // bytes an hour with choice v (the rest of its settings as they are),
@@ -104,7 +101,7 @@ struct Found {
     FitOption option;
     std::optional<std::wstring> customText;
     Outcome outcome;
-    double recordingHours = 0.0;
+    RecordingTime time;
 };
 
 class Search {
@@ -118,6 +115,12 @@ public:
         } else {
             customText_ = asked.settings.customText;
         }
+        askedCustomText_ = asked.settings.customText;
+        if (r.storage) {
+            customText_ = SoldCustomSizeText(r.storage->usableTB());
+            base_.hddSizeMode = 1;
+            base_.customSizeGb = *ParseLeadingDecimal(*customText_);
+        }
         ComputeEstimate(base_, baseEstimate_);
         const int shown = CameraCountForChannelMode(base_.channelMode);
         for (std::size_t i = 0; i < static_cast<std::size_t>(shown); ++i) {
@@ -129,14 +132,19 @@ public:
         for (const std::size_t c : kLowered) {
             columns_.push_back(MakeColumn(c, work.model().Items(ListRef::All(static_cast<int>(c)))));
         }
-        for (int k = 1; k <= r.bays; ++k) {
-            for (const int tb : kSoldSizesTB) disks_.push_back({k, tb});
+        // More or larger disks at the recorder's level and with its spares:
+        // the advice never lowers either.
+        const Raid raid = r.storage ? r.storage->raid : Raid::None;
+        const int spares = r.storage ? r.storage->hotSpares : 0;
+        for (int k = 1; k + spares <= r.bays; ++k) {
+            if (!TakesDisks(raid, k)) continue;
+            for (const int tb : kSoldSizesTB) disks_.push_back({k, tb, raid, spares});
         }
-        // By capacity; of the ways to make one, the fewest disks.
+        // By usable capacity; of the ways to make one, the fewest disks.
         std::stable_sort(disks_.begin(), disks_.end(),
-                         [](const Disks& a, const Disks& b) { return a.capacityTB() < b.capacityTB(); });
+                         [](const Disks& a, const Disks& b) { return a.usableTB() < b.usableTB(); });
         disks_.erase(std::unique(disks_.begin(), disks_.end(),
-                                 [](const Disks& a, const Disks& b) { return a.capacityTB() == b.capacityTB(); }),
+                                 [](const Disks& a, const Disks& b) { return a.usableTB() == b.usableTB(); }),
                      disks_.end());
         TimeSteps();
     }
@@ -148,18 +156,25 @@ public:
 private:
     Column MakeColumn(std::size_t column, items::Texts items) const;
     void TimeSteps();
-    std::optional<Outcome> Evaluate(const RecordingSettings& s, double recordingHours) const;
-    bool Meets(const RecordingSettings& s, double recordingHours) const {
-        const std::optional<Outcome> o = Evaluate(s, recordingHours);
+    std::optional<Outcome> Evaluate(const RecordingSettings& s, const RecordingTime& time) const;
+    bool Meets(const RecordingSettings& s, const RecordingTime& time) const {
+        const std::optional<Outcome> o = Evaluate(s, time);
         return o && o->days >= target_;
     }
-    double SizeGb(const Disks& d) const { return *ParseLeadingDecimal(SoldCustomSizeText(d.capacityTB())); }
+    double SizeGb(const Disks& d) const { return *ParseLeadingDecimal(SoldCustomSizeText(d.usableTB())); }
     RecordingSettings WithDisks(RecordingSettings s, const Disks& d) const {
         s.customSizeGb = SizeGb(d);
         return s;
     }
     RecordingSettings Capped(RecordingSettings s, const Column& col, std::int32_t choice) const;
-    double Hours(std::size_t step) const { return times_[step].first * times_[step].second / 100.0; }
+    // The recording time at a step: the recorder's hours and share changed,
+    // the cameras' own kept.
+    RecordingTime Hours(std::size_t step) const {
+        RecordingTime time = r_.time;
+        time.hoursPerDay = times_[step].first;
+        time.eventPercent = times_[step].second;
+        return time;
+    }
     Found Make(Kind kind, std::string change, const RecordingSettings& s, std::optional<Disks> disks,
                std::optional<std::size_t> time) const;
     std::string CapText(const Column& col, std::int32_t choice) const;
@@ -174,6 +189,7 @@ private:
     double target_;
     RecordingSettings base_;
     std::optional<std::wstring> customText_;
+    std::optional<std::wstring> askedCustomText_;  // the form's own, as typed
     RecordingEstimate baseEstimate_;
     std::vector<std::size_t> recording_;  // the cameras shown that record
     std::vector<Column> columns_;
@@ -210,11 +226,11 @@ void Search::TimeSteps() {
     for (double h = std::ceil(r_.hoursPerDay) - 1; h >= 1; --h) times_.emplace_back(h, 100);
 }
 
-std::optional<Outcome> Search::Evaluate(const RecordingSettings& s, double recordingHours) const {
+std::optional<Outcome> Search::Evaluate(const RecordingSettings& s, const RecordingTime& time) const {
     if (CheckRecordingLimit(s) != -1) return std::nullopt;
     Outcome o;
     ComputeEstimate(s, o.estimate);
-    o.days = DaysAtRecordingTime(o.estimate.fullRecordHours, o.estimate.fullRecordDays, recordingHours);
+    o.days = DaysAtTime(o.estimate, time);
     return o;
 }
 
@@ -248,8 +264,9 @@ std::string Search::TimeText(std::size_t step) const {
 }
 
 std::string DisksText(const Disks& d) {
-    return d.count == 1 ? std::to_string(d.soldTB) + " TB disk"
-                        : std::to_string(d.count) + " \u00d7 " + std::to_string(d.soldTB) + " TB disks";
+    if (d.raid != Raid::None || d.hotSpares > 0) return StorageText(d);
+    return d.disks == 1 ? std::to_string(d.soldTB) + " TB disk"
+                        : std::to_string(d.disks) + " \u00d7 " + std::to_string(d.soldTB) + " TB disks";
 }
 
 Found Search::Make(Kind kind, std::string change, const RecordingSettings& s, std::optional<Disks> disks,
@@ -258,17 +275,19 @@ Found Search::Make(Kind kind, std::string change, const RecordingSettings& s, st
     f.option.kind = kind;
     f.option.change = std::move(change);
     f.option.settings = disks ? WithDisks(s, *disks) : s;
+    f.option.changesSettings = !(s == base_);
     f.option.hoursPerDay = time ? times_[*time].first : r_.hoursPerDay;
     f.option.eventPercent = time ? times_[*time].second : r_.eventPercent;
     if (disks) {
-        f.option.diskCount = disks->count;
+        f.option.diskCount = disks->disks;
         f.option.diskSoldTB = disks->soldTB;
-        f.customText = SoldCustomSizeText(disks->capacityTB());
+        f.option.storage = *disks;
+        f.customText = SoldCustomSizeText(disks->usableTB());
     } else {
         f.customText = customText_;
     }
-    f.recordingHours = time ? Hours(*time) : r_.recordingHours;
-    f.outcome = *Evaluate(f.option.settings, f.recordingHours);
+    f.time = time ? Hours(*time) : r_.time;
+    f.outcome = *Evaluate(f.option.settings, f.time);
     return f;
 }
 
@@ -299,7 +318,7 @@ std::optional<Found> Search::Costliest(const Column& col, std::int32_t choice, c
     RecordingSettings some = base_;
     for (std::size_t k = 0; k + 1 < changed.size(); ++k) {
         some.cameras[changed[k]].*member = choice;
-        if (!Meets(some, r_.recordingHours)) continue;
+        if (!Meets(some, r_.time)) continue;
         std::vector<std::size_t> cameras(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(k + 1));
         std::sort(cameras.begin(), cameras.end());
         const std::int32_t from = base_.cameras[cameras[0]].*member;
@@ -319,7 +338,7 @@ std::optional<Found> Search::Costliest(const Column& col, std::int32_t choice, c
 std::vector<Found> Search::Singles() const {
     std::vector<Found> found;
     if (r_.recommended) {
-        const Disks d{r_.recommended->count, r_.recommended->soldTB};
+        const Disks d = r_.recommended->storage();
         found.push_back(Make(Kind::Disk, DisksText(d), base_, d, std::nullopt));
     }
     if (const auto t = FirstMeeting(times_.size(), [&](std::size_t k) { return Meets(base_, Hours(k)); })) {
@@ -329,7 +348,7 @@ std::vector<Found> Search::Singles() const {
     for (const Column& col : columns_) {
         for (const std::int32_t choice : col.steps) {
             const RecordingSettings capped = Capped(base_, col, choice);
-            if (capped == base_ || !Meets(capped, r_.recordingHours)) continue;
+            if (capped == base_ || !Meets(capped, r_.time)) continue;
             if (std::optional<Found> some = Costliest(col, choice, capped)) picture.push_back(std::move(*some));
             picture.push_back(Make(Kind::Picture, CapText(col, choice), capped, std::nullopt, std::nullopt));
             break;
@@ -358,7 +377,7 @@ std::optional<Found> Search::BestPair() const {
     };
     // The least disk that meets the target with settings `s` at `hours`;
     // the most hours (the least time step) that meet it with `s`.
-    const auto leastDisk = [&](const RecordingSettings& s, double hours) {
+    const auto leastDisk = [&](const RecordingSettings& s, const RecordingTime& hours) {
         return *FirstMeeting(disks_.size(), [&](std::size_t k) { return Meets(WithDisks(s, disks_[k]), hours); });
     };
     const auto mostHours = [&](const RecordingSettings& s) {
@@ -376,15 +395,15 @@ std::optional<Found> Search::BestPair() const {
         const auto capped = [&](std::size_t k) { return Capped(base_, col, col.steps[k]); };
         if (!disks_.empty()) {
             if (const auto c = FirstMeeting(col.steps.size(), [&](std::size_t k) {
-                    return Meets(WithDisks(capped(k), disks_.back()), r_.recordingHours);
+                    return Meets(WithDisks(capped(k), disks_.back()), r_.time);
                 })) {
-                const std::size_t d = leastDisk(capped(*c), r_.recordingHours);
+                const std::size_t d = leastDisk(capped(*c), r_.time);
                 consider(Make(Kind::Pair, join(DisksText(disks_[d]), CapText(col, col.steps[*c])), capped(*c),
                               disks_[d], std::nullopt));
             }
         }
         if (!times_.empty()) {
-            const double least = Hours(times_.size() - 1);
+            const RecordingTime least = Hours(times_.size() - 1);
             if (const auto c = FirstMeeting(col.steps.size(), [&](std::size_t k) { return Meets(capped(k), least); })) {
                 const std::size_t t = mostHours(capped(*c));
                 consider(Make(Kind::Pair, join(TimeText(t), CapText(col, col.steps[*c])), capped(*c), std::nullopt, t));
@@ -398,7 +417,7 @@ std::optional<Found> Search::BestPair() const {
                 if (first == base_) continue;
                 for (const std::int32_t y : columns_[b].steps) {
                     const RecordingSettings both = Capped(first, columns_[b], y);
-                    if (both == first || !Meets(both, r_.recordingHours)) continue;
+                    if (both == first || !Meets(both, r_.time)) continue;
                     consider(Make(Kind::Pair, join(CapText(columns_[a], x), CapText(columns_[b], y)), both,
                                   std::nullopt, std::nullopt));
                     break;  // a deeper step of the second saves more
@@ -423,12 +442,19 @@ std::optional<FitOption> Search::Checked(Found found) {
     }
     if (!work.Calculate().computed) return std::nullopt;
     const RecordingEstimate& e = work.state().estimate;
-    o.days = DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, found.recordingHours);
+    o.days = DaysAtTime(e, found.time);
     if (!SameBits(o.days, found.outcome.days) ||
         !SameBits(e.totalBytesPerHour, found.outcome.estimate.totalBytesPerHour)) {
         throw std::logic_error("the form's figures for the option " + o.change + " are not the search's");
     }
     o.daysText = DownTime(o.days);
+    // The recorder's own disk keys: the option changes the storage or the
+    // time beside the settings, never the form's HDD Size.
+    RecordingSettings own = o.settings;
+    own.hddSizeMode = r_.state.settings.hddSizeMode;
+    own.hddPreset = r_.state.settings.hddPreset;
+    own.customSizeGb = r_.state.settings.customSizeGb;
+    o.recorderSettingsJson = CompactSettingsDocument(own, askedCustomText_);
     o.megabytesPerHourSaved = InMegabytes(baseEstimate_.totalBytesPerHour) - InMegabytes(e.totalBytesPerHour);
     o.megabytesPerHourSavedText = RoundedDownText(o.megabytesPerHourSaved);
     return o;
@@ -483,13 +509,25 @@ void AdviseQuote(Quote& quote) {
         // An alike recorder's advice is this one's (the quote took its figures).
         for (std::size_t k = 0; k < i && !r.fit; ++k) {
             const RecorderQuote& o = quote.recorders[k];
-            if (o.fit && o.settingsJson == r.settingsJson && o.targetDays == r.targetDays &&
-                o.hoursPerDay == r.hoursPerDay && o.eventPercent == r.eventPercent && o.bays == r.bays) {
+            if (o.fit && o.settingsJson == r.settingsJson && o.targetDays == r.targetDays && o.time == r.time &&
+                o.storage == r.storage && o.bays == r.bays) {
                 r.fit = o.fit;
             }
         }
         if (!r.fit) r.fit = std::make_shared<const FitAdvice>(FitTarget(r, asked));
     }
+}
+
+QuoteRecorder AppliedOption(const QuoteRecorder& asked, const FitOption& option) {
+    QuoteRecorder applied = asked;
+    if (option.changesSettings) {
+        applied.settingsJson = option.recorderSettingsJson;
+        applied.settings = ParseSettingsDocument(applied.settingsJson);
+    }
+    applied.hoursPerDay = option.hoursPerDay;
+    applied.eventPercent = option.eventPercent;
+    if (option.storage) applied.storage = option.storage;
+    return applied;
 }
 
 const char* KindName(Kind kind) {

@@ -32,6 +32,12 @@ struct FitOption {
     // the option changes the disk.
     std::optional<int> diskCount;
     std::optional<int> diskSoldTB;
+    std::optional<Storage> storage;  // the same disks with the recorder's level and spares
+    // The recorder's settings with the option's change and its own disk keys:
+    // what the project's document takes when the option is applied (the
+    // storage and the time beside it), the form's HDD Size left as it was.
+    std::string recorderSettingsJson;
+    bool changesSettings = false;  // the picture: a disk or a time alone leaves the settings as they are
     double days = 0.0;  // full-record hours over the recording hours, as the quote counts
     std::string daysText;  // rounded down, "31.02 Day"
     double megabytesPerHourSaved = 0.0;
@@ -59,6 +65,10 @@ FitAdvice FitTarget(const RecorderQuote& recorder, const QuoteRecorder& asked);
 // it has none yet; alike recorders share one. The writers write the advice
 // a quote holds: --quote asks for it, the page only where it shows it.
 void AdviseQuote(Quote& quote);
+
+// The document's recorder with an option applied: exactly what the option
+// names (the settings' change, the time, the storage), nothing else.
+QuoteRecorder AppliedOption(const QuoteRecorder& asked, const FitOption& option);
 
 // "json" kind names: "disk", "time", "picture", "pair".
 const char* KindName(FitOption::Kind kind);

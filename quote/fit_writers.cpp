@@ -118,10 +118,18 @@ void WriteFitJson(JsonWriter& out, const FitAdvice& advice, bool full,
         out.Key("eventPercent").Int(o.eventPercent);
         out.Key("disks");
         if (o.diskCount) {
-            out.StartObject().Key("count").Int(*o.diskCount).Key("soldTB").Int(*o.diskSoldTB).EndObject();
+            out.StartObject().Key("count").Int(*o.diskCount).Key("soldTB").Int(*o.diskSoldTB);
+            if (o.storage) {
+                out.Key("raid").String(LevelOf(o.storage->raid).key);
+                out.Key("hotSpares").Int(o.storage->hotSpares);
+                out.Key("usableTB").Int(o.storage->usableTB());
+            }
+            out.EndObject();
         } else {
             out.Null();
         }
+        out.Key("recorderSettings");
+        WriteJson(out, ParseJsonObject(o.recorderSettingsJson, "settings document"));
         if (full) out.Key("days").Number(o.days);
         out.Key("daysText").String(o.daysText);
         if (full) {

@@ -47,7 +47,7 @@ std::string DownTime(double value, const char* unit) {
 
 // The custom size typed and CALCULATE pressed on `form`, a form that has
 // just calculated: its very checks and figures.
-SoldDisk MeasureSoldDisk(Recorder& form, int tb, double recordingHours) {
+SoldDisk MeasureSoldDisk(Recorder& form, int tb, const RecordingTime& time) {
     const std::wstring size = SoldCustomSizeText(tb);
     form.Click(Radio::CustomSize);
     form.TypeCustomSize(size);
@@ -69,64 +69,79 @@ SoldDisk MeasureSoldDisk(Recorder& form, int tb, double recordingHours) {
     d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
     d.formFullRecordHoursText = ToUtf8(figures->texts.fullRecordHoursText);
     d.formFullRecordDaysText = ToUtf8(figures->texts.fullRecordDaysText);
-    d.days = DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, recordingHours);
+    d.days = DaysAtTime(e, time);
     d.daysText = DownTime(d.days, "Day");
     return d;
 }
 
 // The disks that reach the target at the fewest TB the bays can take: k
-// disks of one size S, k up to the bays. The days grow with the capacity,
-// so the least capacity that reaches the target is found by halving; every
-// larger capacity reaches it too. Among those, with a price for each of
-// their sizes, the cheapest; else (and on a tie) the least capacity, then
-// the fewest disks.
+// disks of one size S at the recorder's level, with its spares beside them,
+// k + spares up to the bays. The days grow with the usable capacity, so the
+// least that reaches the target is found by halving; every larger one
+// reaches it too. Among those, with a price for each of their sizes, the
+// cheapest (every disk paid for, spares too); else (and on a tie) the least
+// raw capacity, then the fewest disks. Where none reaches it, the most the
+// bays hold, so that the quote can say how far it falls short.
 void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, Recorder& form) {
-    std::vector<int> capacities;
-    for (int k = 1; k <= q.bays; ++k) {
-        for (const int tb : kSoldSizesTB) capacities.push_back(k * tb);
+    const Raid raid = q.storage ? q.storage->raid : Raid::None;
+    const int spares = q.storage ? q.storage->hotSpares : 0;
+    std::vector<Storage> fits;
+    for (int k = 1; k + spares <= q.bays; ++k) {
+        if (!TakesDisks(raid, k)) continue;
+        for (const int tb : kSoldSizesTB) fits.push_back({k, tb, raid, spares});
     }
+    if (fits.empty()) return;
+    std::vector<int> capacities;
+    for (const Storage& s : fits) capacities.push_back(s.usableTB());
     std::sort(capacities.begin(), capacities.end());
     capacities.erase(std::unique(capacities.begin(), capacities.end()), capacities.end());
     std::map<int, SoldDisk> measured;
     for (const SoldDisk& d : q.disksAsSold) measured.emplace(d.soldTB, d);
     const auto figures = [&](int tb) -> const SoldDisk& {
         auto found = measured.find(tb);
-        if (found == measured.end()) {
-            found = measured.emplace(tb, MeasureSoldDisk(form, tb, q.recordingHours)).first;
-        }
+        if (found == measured.end()) found = measured.emplace(tb, MeasureSoldDisk(form, tb, q.time)).first;
         return found->second;
     };
     const double target = *q.targetDays;
     const auto least = std::partition_point(capacities.begin(), capacities.end(),
                                             [&](int tb) { return !(figures(tb).days >= target); });
-    if (least == capacities.end()) return;
 
     struct Candidate {
-        int count;
-        int soldTB;
+        Storage storage;
         std::optional<std::int64_t> price;
     };
     std::vector<Candidate> candidates;
     bool everyPriced = prices.has_value();
-    for (int k = 1; k <= q.bays; ++k) {
-        for (const int tb : kSoldSizesTB) {
-            if (k * tb < *least) continue;
-            std::optional<std::int64_t> price;
-            if (prices) {
-                const auto unit = prices->perSoldTB.find(tb);
-                if (unit != prices->perSoldTB.end()) price = k * unit->second;
-            }
-            everyPriced = everyPriced && price.has_value();
-            candidates.push_back({k, tb, price});
+    for (const Storage& s : fits) {
+        if (least != capacities.end() && s.usableTB() < *least) continue;
+        std::optional<std::int64_t> price;
+        if (prices) {
+            const auto unit = prices->perSoldTB.find(s.soldTB);
+            if (unit != prices->perSoldTB.end()) price = s.bays() * unit->second;
         }
+        everyPriced = everyPriced && price.has_value();
+        candidates.push_back({s, price});
+    }
+    const auto fewer = [](const Candidate& a, const Candidate& b) {
+        if (a.storage.rawTB() != b.storage.rawTB()) return a.storage.rawTB() < b.storage.rawTB();
+        return a.storage.bays() < b.storage.bays();
+    };
+    const auto disks = [&](const Candidate& c) {
+        return RecommendedDisks{c.storage.disks, c.storage.soldTB, figures(c.storage.usableTB()), c.price, raid, spares};
+    };
+    if (least == capacities.end()) {
+        const auto most = [&](const Candidate& a, const Candidate& b) {
+            if (a.storage.usableTB() != b.storage.usableTB()) return a.storage.usableTB() > b.storage.usableTB();
+            return fewer(a, b);
+        };
+        q.mostThatFits = disks(*std::min_element(candidates.begin(), candidates.end(), most));
+        return;
     }
     const auto better = [&](const Candidate& a, const Candidate& b) {
         if (everyPriced && *a.price != *b.price) return *a.price < *b.price;
-        if (a.count * a.soldTB != b.count * b.soldTB) return a.count * a.soldTB < b.count * b.soldTB;
-        return a.count < b.count;
+        return fewer(a, b);
     };
-    const Candidate best = *std::min_element(candidates.begin(), candidates.end(), better);
-    q.recommended = RecommendedDisks{best.count, best.soldTB, figures(best.count * best.soldTB), best.price};
+    q.recommended = disks(*std::min_element(candidates.begin(), candidates.end(), better));
 }
 
 // The chosen disk as sold: a preset is its row of the disks as sold; a
@@ -134,7 +149,11 @@ void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, Record
 ChosenDisk Chosen(const RecorderQuote& q) {
     ChosenDisk c;
     const RecordingEstimate& e = q.estimate();
-    if (q.state.settings.hddSizeMode == 0) {
+    if (q.fitted) {
+        c.text = StorageSummaryText(*q.storage);
+        c.fullRecordDays = q.fitted->fullRecordDays;
+        c.days = q.fitted->days;
+    } else if (q.state.settings.hddSizeMode == 0) {
         const std::int32_t preset = q.state.settings.hddPreset;
         if (preset < 0 || preset >= static_cast<std::int32_t>(items::kDiskPresets.size())) {
             throw std::logic_error("no preset is chosen");
@@ -153,7 +172,7 @@ ChosenDisk Chosen(const RecorderQuote& q) {
         c.customGB = q.state.settings.customSizeGb;
         c.text = "custom " + ToUtf8(q.state.texts.hddSizeText) + " as the recorder counts it";
         c.fullRecordDays = e.fullRecordDays;
-        c.days = DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, q.recordingHours);
+        c.days = DaysAtTime(e, q.time);
     }
     c.fullRecordDaysText = DownTime(c.fullRecordDays, "Day");
     c.daysText = DownTime(c.days, "Day");
@@ -179,7 +198,7 @@ bool SameRecording(const RecorderQuote& a, const RecorderQuote& b) {
         s->hddPreset = 0;
         s->customSizeGb = 0.0;
     }
-    return a.computed() && a.recordingHours == b.recordingHours && one == other;
+    return a.computed() && a.time == b.time && one == other;
 }
 
 // `earlier`, recorders of the same quote computed before.
@@ -192,7 +211,9 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
     q.hoursPerDay = recorder.hoursPerDay;
     q.eventPercent = recorder.eventPercent;
     q.bays = recorder.bays;
-    q.recordingHours = recorder.hoursPerDay * recorder.eventPercent / 100.0;
+    q.time = {recorder.hoursPerDay, recorder.eventPercent, recorder.cameraHoursPerDay, recorder.cameraEventPercent};
+    q.recordingHours = q.time.RecorderHours();
+    q.storage = recorder.storage;
     q.settingsJson = recorder.settingsJson;
     q.ownTarget = recorder.targetDays.has_value();
     q.targetDays = recorder.targetDays ? recorder.targetDays : projectTarget;
@@ -213,10 +234,10 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
     for (const CameraRow& row : q.cameras) {
         q.camerasRecording += q.state.settings.cameras[static_cast<std::size_t>(row.camera - 1)].enabled == 1;
         q.cameraMegabitsPerSecond.push_back(MegabitsPerSecond(e.bytesPerHour[static_cast<std::size_t>(row.camera - 1)]));
+        q.cameraRecordingHours.push_back(q.time.CameraHours(static_cast<std::size_t>(row.camera - 1)));
     }
     q.megabitsPerSecond = MegabitsPerSecond(e.totalBytesPerHour);
-    q.bytesPerRecordingDay =
-        q.recordingHours == kMaxHoursPerDay ? e.totalBytesPerDay : e.totalBytesPerHour * q.recordingHours;
+    q.bytesPerRecordingDay = BytesPerRecordingDay(e, q.time);
     q.reportText = ReportText(session.model());
     for (const SummaryLine& line : kSummaryLines) {
         std::string label = line.label;
@@ -235,7 +256,13 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
         q.disksAsSold = alike->disksAsSold;
     } else {
         q.disksAsSold.reserve(std::size(kSoldSizesTB));
-        for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(MeasureSoldDisk(form, tb, q.recordingHours));
+        for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(MeasureSoldDisk(form, tb, q.time));
+    }
+    if (q.storage) {
+        const int usable = q.storage->usableTB();
+        const auto sold = std::find_if(q.disksAsSold.begin(), q.disksAsSold.end(),
+                                       [&](const SoldDisk& d) { return d.soldTB == usable; });
+        q.fitted = sold != q.disksAsSold.end() ? *sold : MeasureSoldDisk(form, usable, q.time);
     }
     q.chosen = Chosen(q);
     if (q.targetDays) {
@@ -277,7 +304,8 @@ QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders, const std::option
             ++(*r.meetsTarget ? t.meetTarget : t.missTarget);
             t.withoutRecommendation += !r.recommended;
         }
-        if (r.recommended) disks[r.recommended->soldTB] += r.recommended->count;
+        // Every disk the recorder takes: parity and spares too.
+        if (r.recommended) disks[r.recommended->soldTB] += r.recommended->storage().bays();
     }
     // In the units and the order of operations of the recorders' own figures.
     t.megabytesPerHour = InMegabytes(bytesPerHour);
@@ -313,6 +341,15 @@ QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders, const std::option
         t.partsListText += std::to_string(count) + " \u00d7 " + std::to_string(tb) + " TB";
         t.parts.push_back(line);
     }
+    if (prices) {
+        for (const PriceLine& line : prices->lines) t.linesPrice += line.quantity * line.unitPrice;
+        // A partial sum is no net: where a disk has no price there is none.
+        if (t.unpricedDisks == 0) {
+            t.net = *t.price + t.linesPrice;
+            t.vat = VatOf(*t.net, prices->vatHundredths.value_or(0));
+            t.gross = *t.net + *t.vat;
+        }
+    }
     return t;
 }
 
@@ -328,6 +365,51 @@ double DaysAtRecordingTime(double fullRecordHours, double fullRecordDays, double
     return recordingHours == kMaxHoursPerDay ? fullRecordDays : fullRecordHours / recordingHours;
 }
 
+double RecordingTime::HoursOf(std::size_t camera) const {
+    if (camera < cameraHoursPerDay.size() && cameraHoursPerDay[camera]) return *cameraHoursPerDay[camera];
+    return hoursPerDay;
+}
+
+int RecordingTime::PercentOf(std::size_t camera) const {
+    if (camera < cameraEventPercent.size() && cameraEventPercent[camera]) return *cameraEventPercent[camera];
+    return eventPercent;
+}
+
+bool RecordingTime::OwnTimes(const RecordingEstimate& e) const {
+    for (std::size_t c = 0; c < e.bytesPerHour.size(); ++c) {
+        if (e.bytesPerHour[c] > 0 && CameraHours(c) != RecorderHours()) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Each camera's bytes an hour times the hours it records, summed in camera order.
+double CamerasBytesADay(const RecordingEstimate& e, const RecordingTime& time) {
+    double bytes = 0.0;
+    for (std::size_t c = 0; c < e.bytesPerHour.size(); ++c) bytes += e.bytesPerHour[c] * time.CameraHours(c);
+    return bytes;
+}
+
+}  // namespace
+
+double DaysAtTime(const RecordingEstimate& e, const RecordingTime& time) {
+    if (!time.OwnTimes(e)) return DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, time.RecorderHours());
+    return e.hddCapacityBytes / CamerasBytesADay(e, time);
+}
+
+double BytesPerRecordingDay(const RecordingEstimate& e, const RecordingTime& time) {
+    if (time.OwnTimes(e)) return CamerasBytesADay(e, time);
+    const double hours = time.RecorderHours();
+    return hours == kMaxHoursPerDay ? e.totalBytesPerDay : e.totalBytesPerHour * hours;
+}
+
+std::int64_t VatOf(std::int64_t net, int rate) {
+    // net x rate / 10^4 in two parts, so that no product leaves 64 bits.
+    constexpr std::int64_t kWhole = 10000;
+    return net / kWhole * rate + (net % kWhole * rate + kWhole / 2) / kWhole;
+}
+
 namespace {
 
 // A recorder computed from the very same choices, among `recorders`: its
@@ -340,7 +422,9 @@ const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const
         // The settings' text last: the cheap comparisons settle most.
         if (r.hoursPerDay == recorder.hoursPerDay && r.eventPercent == recorder.eventPercent &&
             r.bays == recorder.bays && r.ownTarget == recorder.targetDays.has_value() &&
-            r.targetDays == wanted && r.settingsJson == recorder.settingsJson) {
+            r.targetDays == wanted && r.storage == recorder.storage &&
+            r.time.cameraHoursPerDay == recorder.cameraHoursPerDay &&
+            r.time.cameraEventPercent == recorder.cameraEventPercent && r.settingsJson == recorder.settingsJson) {
             return &r;
         }
     }

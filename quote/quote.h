@@ -17,6 +17,7 @@
 
 #include "engine/disk_sizing.h"
 #include "quote/quote_document.h"
+#include "quote/storage.h"
 #include "session/report_rows.h"
 #include "session/result_document.h"
 
@@ -53,13 +54,45 @@ struct ChosenDisk {
     std::string daysText;
 };
 
-// k disks of one size as sold, for a recorder's bays.
+// k disks of one size as sold, for a recorder's bays, at its RAID level
+// and with its hot spares.
 struct RecommendedDisks {
     int count = 0;
     int soldTB = 0;
-    SoldDisk together;                      // the k x S TB they add up to
-    std::optional<std::int64_t> price;      // in hundredths, where the size has one
+    SoldDisk together;                      // the usable capacity they make
+    std::optional<std::int64_t> price;      // in hundredths, where the size has one: every disk, spares too
+    Raid raid = Raid::None;
+    int hotSpares = 0;
+    Storage storage() const { return {count, soldTB, raid, hotSpares}; }
 };
+
+// When a recorder and each of its cameras record: hours a day times the
+// share of them that records, a camera's own hours or share in place of its
+// recorder's where it has one.
+struct RecordingTime {
+    double hoursPerDay = kMaxHoursPerDay;
+    int eventPercent = 100;
+    std::vector<std::optional<double>> cameraHoursPerDay;  // by camera, as the document gives them
+    std::vector<std::optional<int>> cameraEventPercent;
+    bool operator==(const RecordingTime&) const = default;
+
+    double RecorderHours() const { return hoursPerDay * eventPercent / 100.0; }
+    // A camera's (from 0) hours a day and share, its own or its recorder's,
+    // and the hours it records a day.
+    double HoursOf(std::size_t camera) const;
+    int PercentOf(std::size_t camera) const;
+    double CameraHours(std::size_t camera) const { return HoursOf(camera) * PercentOf(camera) / 100.0; }
+    // Whether a camera that records does so at other hours than its recorder.
+    bool OwnTimes(const RecordingEstimate& estimate) const;
+};
+
+// The days a capacity holds, as the form estimated it, at a recording time:
+// the recorder's (DaysAtRecordingTime) where no recording camera has its
+// own, else its bytes over the sum of each camera's bytes an hour times its
+// hours.
+double DaysAtTime(const RecordingEstimate& estimate, const RecordingTime& time);
+// The bytes the cameras record in a day at that time.
+double BytesPerRecordingDay(const RecordingEstimate& estimate, const RecordingTime& time);
 
 struct FitAdvice;  // quote/fit_target.h
 
@@ -84,6 +117,14 @@ struct RecorderQuote {
     ChosenDisk chosen;
     std::vector<SoldDisk> disksAsSold;
     std::optional<RecommendedDisks> recommended;
+    // Where no disks the bays take reach the target: the most they hold.
+    std::optional<RecommendedDisks> mostThatFits;
+    // The storage as fitted, where the document gives it, and what its
+    // usable capacity holds; the chosen disk is then this storage.
+    std::optional<Storage> storage;
+    std::optional<SoldDisk> fitted;
+    RecordingTime time;
+    std::vector<double> cameraRecordingHours;  // of the rows shown, a day
     double hoursPerDay = kMaxHoursPerDay;
     int eventPercent = 100;
     int bays = 1;
@@ -103,6 +144,11 @@ struct RecorderQuote {
     bool computed() const { return outcome.computed; }
     // Every camera is off: no disk fills, and no target is met or missed.
     bool nothingRecords() const { return computed() && camerasRecording == 0; }
+    // Some camera records less than all day: the days at the recording time
+    // differ from the continuous ones.
+    bool recordsPartOfTheDay() const {
+        return recordingHours < kMaxHoursPerDay || (computed() && time.OwnTimes(estimate()));
+    }
     std::optional<int> recommendedSoldTB() const {
         return recommended ? std::optional<int>(recommended->soldTB) : std::nullopt;
     }
@@ -143,6 +189,13 @@ struct QuoteTotals {
     std::string partsListText;      // "7 × 12 TB, 5 × 4 TB"
     std::optional<std::int64_t> price;  // the priced disks' sum, with a price table
     int unpricedDisks = 0;
+    // With a price table: the lines besides the disks, and, where every disk
+    // has a price, the net (disks and lines), the VAT on it (rounded half up
+    // to the hundredth) and the gross, all in hundredths.
+    std::int64_t linesPrice = 0;
+    std::optional<std::int64_t> net;
+    std::optional<std::int64_t> vat;
+    std::optional<std::int64_t> gross;
 };
 
 struct Quote {
@@ -168,6 +221,10 @@ double DaysAtRecordingTime(double fullRecordHours, double fullRecordDays, double
 // What is typed into the custom size field for disks sold as `soldTB` TB in
 // all: S x 10^12 / 1024^3 GB as the field shows a number, "3725.29029846191".
 std::wstring SoldCustomSizeText(int soldTB);
+
+// The VAT on a net amount at a rate in hundredths of a percent, in
+// hundredths rounded half up; exact for every net a quote can hold.
+std::int64_t VatOf(std::int64_t net, int rateHundredths);
 
 // Megabits (10^6 bits) a second of a rate in bytes an hour.
 inline double MegabitsPerSecond(double bytesPerHour) { return bytesPerHour * 8.0 / 3.6e9; }

@@ -36,6 +36,8 @@ std::string QuoteCamerasCsv(const Quote& quote) {
     const std::size_t head = fields.size();
     for (const char* c : kCameraColumns) fields.emplace_back(c);
     fields.emplace_back("megabits_per_second_text");
+    // Added after the columns scripts already read.
+    for (const char* c : {"quote_number", "hours_per_day", "event_percent", "recording_hours_per_day"}) fields.emplace_back(c);
     AppendSpreadsheetRecord(out, fields);
     for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
         const RecorderQuote& r = quote.recorders[i];
@@ -54,6 +56,11 @@ std::string QuoteCamerasCsv(const Quote& quote) {
                 fields.push_back(RoundedUpText(r.cameraMegabitsPerSecond[c]));
             }
             fields.resize(head + kCameraColumns.size() + 1);
+            const auto at = static_cast<std::size_t>(row.camera - 1);
+            fields.push_back(d.quoteNumber);
+            fields.push_back(CsvNumber(r.time.HoursOf(at)));
+            fields.push_back(std::to_string(r.time.PercentOf(at)));
+            fields.push_back(CsvNumber(r.time.CameraHours(at)));
             AppendSpreadsheetRecord(out, fields);
         }
     }

@@ -34,9 +34,7 @@ std::string Shown(const RecorderQuote& r, const std::wstring ReportTexts::*text)
 }
 
 // Money in the plain form a spreadsheet reads: "2023.00".
-std::string Amount(std::int64_t hundredths) {
-    return std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1);
-}
+std::string Amount(std::int64_t hundredths) { return AmountText(hundredths); }
 std::string Amount(const std::optional<std::int64_t>& hundredths) {
     return hundredths ? Amount(*hundredths) : std::string();
 }
@@ -44,7 +42,7 @@ std::string Computed(const RecorderQuote& r, double value) { return r.computed()
 
 // Today's columns first, then those added since: a reader by column name or
 // by position keeps working.
-const std::array<Column, 40> kColumns = {{
+const std::array<Column, 57> kColumns = {{
     {"name", [](const RecorderQuote& r) { return r.name; }, None},
     {"model", [](const RecorderQuote& r) { return r.model; }, None},
     {"calculated", [](const RecorderQuote& r) { return std::string(r.computed() ? "yes" : "no"); },
@@ -107,6 +105,27 @@ const std::array<Column, 40> kColumns = {{
      [](const QuoteTotals& t) { return Amount(t.price); }},
     {"unpriced_disks", [](const RecorderQuote&) { return std::string(); },
      [](const QuoteTotals& t) { return t.price ? std::to_string(t.unpricedDisks) : std::string(); }},
+    // The storage as fitted, where the document gives it.
+    {"raid", [](const RecorderQuote& r) { return r.storage ? std::string(LevelOf(r.storage->raid).key) : std::string(); }, None},
+    {"disk_count", [](const RecorderQuote& r) { return r.storage ? std::to_string(r.storage->disks) : std::string(); }, None},
+    {"sold_tb", [](const RecorderQuote& r) { return r.storage ? std::to_string(r.storage->soldTB) : std::string(); }, None},
+    {"hot_spares", [](const RecorderQuote& r) { return r.storage ? std::to_string(r.storage->hotSpares) : std::string(); }, None},
+    {"usable_tb", [](const RecorderQuote& r) { return r.storage ? std::to_string(r.storage->usableTB()) : std::string(); }, None},
+    {"survives_failures", [](const RecorderQuote& r) { return r.storage ? std::to_string(r.storage->survives()) : std::string(); }, None},
+    {"storage_days_text", [](const RecorderQuote& r) { return r.fitted ? r.fitted->daysText : std::string(); }, None},
+    {"storage_days", [](const RecorderQuote& r) { return r.fitted ? CsvNumber(r.fitted->days) : std::string(); }, None},
+    {"recommended_raid", [](const RecorderQuote& r) { return r.recommended ? std::string(LevelOf(r.recommended->raid).key) : std::string(); }, None},
+    {"recommended_hot_spares", [](const RecorderQuote& r) { return r.recommended ? std::to_string(r.recommended->hotSpares) : std::string(); }, None},
+    {"recommended_usable_tb", [](const RecorderQuote& r) { return r.recommended ? std::to_string(r.recommended->storage().usableTB()) : std::string(); }, None},
+    {"most_that_fits", [](const RecorderQuote& r) { return MostThatFitsText(r); }, None},
+    {"most_that_fits_days", [](const RecorderQuote& r) { return r.mostThatFits ? CsvNumber(r.mostThatFits->together.days) : std::string(); }, None},
+    // The money beyond the disks: the other lines, and net, VAT and gross
+    // where every disk has a price.
+    {"lines_price", [](const RecorderQuote&) { return std::string(); },
+     [](const QuoteTotals& t) { return t.price ? Amount(t.linesPrice) : std::string(); }},
+    {"net", [](const RecorderQuote&) { return std::string(); }, [](const QuoteTotals& t) { return Amount(t.net); }},
+    {"vat", [](const RecorderQuote&) { return std::string(); }, [](const QuoteTotals& t) { return Amount(t.vat); }},
+    {"gross", [](const RecorderQuote&) { return std::string(); }, [](const QuoteTotals& t) { return Amount(t.gross); }},
 }};
 
 }  // namespace

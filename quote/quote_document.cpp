@@ -135,7 +135,59 @@ std::optional<std::int64_t> ReadAmount(std::string_view text) {
     return hundredths;
 }
 
-PriceTable ReadPrices(const JsonValue& value) {
+std::string SoldSizes() {
+    std::string sizes;
+    for (const int size : kSoldSizesTB) sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
+    return sizes;
+}
+
+// A size sold named by a key ("4") or a number (4); 0 for none.
+int SoldSize(std::string_view text) {
+    for (const int size : kSoldSizesTB) {
+        if (text == std::to_string(size)) return size;
+    }
+    return 0;
+}
+
+std::int64_t ReadPrice(const JsonValue& value, const std::string& where) {
+    const std::optional<std::int64_t> amount = value.IsString() ? ReadAmount(JsonText(value)) : std::nullopt;
+    if (!amount) {
+        throw InputError(where + ": must be a price as a string with at most two decimals, such as "
+                                 "\"129.90\", not " + JsonDump(value));
+    }
+    return *amount;
+}
+
+PriceLine ReadPriceLine(const JsonValue& value, const std::string& where) {
+    if (!value.IsObject()) {
+        throw InputError(where + R"(: must be an object such as {"description": "Cabling", "quantity": 2, "unitPrice": "35.00"})");
+    }
+    PriceLine line;
+    bool has[3] = {};
+    for (const auto& member : value.Members()) {
+        const std::string place = where + "." + KeyText(member.key);
+        if (member.key == "description") {
+            line.description = ReadText(member.value, place, kMaxFieldChars, false);
+            if (line.description.empty()) throw InputError(place + ": must say what the line is, such as \"Cabling\"");
+            has[0] = true;
+        } else if (member.key == "quantity") {
+            line.quantity = ReadWhole(member.value, place, 1, kMaxLineQuantity, "a whole quantity");
+            has[1] = true;
+        } else if (member.key == "unitPrice") {
+            line.unitPrice = ReadPrice(member.value, place);
+            has[2] = true;
+        } else {
+            throw InputError(place + ": unknown key; allowed: description, quantity, unitPrice");
+        }
+    }
+    const char* keys[3] = {"description", "quantity", "unitPrice"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!has[k]) throw InputError(where + "." + keys[k] + ": missing");
+    }
+    return line;
+}
+
+PriceTable ReadPrices(const JsonValue& value, bool format3) {
     if (!value.IsObject()) {
         throw InputError(R"(prices: must be an object such as {"currency": "EUR", "perSoldTB": {"4": "129.90"}})");
     }
@@ -152,31 +204,102 @@ PriceTable ReadPrices(const JsonValue& value) {
             if (!member.value.IsObject()) throw InputError(place + ": must be an object of sizes and prices");
             for (const auto& price : member.value.Members()) {
                 const std::string where = place + "." + KeyText(price.key);
-                int tb = 0;
-                for (const int size : kSoldSizesTB) {
-                    if (price.key == std::to_string(size)) tb = size;
-                }
-                if (tb == 0) {
-                    std::string sizes;
-                    for (const int size : kSoldSizesTB) sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
-                    throw InputError(where + ": no disk is sold as that size; sizes in TB: " + sizes);
-                }
-                const std::optional<std::int64_t> amount =
-                    price.value.IsString() ? ReadAmount(JsonText(price.value)) : std::nullopt;
-                if (!amount) {
-                    throw InputError(where + ": must be a price as a string with at most two decimals, such as "
-                                             "\"129.90\", not " + JsonDump(price.value));
-                }
-                prices.perSoldTB[tb] = *amount;
+                const int tb = SoldSize(price.key);
+                if (tb == 0) throw InputError(where + ": no disk is sold as that size; sizes in TB: " + SoldSizes());
+                prices.perSoldTB[tb] = ReadPrice(price.value, where);
             }
             hasTable = true;
+        } else if (member.key == "vatPercent" && format3) {
+            const std::optional<std::int64_t> rate =
+                member.value.IsString() ? ReadAmount(JsonText(member.value)) : std::nullopt;
+            if (!rate || *rate > kMaxVatHundredths) {
+                throw InputError(place + ": must be a percentage from 0 to 100 as a string with at most two "
+                                         "decimals, such as \"20\" or \"7.25\", not " + JsonDump(member.value));
+            }
+            prices.vatHundredths = static_cast<int>(*rate);
+        } else if (member.key == "lines" && format3) {
+            if (!member.value.IsArray()) throw InputError(place + ": must be an array of lines");
+            if (member.value.Size() > kMaxPriceLines) {
+                throw InputError(place + ": at most " + std::to_string(kMaxPriceLines) + " lines, not " +
+                                 std::to_string(member.value.Size()));
+            }
+            for (std::size_t i = 0; i < member.value.Size(); ++i) {
+                prices.lines.push_back(ReadPriceLine(member.value[i], place + "[" + std::to_string(i) + "]"));
+            }
         } else {
-            throw InputError(place + ": unknown key; allowed: currency, perSoldTB");
+            throw InputError(place + ": unknown key; allowed: currency, perSoldTB" +
+                             (format3 ? ", vatPercent, lines" : std::string(" (in format 2)")));
         }
     }
     if (!hasCurrency) throw InputError("prices.currency: missing");
     if (!hasTable) throw InputError("prices.perSoldTB: missing");
     return prices;
+}
+
+Storage ReadStorage(const JsonValue& value, const std::string& where) {
+    if (!value.IsObject()) {
+        throw InputError(where + R"(: must be an object such as {"disks": 6, "soldTB": 8, "raid": "6", "hotSpares": 1})");
+    }
+    Storage storage;
+    bool hasDisks = false;
+    for (const auto& member : value.Members()) {
+        const std::string place = where + "." + KeyText(member.key);
+        if (member.key == "disks") {
+            storage.disks = ReadWhole(member.value, place, 1, kMaxBays, "a whole number of disks");
+            hasDisks = true;
+        } else if (member.key == "soldTB") {
+            const bool whole = IsWholeIn(member.value, 1, kSoldSizesTB.back());
+            storage.soldTB = whole ? SoldSize(std::to_string(static_cast<int>(member.value.GetDouble()))) : 0;
+            if (storage.soldTB == 0) {
+                throw InputError(place + ": no disk is sold as " + JsonDump(member.value) + " TB; sizes in TB: " +
+                                 SoldSizes());
+            }
+        } else if (member.key == "raid") {
+            const std::optional<Raid> raid =
+                member.value.IsString() ? RaidOfKey(JsonText(member.value)) : std::nullopt;
+            if (!raid) throw InputError(place + ": must be one of " + RaidKeys() + " as a string, not " + JsonDump(member.value));
+            storage.raid = *raid;
+        } else if (member.key == "hotSpares") {
+            storage.hotSpares = ReadWhole(member.value, place, 0, kMaxBays - 1, "a whole number of spares");
+        } else {
+            throw InputError(place + ": unknown key; allowed: disks, soldTB, raid, hotSpares");
+        }
+    }
+    if (!hasDisks) throw InputError(where + ".disks: missing");
+    if (storage.soldTB == 0) throw InputError(where + ".soldTB: missing");
+    return storage;
+}
+
+// A camera's own time, one entry a camera with null for its recorder's;
+// entries left null at the end say nothing and are dropped, as names are.
+template <typename T>
+std::vector<std::optional<T>> ReadCameraTimes(const JsonValue& value, const std::string& where,
+                                              T (*read)(const JsonValue&, const std::string&)) {
+    if (!value.IsArray()) throw InputError(where + ": must be an array, one entry a camera, null for the recorder's");
+    if (value.Size() > static_cast<std::size_t>(kCameraCount)) {
+        throw InputError(where + ": at most " + std::to_string(kCameraCount) + " entries, not " +
+                         std::to_string(value.Size()));
+    }
+    std::vector<std::optional<T>> times;
+    for (std::size_t i = 0; i < value.Size(); ++i) {
+        if (value[i].IsNull()) {
+            times.emplace_back();
+        } else {
+            times.emplace_back(read(value[i], where + "[" + std::to_string(i) + "]"));
+        }
+    }
+    while (!times.empty() && !times.back()) times.pop_back();
+    return times;
+}
+
+double ReadHours(const JsonValue& field, const std::string& place) {
+    const bool inRange = field.IsNumber() && field.GetDouble() >= kMinHoursPerDay && field.GetDouble() <= kMaxHoursPerDay;
+    if (!inRange) throw InputError(place + ": must be a number of hours from 1 to 24, not " + JsonDump(field));
+    return field.GetDouble();
+}
+
+int ReadPercent(const JsonValue& field, const std::string& place) {
+    return ReadWhole(field, place, 1, 100, "a whole percentage of the hours");
 }
 
 // The target format 2 writes for a target read: the next whole day, within
@@ -200,7 +323,7 @@ std::string InTodaysMeaning(const SettingsDocument& old, const std::string& wher
     return CompactSettingsDocument(old.settings, old.customText);
 }
 
-QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, LeftOutKeys leftOut) {
+QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, LeftOutKeys leftOut, bool format3) {
     const bool format2 = leftOut == LeftOutKeys::KeepTheForm;
     if (!value.IsObject()) throw InputError(where + ": must be an object");
     QuoteRecorder recorder;
@@ -231,22 +354,32 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, Lef
         } else if (key == "targetDays") {
             recorder.targetDays = ReadDays(field, place, leftOut);
         } else if (key == "eventPercent" && format2) {
-            recorder.eventPercent = ReadWhole(field, place, 1, 100, "a whole percentage of the hours");
+            recorder.eventPercent = ReadPercent(field, place);
         } else if (key == "bays" && format2) {
-            recorder.bays = ReadWhole(field, place, 1, kMaxBays, "a whole number of disks");
+            recorder.bays = ReadWhole(field, place, 1, format3 ? kMaxBays : kMaxBays2, "a whole number of disks");
         } else if (key == "cameraNames" && format2) {
             recorder.cameraNames = ReadCameraNames(field, place);
+        } else if (key == "storage" && format3) {
+            recorder.storage = ReadStorage(field, place);
+        } else if (key == "cameraHoursPerDay" && format3) {
+            recorder.cameraHoursPerDay = ReadCameraTimes<double>(field, place, ReadHours);
+        } else if (key == "cameraEventPercent" && format3) {
+            recorder.cameraEventPercent = ReadCameraTimes<int>(field, place, ReadPercent);
         } else if (key == "hoursPerDay") {
-            const bool inRange = field.IsNumber() && field.GetDouble() >= kMinHoursPerDay &&
-                                 field.GetDouble() <= kMaxHoursPerDay;
-            if (!inRange) throw InputError(place + ": must be a number of hours from 1 to 24, not " + JsonDump(field));
-            recorder.hoursPerDay = field.GetDouble();
+            recorder.hoursPerDay = ReadHours(field, place);
         } else {
             throw InputError(place + ": unknown key; allowed: name, settings, targetDays, hoursPerDay" +
-                             (format2 ? ", eventPercent, bays, cameraNames" : std::string(" (in format 1)")));
+                             (format3   ? ", eventPercent, bays, storage, cameraNames, cameraHoursPerDay, cameraEventPercent"
+                              : format2 ? ", eventPercent, bays, cameraNames (in format 2)"
+                                        : " (in format 1)"));
         }
     }
     if (!hasSettings) throw InputError(where + ".settings: missing (\"{}\" for the form's defaults)");
+    // Checked once the bays are read, whichever key came first.
+    if (recorder.storage) {
+        const std::string refusal = StorageRefusal(*recorder.storage, recorder.bays);
+        if (!refusal.empty()) throw InputError(where + ".storage: " + refusal);
+    }
     return recorder;
 }
 
@@ -271,8 +404,8 @@ QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNot
         throw InputError(std::string("format: missing; a quote says \"") + kQuoteFormat + "\"",
                          io::InputProblem::NoFormat);
     }
-    const bool readable =
-        format->IsString() && (JsonText(*format) == kQuoteFormat || JsonText(*format) == kQuoteFormat1);
+    const bool readable = format->IsString() && (JsonText(*format) == kQuoteFormat ||
+                                                 JsonText(*format) == kQuoteFormat2 || JsonText(*format) == kQuoteFormat1);
     if (!readable) {
         const bool newer = format->IsString() && JsonText(*format).starts_with("mevrolt-quote/");
         throw InputError("format: " + JsonDump(*format) +
@@ -281,6 +414,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNot
     }
     const LeftOutKeys leftOut =
         JsonText(*format) == kQuoteFormat1 ? LeftOutKeys::FreshForm : LeftOutKeys::KeepTheForm;
+    const bool format3 = JsonText(*format) == kQuoteFormat;
 
     QuoteDocument quote;
     for (const auto& member : doc.Members()) {
@@ -299,7 +433,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNot
         if (key == "targetDays") {
             quote.targetDays = ReadDays(value, "targetDays", leftOut);
         } else if (key == "prices" && leftOut == LeftOutKeys::KeepTheForm) {
-            quote.prices = ReadPrices(value);
+            quote.prices = ReadPrices(value, format3);
         } else if (key == "recorders") {
             if (!value.IsArray()) throw InputError("recorders: must be an array");
             if (value.Size() > kMaxRecorders) {
@@ -307,7 +441,7 @@ QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNot
                                  std::to_string(value.Size()));
             }
             for (std::size_t i = 0; i < value.Size(); ++i) {
-                quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]", leftOut));
+                quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]", leftOut, format3));
             }
         } else {
             throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys(leftOut == LeftOutKeys::KeepTheForm));
@@ -328,9 +462,38 @@ void WriteQuoteRecorder(JsonWriter& out, const QuoteRecorder& r) {
     if (r.hoursPerDay != kMaxHoursPerDay) out.Key("hoursPerDay").Number(r.hoursPerDay);
     if (r.eventPercent != 100) out.Key("eventPercent").Int(r.eventPercent);
     if (r.bays != 1) out.Key("bays").Int(r.bays);
+    if (r.storage) {
+        out.Key("storage").StartObject();
+        out.Key("disks").Int(r.storage->disks);
+        out.Key("soldTB").Int(r.storage->soldTB);
+        if (r.storage->raid != Raid::None) out.Key("raid").String(LevelOf(r.storage->raid).key);
+        if (r.storage->hotSpares != 0) out.Key("hotSpares").Int(r.storage->hotSpares);
+        out.EndObject();
+    }
     if (!r.cameraNames.empty()) {
         out.Key("cameraNames").StartArray();
         for (const std::string& name : r.cameraNames) out.String(name);
+        out.EndArray();
+    }
+    // Written as read: entries left null at the end are none.
+    std::size_t hours = r.cameraHoursPerDay.size();
+    while (hours > 0 && !r.cameraHoursPerDay[hours - 1]) --hours;
+    if (hours > 0) {
+        out.Key("cameraHoursPerDay").StartArray();
+        for (std::size_t i = 0; i < hours; ++i) out.Optional(r.cameraHoursPerDay[i]);
+        out.EndArray();
+    }
+    std::size_t percents = r.cameraEventPercent.size();
+    while (percents > 0 && !r.cameraEventPercent[percents - 1]) --percents;
+    if (percents > 0) {
+        out.Key("cameraEventPercent").StartArray();
+        for (std::size_t i = 0; i < percents; ++i) {
+            if (r.cameraEventPercent[i]) {
+                out.Int(*r.cameraEventPercent[i]);
+            } else {
+                out.Null();
+            }
+        }
         out.EndArray();
     }
     out.EndObject();
@@ -349,12 +512,21 @@ std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
         out.Key("prices").StartObject();
         out.Key("currency").String(quote.prices->currency);
         out.Key("perSoldTB").StartObject();
-        for (const auto& [tb, hundredths] : quote.prices->perSoldTB) {
-            const std::string units = std::to_string(hundredths / 100);
-            const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-            out.Key(std::to_string(tb)).String(units + "." + cents);
+        for (const auto& [tb, hundredths] : quote.prices->perSoldTB) out.Key(std::to_string(tb)).String(AmountText(hundredths));
+        out.EndObject();
+        if (quote.prices->vatHundredths) out.Key("vatPercent").String(PercentText(*quote.prices->vatHundredths));
+        if (!quote.prices->lines.empty()) {
+            out.Key("lines").StartArray();
+            for (const PriceLine& line : quote.prices->lines) {
+                out.StartObject();
+                out.Key("description").String(line.description);
+                out.Key("quantity").Int(line.quantity);
+                out.Key("unitPrice").String(AmountText(line.unitPrice));
+                out.EndObject();
+            }
+            out.EndArray();
         }
-        out.EndObject().EndObject();
+        out.EndObject();
     }
     out.Key("recorders").StartArray();
     for (const QuoteRecorder& r : quote.recorders) WriteQuoteRecorder(out, r);
@@ -363,9 +535,33 @@ std::string WriteQuoteDocument(const QuoteDocument& quote, int indent) {
     return out.Text();
 }
 
-std::string MoneyText(std::int64_t hundredths) {
-    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-    return ToUtf8(FormatGrouped(FromUtf8(std::to_string(hundredths / 100) + "." + cents), 0));
+std::string MoneyText(std::int64_t hundredths) { return ToUtf8(FormatGrouped(FromUtf8(AmountText(hundredths)), 0)); }
+
+namespace {
+
+// Two digits of the hundredths, "05".
+std::string Cents(std::int64_t hundredths) {
+    const auto cents = static_cast<int>(hundredths % 100);
+    return {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
+}
+
+}  // namespace
+
+std::string AmountText(std::int64_t hundredths) {
+    std::string text = std::to_string(hundredths / 100);
+    text += '.';
+    text += Cents(hundredths);
+    return text;
+}
+
+std::string PercentText(int hundredths) {
+    std::string text = std::to_string(hundredths / 100);
+    if (hundredths % 100 != 0) {
+        text += '.';
+        text += Cents(hundredths);
+        if (text.back() == '0') text.pop_back();
+    }
+    return text;
 }
 
 }  // namespace mevrolt::quote

@@ -1,8 +1,10 @@
-// The quote document: a site's project as JSON ("format": "mevrolt-quote/2"),
+// The quote document: a site's project as JSON ("format": "mevrolt-quote/3"),
 // its fields, its retention target and its recorders in order, each with the
 // settings document mevrolt-calc --json reads. Files of "mevrolt-quote/1"
 // are read as they always were: their settings left out no key's meaning
-// (a key left out was a fresh form's value), and are rewritten in today's. Read by mevrolt-calc --quote
+// (a key left out was a fresh form's value), and are rewritten in today's;
+// those of "mevrolt-quote/2" hold no storage, camera times, VAT or lines,
+// and mean what they meant. Read by mevrolt-calc --quote
 // and the page, written by the page when it saves or shares a project.
 // Nothing here computes a figure (quote/quote.h does).
 #pragma once
@@ -17,11 +19,13 @@
 #include <vector>
 
 #include "io/json_fwd.h"
+#include "quote/storage.h"
 #include "session/settings_document.h"
 
 namespace mevrolt::quote {
 
-inline constexpr const char* kQuoteFormat = "mevrolt-quote/2";
+inline constexpr const char* kQuoteFormat = "mevrolt-quote/3";
+inline constexpr const char* kQuoteFormat2 = "mevrolt-quote/2";
 inline constexpr const char* kQuoteFormat1 = "mevrolt-quote/1";
 inline constexpr std::size_t kMaxRecorders = 100;
 inline constexpr std::size_t kMaxFieldChars = 200;    // a name or a project field, in characters
@@ -32,21 +36,40 @@ inline constexpr double kMaxHoursPerDay = 24;
 // files are still read with it.
 inline constexpr int kMinTargetDays = 1;
 inline constexpr int kMaxTargetDays = 3650;
-inline constexpr int kMaxBays = 8;
+// Network recorders take 16 and 24 disks; format 2 took up to 8.
+inline constexpr int kMaxBays = 24;
+inline constexpr int kMaxBays2 = 8;
 inline constexpr std::size_t kMaxCameraNameChars = 60;
 inline constexpr std::size_t kMaxCurrencyChars = 12;
 // A price's units before the point: nine digits keep every sum of a quote
 // (100 recorders of 8 disks) far inside 64 bits of hundredths.
 inline constexpr std::size_t kMaxPriceUnitDigits = 9;
+// Lines of the parts list besides the disks: a whole quantity of each, and
+// few enough lines that their sum stays as exact as the disks'.
+inline constexpr std::size_t kMaxPriceLines = 100;
+inline constexpr int kMaxLineQuantity = 9999;
+// The VAT rate in hundredths of a percent: 0 to 100 %, two decimals.
+inline constexpr int kMaxVatHundredths = 10000;
 
 // The sizes disks are sold by, in TB of 10^12 bytes.
 inline constexpr std::array<int, 14> kSoldSizesTB = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+
+// A line of the parts list besides the disks: recorders, cameras, cabling,
+// labour.
+struct PriceLine {
+    std::string description;  // one line, as the user typed it
+    int quantity = 1;
+    std::int64_t unitPrice = 0;  // hundredths
+    bool operator==(const PriceLine&) const = default;
+};
 
 // What the installer pays for a disk of each size sold: exact decimal
 // amounts, kept in hundredths of the currency so that every sum is exact.
 struct PriceTable {
     std::string currency;                       // as the user wrote it: "EUR", "€"
     std::map<int, std::int64_t> perSoldTB;      // sold size in TB -> hundredths
+    std::optional<int> vatHundredths;           // the VAT rate, 2000 for "20"; none: no VAT given
+    std::vector<PriceLine> lines;
     bool operator==(const PriceTable&) const = default;
 };
 
@@ -57,8 +80,15 @@ struct QuoteRecorder {
     std::optional<double> targetDays;  // overrides the project's
     double hoursPerDay = kMaxHoursPerDay;
     int eventPercent = 100;  // of the hours a day that record (motion, alarm)
-    int bays = 1;            // the disks the recorder takes; they add up
+    int bays = 1;            // the disks the recorder takes
+    // The disks fitted; none: one disk, the form's preset as the disk sold
+    // at that size or its custom size as typed.
+    std::optional<Storage> storage;
     std::vector<std::string> cameraNames;  // by camera, "" where unnamed
+    // A camera's own recording time, by camera: none where it takes its
+    // recorder's (and beyond the end of the list).
+    std::vector<std::optional<double>> cameraHoursPerDay;
+    std::vector<std::optional<int>> cameraEventPercent;
 };
 
 struct QuoteDocument {
@@ -75,6 +105,10 @@ struct QuoteDocument {
 
 // An amount in hundredths as the quote writes it: "1,234.50".
 std::string MoneyText(std::int64_t hundredths);
+// The same as a document and a CSV write it: "1234.50".
+std::string AmountText(std::int64_t hundredths);
+// A rate in hundredths of a percent as a document writes it: "20", "7.25", "7.5".
+std::string PercentText(int hundredths);
 
 // The project's text fields as people fill them in: the key, the label the
 // quote prints beside it and the most characters it holds.
@@ -105,7 +139,7 @@ QuoteDocument ParseQuoteDocument(std::string_view json, std::string* controlsNot
 
 // The document ParseQuoteDocument reads back as this one; keys that hold
 // their defaults (an empty field, no target, 24 hours, 100 percent, one bay,
-// no names, no prices) are left out. Compact (for links) unless an indent is
+// no names, no storage, no camera times, no prices) are left out. Compact (for links) unless an indent is
 // given (for files). A target read from a format-1 file that format 2 cannot
 // hold (16.1, 0.5, 5000 days) is written as the next whole day, within 1 to
 // 3650: never fewer days than asked for, but where 3650 caps it.

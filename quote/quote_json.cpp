@@ -112,12 +112,30 @@ void WriteCamera(JsonWriter& out, const RecorderQuote& r, std::size_t i, bool fu
     if (r.computed()) {
         if (full) out.Key("megabitsPerSecond").Number(r.cameraMegabitsPerSecond[i]);
         out.Key("megabitsPerSecondText").String(RoundedUpText(r.cameraMegabitsPerSecond[i]));
+        out.Key("recordingHoursPerDay").Number(r.cameraRecordingHours[i]);
+        out.Key("recordingTimeText").String(CameraTimeText(r, i));
     }
     out.EndObject();
 }
 
-std::string Amount(std::int64_t hundredths) {
-    return std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1);
+std::string Amount(std::int64_t hundredths) { return AmountText(hundredths); }
+
+void WriteStorage(JsonWriter& out, const RecorderQuote& r, bool full) {
+    const Storage& s = *r.storage;
+    out.StartObject();
+    out.Key("disks").Int(s.disks);
+    out.Key("soldTB").Int(s.soldTB);
+    out.Key("raid").String(LevelOf(s.raid).key);
+    out.Key("hotSpares").Int(s.hotSpares);
+    out.Key("usableTB").Int(s.usableTB());
+    out.Key("survivesFailures").Int(s.survives());
+    out.Key("text").String(StorageSummaryText(s));
+    if (r.fitted) {
+        if (full) out.Key("days").Number(r.fitted->days);
+        out.Key("daysText").String(r.fitted->daysText);
+    }
+    out.Key("targetMet").Optional(r.meetsTarget);
+    out.EndObject();
 }
 
 void WriteDiskNeed(JsonWriter& out, double days, const DiskNeed& need) {
@@ -172,6 +190,9 @@ void WriteRecommended(JsonWriter& out, const RecorderQuote& r, const std::option
     out.StartObject();
     out.Key("count").Int(k.count);
     out.Key("soldTB").Int(k.soldTB);
+    out.Key("raid").String(LevelOf(k.raid).key);
+    out.Key("hotSpares").Int(k.hotSpares);
+    out.Key("usableTB").Int(k.storage().usableTB());
     out.Key("text").String(RecommendationText(r));
     if (full) out.Key("days").Number(k.together.days);
     out.Key("daysText").String(k.together.daysText);
@@ -249,6 +270,22 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<
     }
     out.Key("recommendedDisks");
     WriteRecommended(out, r, prices, full);
+    if (r.mostThatFits) {
+        out.Key("mostThatFits").StartObject();
+        out.Key("count").Int(r.mostThatFits->count);
+        out.Key("soldTB").Int(r.mostThatFits->soldTB);
+        out.Key("raid").String(LevelOf(r.mostThatFits->raid).key);
+        out.Key("hotSpares").Int(r.mostThatFits->hotSpares);
+        out.Key("usableTB").Int(r.mostThatFits->storage().usableTB());
+        out.Key("text").String(MostThatFitsText(r));
+        if (full) out.Key("days").Number(r.mostThatFits->together.days);
+        out.Key("daysText").String(r.mostThatFits->together.daysText);
+        out.EndObject();
+    }
+    if (r.storage) {
+        out.Key("storage");
+        WriteStorage(out, r, full);
+    }
     // What to change to meet the target (the page asks for it apart).
     if (full) {
         out.Key("fit");
@@ -320,7 +357,33 @@ void WriteTotals(JsonWriter& out, const Quote& quote) {
         out.Key("totalText").String(PriceText(prices->currency, *t.price));
         out.Key("unpricedDisks").Int(t.unpricedDisks);
         out.Key("text").String(PriceSumText(quote));
+        out.Key("vatPercent").String(PercentText(prices->vatHundredths.value_or(0)));
+        out.Key("lines").StartArray();
+        for (const PriceLine& line : prices->lines) {
+            out.StartObject();
+            out.Key("description").String(line.description);
+            out.Key("quantity").Int(line.quantity);
+            out.Key("unitPrice").String(Amount(line.unitPrice));
+            out.Key("price").String(Amount(line.quantity * line.unitPrice));
+            out.EndObject();
+        }
+        out.EndArray();
+        out.Key("linesTotal").String(Amount(t.linesPrice));
         out.EndObject();
+        // Net, VAT and gross; null, and their texts say why, where a disk has no price.
+        const auto amount = [&](const char* key, const std::optional<std::int64_t>& value) {
+            if (value) {
+                out.Key(key).String(Amount(*value));
+            } else {
+                out.Key(key).Null();
+            }
+        };
+        amount("net", t.net);
+        amount("vat", t.vat);
+        amount("gross", t.gross);
+        const LabelledLines totals = PriceTotalLines(quote);
+        const char* textKeys[] = {"netText", "vatText", "grossText"};
+        for (std::size_t k = 0; k < totals.size() && k < 3; ++k) out.Key(textKeys[k]).String(totals[k].text);
     }
     out.EndObject();
 }

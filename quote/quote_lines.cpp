@@ -1,6 +1,8 @@
 #include "quote/quote_lines.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "mevrolt_version.h"
 #include "quote/fit_target.h"
@@ -54,7 +56,7 @@ LabelledLines RecorderLines(const RecorderQuote& r) {
         lines.push_back({"Days on the chosen disk", "nothing records"});
     } else {
         lines.push_back({"Days, continuous", r.chosen.fullRecordDaysText});
-        if (r.recordingHours < kMaxHoursPerDay) lines.push_back({"Days at the recording time", r.chosen.daysText});
+        if (r.recordsPartOfTheDay()) lines.push_back({"Days at the recording time", r.chosen.daysText});
     }
     if (r.targetDays) {
         const std::string days = DaysText(*r.targetDays);
@@ -73,6 +75,7 @@ LabelledLines RecommendationLines(const RecorderQuote& r) {
     if (r.recommended) {
         lines.push_back({r.recommended->count == 1 ? "Days on it" : "Days on them", r.recommended->together.daysText});
     }
+    if (r.mostThatFits) lines.push_back({"Most that fits", MostThatFitsText(r)});
     return lines;
 }
 
@@ -121,7 +124,26 @@ std::vector<std::string> PriceLines(const Quote& quote) {
                             : ": no price";
         lines.push_back(std::move(line));
     }
+    for (const PriceLine& p : quote.document.prices->lines) {
+        lines.push_back(std::to_string(p.quantity) + " \u00d7 " + p.description + " at " + PriceText(currency, p.unitPrice) +
+                        " = " + PriceText(currency, p.quantity * p.unitPrice));
+    }
     return lines;
+}
+
+LabelledLines PriceTotalLines(const Quote& quote) {
+    if (!quote.document.prices) return {};
+    const PriceTable& prices = *quote.document.prices;
+    const QuoteTotals& t = quote.totals;
+    if (t.parts.empty() && prices.lines.empty()) return {};
+    const std::string rate = PercentText(prices.vatHundredths.value_or(0)) + "%";
+    if (!t.net) {
+        const std::string none = NotPricedText(t.unpricedDisks);
+        return {{"Net", none}, {"VAT " + rate, none}, {"Gross", none}};
+    }
+    return {{"Net", PriceText(prices.currency, *t.net)},
+            {"VAT " + rate, PriceText(prices.currency, *t.vat)},
+            {"Gross", PriceText(prices.currency, *t.gross)}};
 }
 
 namespace {
@@ -166,8 +188,8 @@ QuotePart LinesPart(LabelledLines lines, std::string role = "", bool gap = false
     return part;
 }
 
-QuotePart ListPart(std::vector<std::string> items, std::string caption = "") {
-    QuotePart part = MakePart(QuotePart::Kind::List);
+QuotePart ListPart(std::vector<std::string> items, std::string caption = "", std::string role = "") {
+    QuotePart part = MakePart(QuotePart::Kind::List, std::move(role));
     part.caption = std::move(caption);
     part.items = std::move(items);
     return part;
@@ -201,7 +223,7 @@ QuotePart TablePart(std::string role, std::vector<std::string> headings, std::ve
 // The quote's sizes are TB as sold; a column of days at the recording time
 // joins the continuous ones where the recorder records less than all day.
 std::string SoldTableText(const RecorderQuote& r) {
-    const bool part = r.recordingHours < kMaxHoursPerDay;
+    const bool part = r.recordsPartOfTheDay();
     constexpr std::size_t widths[] = {6, 14, 19, 18, 24};
     std::string out = "Disks as sold:\n";
     for (std::size_t c = 0; c < (part ? 5 : 4); ++c) out += Padded(kSoldTableHeadings[c], widths[c], true);
@@ -217,15 +239,35 @@ std::string SoldTableText(const RecorderQuote& r) {
     return out;
 }
 
-// The cameras shown by the names the quote gives them, with their bandwidth.
+// The cameras shown by the names the quote gives them, with their bandwidth
+// and, where a camera records at a time of its own, each one's time.
 std::string CameraNamesText(const RecorderQuote& r) {
     std::size_t width = 4;
     for (const std::string& name : r.cameraNames) width = std::max(width, Characters(name));
     const auto name = [&](const std::string& text) { return text + std::string(width + 2 - Characters(text), ' '); };
-    std::string out = "Camera   " + name("Name") + "Mbit/s\n";
+    const bool times = r.time.OwnTimes(r.estimate());
+    std::string out = "Camera   " + name("Name") + "Mbit/s" + (times ? "  Recording time" : "") + "\n";
     for (std::size_t i = 0; i < r.cameras.size(); ++i) {
         out += Padded(r.cameras[i].name, 9, false) + name(r.cameraNames[i]);
-        out += Padded(RoundedUpText(r.cameraMegabitsPerSecond[i]), 6, true) + '\n';
+        out += Padded(RoundedUpText(r.cameraMegabitsPerSecond[i]), 6, true);
+        if (times) out += "  " + CameraTimeText(r, i);
+        out += '\n';
+    }
+    return out;
+}
+
+// The form's report less its disk lines: the quote gives a disk's days once,
+// on the disks as sold, and the form's 1024-based HDD Size beside them would
+// be a second figure for the same disk.
+std::string ReportWithoutDisk(const std::string& report) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = std::min(report.find('\n', start), report.size() - 1) + 1;
+        const std::string_view line = std::string_view(report).substr(start, end - start);
+        const std::size_t text = line.find_first_not_of(' ');
+        if (text == std::string_view::npos || !line.substr(text).starts_with("HDD ")) out += line;
+        start = end;
     }
     return out;
 }
@@ -236,12 +278,16 @@ QuotePart CamerasTable(const RecorderQuote& r) {
     std::vector<std::string> headings = session::CameraTableHeadings();
     headings.insert(headings.begin() + 1, "Name");
     headings.push_back("Mbit/s");
+    // Each camera's time, where one records at a time of its own.
+    const bool times = r.time.OwnTimes(r.estimate());
+    if (times) headings.push_back("Recording time");
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < r.cameras.size(); ++i) {
         const session::CameraRow& c = r.cameras[i];
         std::vector<std::string> row = {c.name, r.cameraNames[i] == c.name ? "" : r.cameraNames[i], c.record};
         row.insert(row.end(), c.columns.begin(), c.columns.end());
         row.insert(row.end(), {c.hourText, c.dayText, RoundedUpText(r.cameraMegabitsPerSecond[i])});
+        if (times) row.push_back(CameraTimeText(r, i));
         rows.push_back(std::move(row));
     }
     return TablePart("cameras", std::move(headings), std::move(rows));
@@ -261,7 +307,7 @@ QuotePart NearDisksTable(const RecorderQuote& r) {
     if (std::find(near.begin(), near.end(), true) == near.end()) {
         for (std::size_t k = 0; k < 3 && k < near.size(); ++k) near[k] = true;
     }
-    const bool partDay = r.recordingHours < kMaxHoursPerDay;
+    const bool partDay = r.recordsPartOfTheDay();
     std::vector<std::string> headings = {kSoldTableHeadings[0], kSoldTableHeadings[1], kSoldTableHeadings[3]};
     if (partDay) headings.push_back(kSoldTableHeadings[4]);
     std::vector<std::vector<std::string>> rows;
@@ -275,20 +321,16 @@ QuotePart NearDisksTable(const RecorderQuote& r) {
     return TablePart("disks", std::move(headings), std::move(rows));
 }
 
-// The first options of a recorder that misses its target, for the printout:
-// the answer, the table and how many more there are.
+// The options of a recorder that misses its target, for the printout: the
+// answer and every option it names. Paper has no way to the rest of a list,
+// so none is left out.
 std::optional<QuotePart> FitPart(const RecorderQuote& r) {
     if (!r.fit || r.meetsTarget != false) return std::nullopt;
     QuotePart group = MakePart(QuotePart::Kind::Group, "fit");
     group.parts.push_back(WordsPart(r.fit->summary));
     std::vector<std::vector<std::string>> rows;
-    for (std::size_t i = 0; i < r.fit->options.size() && i < kQuoteFitOptions; ++i) {
-        const FitOption& o = r.fit->options[i];
-        rows.push_back({o.daysText, o.megabytesPerHourSavedText, o.change});
-    }
+    for (const FitOption& o : r.fit->options) rows.push_back({o.daysText, o.megabytesPerHourSavedText, o.change});
     if (!rows.empty()) group.parts.push_back(TablePart("fit", FitTableHeadings(), std::move(rows)));
-    const std::string more = FitMoreText(*r.fit, kQuoteFitOptions);
-    if (!more.empty()) group.parts.push_back(WordsPart(more));
     return group;
 }
 
@@ -307,7 +349,7 @@ QuoteSection RecorderSection(const RecorderQuote& r, std::size_t index, std::siz
         return section;
     }
     if (medium == Medium::Text) {
-        parts.push_back(TextPart(r.reportText, false));
+        parts.push_back(TextPart(ReportWithoutDisk(r.reportText), false));
         parts.push_back(TextPart(CameraNamesText(r), true));
         parts.push_back(LinesPart(RecorderLines(r), "", true));
         parts.push_back(TextPart(SoldTableText(r), true));
@@ -320,7 +362,10 @@ QuoteSection RecorderSection(const RecorderQuote& r, std::size_t index, std::siz
     parts.push_back(CamerasTable(r));
     QuotePart figures = MakePart(QuotePart::Kind::Group, "figures");
     LabelledLines summary;
-    for (const auto& [label, text] : r.summary) summary.push_back({label, text});
+    // The disk's days once, on the disks as sold: not the form's HDD lines.
+    for (const auto& [label, text] : r.summary) {
+        if (!label.starts_with("HDD ")) summary.push_back({label, text});
+    }
     figures.parts.push_back(LinesPart(std::move(summary)));
     figures.parts.push_back(LinesPart(RecorderLines(r)));
     QuotePart disks = MakePart(QuotePart::Kind::Group, "disks");
@@ -368,19 +413,26 @@ std::vector<std::string> NoteLines(const std::string& notes) {
     return lines;
 }
 
-// The parts list with its prices, where there is one.
+// The parts list with its prices, then the lines besides the disks and the
+// totals, where prices are given.
 void AppendParts(std::vector<QuotePart>& parts, const Quote& quote, Medium medium) {
     const QuoteTotals& t = quote.totals;
-    if (t.parts.empty()) return;
-    if (medium == Medium::Text) {
-        parts.push_back(LinesPart({{"Parts list", t.partsListText}}));
-    } else {
-        parts.push_back(HeadingPart("Parts list"));
-        parts.push_back(WordsPart(t.partsListText));
+    if (!t.parts.empty()) {
+        if (medium == Medium::Text) {
+            parts.push_back(LinesPart({{"Parts list", t.partsListText}}));
+        } else {
+            parts.push_back(HeadingPart("Parts list"));
+            parts.push_back(WordsPart(t.partsListText));
+        }
     }
     if (!t.price) return;
-    parts.push_back(ListPart(PriceLines(quote)));
-    parts.push_back(LinesPart({{"Disks' price", PriceSumText(quote)}}));
+    if (t.parts.empty() && medium == Medium::Print) parts.push_back(HeadingPart("Prices"));
+    std::vector<std::string> prices = PriceLines(quote);
+    if (!prices.empty()) parts.push_back(ListPart(std::move(prices)));
+    LabelledLines totals;
+    if (!t.parts.empty()) totals.push_back({"Disks' price", PriceSumText(quote)});
+    for (LabelledLine& line : PriceTotalLines(quote)) totals.push_back(std::move(line));
+    if (!totals.empty()) parts.push_back(LinesPart(std::move(totals), "totals"));
 }
 
 std::vector<QuoteSection> TextSections(const Quote& quote) {
@@ -419,11 +471,17 @@ std::vector<QuoteSection> PrintSections(const Quote& quote, const std::string& t
     std::vector<std::string> recommended = RecommendedDiskLines(quote);
     if (!recommended.empty()) {
         parts.push_back(HeadingPart("Recommended disks"));
-        parts.push_back(ListPart(std::move(recommended)));
+        // Each line carries its recorder's number: the list adds none.
+        parts.push_back(ListPart(std::move(recommended), "", "numbered"));
     }
     AppendParts(parts, quote, Medium::Print);
     parts.push_back(HeadingPart("Assumptions"));
-    parts.push_back(WordsPart(AssumptionsText(0), "assumptions"));
+    // The heading says what they are: the words go on without saying it again.
+    std::string assumptions = AssumptionsText(0);
+    constexpr std::string_view kCaption = "Assumptions: ";
+    if (assumptions.starts_with(kCaption)) assumptions.erase(0, kCaption.size());
+    assumptions[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(assumptions[0])));
+    parts.push_back(WordsPart(std::move(assumptions), "assumptions"));
     parts.push_back(WordsPart(UnitsText(0), "assumptions"));
     if (!d.notes.empty()) {
         parts.push_back(HeadingPart("Notes"));

@@ -35,8 +35,12 @@ LabelledLines ProjectLines(const Quote& quote);
 // Each recorder's recommended disks, numbered as the recorders are, with
 // their price where there is one: "2. Warehouse: 2 × 16 TB (EUR 578.00)".
 std::vector<std::string> RecommendedDiskLines(const Quote& quote);
-// Each size of the parts list with its price, when prices are given.
+// Each size of the parts list with its price, then each line besides the
+// disks, when prices are given.
 std::vector<std::string> PriceLines(const Quote& quote);
+// Net (disks and lines), VAT and gross, when prices are given; each says why
+// there is none where a disk has no price.
+LabelledLines PriceTotalLines(const Quote& quote);
 
 // The headings of the table of disks as sold; the last only where a recorder
 // records less than all day.

@@ -46,8 +46,9 @@ std::string AssumptionsText(std::size_t width) {
     return WrappedText(
         "Assumptions: a recorder records its hours a day (24 unless a schedule is given) and, with event "
         "recording (motion, alarm), only its share of them; a disk's days are counted at that recording "
-        "time, with the continuous figures beside them. A recorder's disks add up to one capacity (no "
-        "RAID). The quote rounds its own days down, and its disk sizes and bandwidth up, to two decimals. "
+        "time, with the continuous figures beside them; a camera with a recording time of its own counts at "
+        "its own. A recorder's disks hold its usable capacity: at no RAID level they add up; a RAID level "
+        "keeps its parity or mirror disks, and hot spares add nothing. The quote rounds its own days down, and its disk sizes and bandwidth up, to two decimals. "
         "Bandwidth is Mbit/s (10^6 bits a second) while recording.",
         width);
 }
@@ -61,7 +62,7 @@ std::string UnitsText(std::size_t width) {
 std::string DiskNeedText(const RecorderQuote& r) {
     if (!r.diskForTargetSoldTB) return "";
     std::string text = RoundedUpText(*r.diskForTargetSoldTB) + " TB";
-    if (r.recordingHours < kMaxHoursPerDay) {
+    if (r.recordsPartOfTheDay()) {
         text += " (continuous: " + RoundedUpText(r.diskForTarget->bytes / 1e12) + " TB)";
     }
     return text;
@@ -70,12 +71,33 @@ std::string DiskNeedText(const RecorderQuote& r) {
 std::string RecommendationText(const RecorderQuote& r) {
     if (!r.computed() || !r.targetDays) return "";
     if (r.nothingRecords()) return "no disk: nothing records";
-    if (r.recommended) {
-        const std::string size = std::to_string(r.recommended->soldTB) + " TB";
-        return r.recommended->count == 1 ? size : std::to_string(r.recommended->count) + " \u00d7 " + size;
-    }
+    if (r.recommended) return StorageText(r.recommended->storage());
     if (r.bays == 1) return "none of the disks as sold holds " + DaysText(*r.targetDays) + " days";
     return "no " + std::to_string(r.bays) + " disks as sold hold " + DaysText(*r.targetDays) + " days";
+}
+
+std::string MostThatFitsText(const RecorderQuote& r) {
+    if (!r.mostThatFits) return "";
+    return StorageText(r.mostThatFits->storage()) + ": " + r.mostThatFits->together.daysText;
+}
+
+namespace {
+
+std::string TimeText(double hoursPerDay, int eventPercent) {
+    std::string text = DaysText(hoursPerDay) + (hoursPerDay == 1 ? " hour a day" : " hours a day");
+    if (eventPercent < 100) text += ", " + std::to_string(eventPercent) + "% of them recording (events)";
+    return text;
+}
+
+}  // namespace
+
+std::string CameraTimeText(const RecorderQuote& r, std::size_t row) {
+    const auto camera = static_cast<std::size_t>(r.cameras[row].camera - 1);
+    return TimeText(r.time.HoursOf(camera), r.time.PercentOf(camera));
+}
+
+std::string NotPricedText(int disks) {
+    return "not given: " + std::to_string(disks) + (disks == 1 ? " disk has" : " disks have") + " no price";
 }
 
 std::string VerdictText(const RecorderQuote& r) {
@@ -84,11 +106,7 @@ std::string VerdictText(const RecorderQuote& r) {
     return *r.meetsTarget ? "met" : "not met";
 }
 
-std::string RecordingTimeText(const RecorderQuote& r) {
-    std::string text = DaysText(r.hoursPerDay) + (r.hoursPerDay == 1 ? " hour a day" : " hours a day");
-    if (r.eventPercent < 100) text += ", " + std::to_string(r.eventPercent) + "% of them recording (events)";
-    return text;
-}
+std::string RecordingTimeText(const RecorderQuote& r) { return TimeText(r.hoursPerDay, r.eventPercent); }
 
 std::string PriceText(const std::string& currency, std::int64_t hundredths) {
     return currency + " " + MoneyText(hundredths);

@@ -19,6 +19,14 @@ std::string DiskNeedText(const RecorderQuote& recorder);
 std::string RecommendationText(const RecorderQuote& recorder);
 std::string VerdictText(const RecorderQuote& recorder);
 std::string RecordingTimeText(const RecorderQuote& recorder);
+// Where no disks the bays take hold the target: the most they hold and its
+// days, "2 × 24 TB: 245.31 Day"; else empty.
+std::string MostThatFitsText(const RecorderQuote& recorder);
+// The recording time of the camera on row `row` of those shown, its own or
+// its recorder's, worded as RecordingTimeText.
+std::string CameraTimeText(const RecorderQuote& recorder, std::size_t row);
+// Net, VAT and gross where a disk has no price: "not given: 2 disks have no price".
+std::string NotPricedText(int disks);
 std::string PriceText(const std::string& currency, std::int64_t hundredths);  // "EUR 1,234.50"
 std::string PriceSumText(const Quote& quote);  // "EUR 2,023.00; 5 disks not priced"
 

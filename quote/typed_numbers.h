@@ -33,7 +33,7 @@ inline constexpr std::array<NumberField, 5> kNumberFields = {{
      "24"},
     {TypedField::EventPercent, "eventPercent", "eventPercent", "Event recording (% of the hours)",
      "a whole percentage from 1 to 100", "100"},
-    {TypedField::Bays, "bays", "bays", "Disk bays", "a whole number of disks from 1 to 8", "1"},
+    {TypedField::Bays, "bays", "bays", "Disk bays", "a whole number of disks from 1 to 24", "1"},
 }};
 
 const NumberField& NumberFieldOf(TypedField field);
@@ -47,8 +47,8 @@ const NumberField& NumberFieldOf(TypedField field);
 std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed);
 
 // The same, refused with the line less the label, for a message shown beside
-// the field that the label already names: ""9" is out of range; type a whole
-// number of disks from 1 to 8".
+// the field that the label already names: ""25" is out of range; type a whole
+// number of disks from 1 to 24".
 std::optional<double> ReadFieldNumber(TypedField field, std::string_view typed);
 
 // The same rules for a value given on a command line: "--fit-days", "0" is

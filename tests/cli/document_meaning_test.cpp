@@ -90,7 +90,7 @@ TEST(DocumentMeaning, AQuoteFileOfFormatOneKeepsItsFigures) {
         // Every key written out means the same in either reading.
         EXPECT_EQ(Result(RunCalc({"--json"}, result["settings"].dump())), result);
     }
-    EXPECT_EQ(quote["format"], "mevrolt-quote/2");
+    EXPECT_EQ(quote["format"], "mevrolt-quote/3");
 }
 
 }  // namespace

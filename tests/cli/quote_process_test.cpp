@@ -259,7 +259,13 @@ TEST(MevroltCalcQuote, EveryFigureIsWhatMevroltCalcGivesForTheSameChoices) {
             }
             Json disks = r["recommendedDisks"];
             if (!disks.is_null()) {
-                for (const char* text : {"text", "days", "daysText", "priceText"}) disks.erase(text);
+                // One disk size at no RAID level: the usable capacity is every disk's.
+                EXPECT_EQ(disks["raid"], "none");
+                EXPECT_EQ(disks["hotSpares"], 0);
+                EXPECT_EQ(disks["usableTB"], disks["count"].get<int>() * disks["soldTB"].get<int>());
+                for (const char* text : {"text", "days", "daysText", "priceText", "raid", "hotSpares", "usableTB"}) {
+                    disks.erase(text);
+                }
             }
             EXPECT_EQ(disks, recommended);
             EXPECT_EQ(r["recommendedSoldTB"], recommended.is_null() ? Json() : recommended["soldTB"]);
@@ -336,8 +342,16 @@ TEST(MevroltCalcQuote, TextHoldsEachRecordersReportAsMevroltCalcPrintsIt) {
                                     30);
     const Outcome quote = RunCalc({"--quote", "-"}, document.dump());
     ASSERT_EQ(quote.status, 0) << quote.err;
+    // The report less the form's disk lines: the quote gives a disk's days
+    // once, on the disk as sold.
     const Outcome report = RunCalc({"--channels", "4"});
-    EXPECT_NE(quote.out.find("== Recorder 1 of 1: Gate; \"north\" ==\n" + report.out), std::string::npos) << quote.out;
+    const std::string diskLines = " HDD Full record time(Hour) : 424.84 Hour\n  HDD Full record time(Day) : 17.70 Day\n";
+    const std::string hddSize = "                   HDD Size : 1 TB\n";
+    ASSERT_TRUE(report.out.ends_with(hddSize + diskLines)) << report.out;
+    const std::string withoutDisk = report.out.substr(0, report.out.size() - hddSize.size() - diskLines.size());
+    EXPECT_NE(quote.out.find("== Recorder 1 of 1: Gate; \"north\" ==\n" + withoutDisk + "\n"), std::string::npos)
+        << quote.out;
+    EXPECT_EQ(quote.out.find("HDD "), std::string::npos) << quote.out;
     for (const char* line : {"CAM 01   Front door       1.44\n", "CAM 02   CAM 02           1.44\n",
                              "CAM 03   Caf\u00e9 terrasse    1.44\n",
                              "Recording time : 12 hours a day, 50% of them recording (events)\n",
@@ -349,8 +363,8 @@ TEST(MevroltCalcQuote, TextHoldsEachRecordersReportAsMevroltCalcPrintsIt) {
 
     // A figure of the quote's own never says more than its verdict: 8 CIF
     // cameras fill 2 TB as sold in 16.0997 days (the form would show 16.10),
-    // short of 16.1, and 3 TB is recommended; the report beside it keeps the
-    // recorder's own 2 TB of 1024^4 bytes. A refused recorder's message is
+    // short of 16.1, and 3 TB is recommended; the form's own 2 TB of 1024^4
+    // bytes is no second figure beside it. A refused recorder's message is
     // said in English too.
     const Json old = {{"format", "mevrolt-quote/1"}, {"targetDays", 16.1},
                       {"recorders", {{{"name", "x"}, {"settings", {{"channelMode", 1}, {"hddPreset", 1}}}},
@@ -359,7 +373,7 @@ TEST(MevroltCalcQuote, TextHoldsEachRecordersReportAsMevroltCalcPrintsIt) {
     ASSERT_EQ(tight.status, 0) << tight.err;
     for (const char* line : {"  2 TB      1,862.65        386.39 Hour         16.09 Day\n",
                              "Days, continuous : 16.09 Day\n", "Target on the chosen disk : not met\n",
-                             "Recommended disk : 3 TB\n", "HDD Full record time(Day) : 17.70 Day\n",
+                             "Recommended disk : 3 TB\n",
                              "Not calculated; the form says: \uc22b\uc790\ub97c \uc785\ub825\ud558\uc2ed\uc2dc\uc624.\n"
                              "In English: Please enter a number: the custom size must be a size in GB greater than 0, "
                              "such as 750.\n"}) {
@@ -390,7 +404,8 @@ TEST(MevroltCalcQuote, CameraCsvHasARecordPerCameraShownWithTheProjectAndTheName
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(o.out.starts_with("customer,site,prepared_by,date,recorder,recorder_name,model,calculated,camera,"
                                   "camera_text,camera_name,record,resolution,quality,motion,fps,audio,mb_per_hour_text,"
-                                  "gb_per_day_text,mb_per_hour,gb_per_day,megabits_per_second,megabits_per_second_text\r\n"))
+                                  "gb_per_day_text,mb_per_hour,gb_per_day,megabits_per_second,megabits_per_second_text,quote_number,"
+                                  "hours_per_day,event_percent,recording_hours_per_day\r\n"))
         << o.out;
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1 + 4 + 16);
     const Json gate = CalcJson(document["recorders"][0]["settings"], true);
@@ -399,11 +414,11 @@ TEST(MevroltCalcQuote, CameraCsvHasARecordPerCameraShownWithTheProjectAndTheName
          {"'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,1,CAM 01,'=SUM(1),on,CIF,Highest,High,30,ON,617.04,14.46,",
           "'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,2,CAM 02,\"Back, left\",off,",
           "'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,3,CAM 03,CAM 03,on,",
-          "'@Harbour,,,,2,Busy,SD(CIF/480): Corvane,no,16,CAM 16,CAM 16,on,CIF,Highest,High,30,ON,,,,,,\r\n"}) {
+          "'@Harbour,,,,2,Busy,SD(CIF/480): Corvane,no,16,CAM 16,CAM 16,on,CIF,Highest,High,30,ON,,,,,,,,24,100,24\r\n"}) {
         EXPECT_NE(o.out.find("\r\n" + record), std::string::npos) << record << "\n" << o.out;
     }
     const std::string mbps = Json(Mbps(bytes)).dump();
-    EXPECT_NE(o.out.find("," + mbps + ",1.44\r\n"), std::string::npos) << mbps << "\n" << o.out;
+    EXPECT_NE(o.out.find("," + mbps + ",1.44,,24,100,24\r\n"), std::string::npos) << mbps << "\n" << o.out;
     EXPECT_EQ(RunCalc({"--format", "csv-cameras"}).status, 2);
 }
 
@@ -419,7 +434,7 @@ TEST(MevroltCalcQuote, ADocumentThatCannotBeReadIsOneLineAndExit2) {
          "duplicate key \"model\" in recorders[0].settings"},
         {"[]", "the quote document must be a JSON object"},
         {R"({"recorders": []})", "format: missing"},
-        {R"({"format": "mevrolt-quote/3", "recorders": []})", "format: \"mevrolt-quote/3\" comes from a newer Mevrolt"},
+        {R"({"format": "mevrolt-quote/4", "recorders": []})", "format: \"mevrolt-quote/4\" comes from a newer Mevrolt"},
         {many.dump(), "recorders: at most 100 recorders, not 101"},
         {QuoteDoc({{{"name", longName}, {"settings", Json::object()}}}).dump(),
          "recorders[0].name: at most 200 characters, not 201"},

@@ -47,10 +47,10 @@ TEST(ReadTypedNumber, ReadsNumbersAndRefusesTheRestWithTheFieldsLabel) {
         {TypedField::RecorderTarget, "16.1", "Own target (days): \"16.1\" is not a whole number; type a whole number"},
         {TypedField::ProjectTarget, "-0.5", "Target (days): \"-0.5\" is not a whole number"},
         {TypedField::EventPercent, "33.3", "Event recording (% of the hours): \"33.3\" is not a whole number"},
-        {TypedField::Bays, "1.5", "Disk bays: \"1.5\" is not a whole number; type a whole number of disks from 1 to 8"},
+        {TypedField::Bays, "1.5", "Disk bays: \"1.5\" is not a whole number; type a whole number of disks from 1 to 24"},
         {TypedField::ProjectTarget, "3651", "Target (days): \"3651\" is out of range"},
         {TypedField::EventPercent, "0", "Event recording (% of the hours): \"0\" is out of range; type a whole percentage"},
-        {TypedField::Bays, "9", "Disk bays: \"9\" is out of range; type a whole number of disks from 1 to 8"},
+        {TypedField::Bays, "25", "Disk bays: \"25\" is out of range; type a whole number of disks from 1 to 24"},
         {TypedField::HoursPerDay, "25", "Recording hours a day: \"25\" is out of range; type a number of hours from 1 to 24"},
         {TypedField::HoursPerDay, "1\n2", "Recording hours a day: \"1\\n2\" is not a number"},
         {TypedField::HoursPerDay, "0.5", "Recording hours a day: \"0.5\" is out of range"},
@@ -65,12 +65,12 @@ TEST(ReadTypedNumber, ReadsNumbersAndRefusesTheRestWithTheFieldsLabel) {
 TEST(ReadFieldNumber, RefusesWithTheLineLessTheLabel) {
     std::string reason;
     try {
-        ReadFieldNumber(TypedField::Bays, "9");
+        ReadFieldNumber(TypedField::Bays, "25");
     } catch (const InputError& e) {
         reason = e.what();
     }
-    EXPECT_EQ(reason, "\"9\" is out of range; type a whole number of disks from 1 to 8");
-    EXPECT_EQ(Refusal(TypedField::Bays, "9"), "Disk bays: " + reason);
+    EXPECT_EQ(reason, "\"25\" is out of range; type a whole number of disks from 1 to 24");
+    EXPECT_EQ(Refusal(TypedField::Bays, "25"), "Disk bays: " + reason);
     EXPECT_EQ(ReadFieldNumber(TypedField::Bays, " 3 "), 3.0);
 }
 
