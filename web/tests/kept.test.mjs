@@ -183,7 +183,9 @@ function printed(pdf) {
   const folder = mkdtempSync(join(tmpdir(), 'mevrolt-print-'));
   try {
     writeFileSync(join(folder, 'page.pdf'), pdf);
-    const text = execFileSync('pdftotext', [join(folder, 'page.pdf'), '-'], { encoding: 'utf8' });
+    // -raw: the text as drawn; the default layout joins a word cut at a
+    // hyphen, which a link may well be.
+    const text = execFileSync('pdftotext', ['-raw', join(folder, 'page.pdf'), '-'], { encoding: 'utf8' });
     execFileSync('pdftoppm', ['-r', '300', '-gray', '-singlefile', join(folder, 'page.pdf'), join(folder, 'page')]);
     const image = readFileSync(join(folder, 'page.pgm'));
     const header = image.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);

@@ -53,7 +53,7 @@ test('a link or a file opens beside the kept projects; the same document opens t
   const page = await openPage('', { init: `if (!localStorage.getItem('mevrolt-project-taken'))
     localStorage.setItem('mevrolt-project', ${JSON.stringify(JSON.stringify(old))});` });
   assert.deepEqual(await names(page), ['Gate house'], 'the bare address opens the project 1.12 kept');
-  assert.equal((await projectIn(page)).format, 'mevrolt-quote/2');
+  assert.equal((await projectIn(page)).format, 'mevrolt-quote/3');
 
   const linked = quoteDoc(['North', 'South'], { customer: 'Quay Ltd', site: 'Pier 4' });
   await page.goto(`${env.url}${linkTo(linked)}`);
