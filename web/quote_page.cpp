@@ -116,6 +116,9 @@ char* TypedRefusal(TypedField field, const InputError& e, const std::string& inU
     return Answer(out.Text());
 }
 
+// The storage as fitted, as the page heads its fields and names it in a refusal.
+constexpr const char* kStorageLabel = "Storage as fitted";
+
 // Why a recorder has no advice: its target, or the form's refusal.
 const char* WithoutAdvice(const RecorderQuote& r) {
     if (!r.computed()) return "Not calculated: the form refuses this recorder's settings, so there is nothing to fit.";
@@ -359,13 +362,15 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_amount(int field, const char* typed, std::si
 // {} or {"error": line, "reason": line} as the quote document refuses it.
 EMSCRIPTEN_KEEPALIVE char* mv_quote_storage(int disks, int soldTB, const char* raid, std::size_t length,
                                             int hotSpares, int bays) try {
-    Storage storage{.disks = disks, .soldTB = soldTB};
+    Storage storage;
+    storage.disks = disks;
+    storage.soldTB = soldTB;
     storage.raid = RaidOfKey(std::string_view(raid, length)).value_or(storage.raid);
     if (hotSpares >= 0) storage.hotSpares = hotSpares;
     const std::string reason = StorageRefusal(storage, bays >= 0 ? bays : QuoteRecorder{}.bays);
     JsonWriter out;
     out.StartObject();
-    if (!reason.empty()) out.Key("error").String("Storage as fitted: " + reason).Key("reason").String(reason);
+    if (!reason.empty()) out.Key("error").String(std::string(kStorageLabel) + ": " + reason).Key("reason").String(reason);
     out.EndObject();
     return Answer(out.Text());
 } catch (...) {
@@ -406,7 +411,7 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_fields() try {
     out.EndArray();
     // The storage as fitted: none is one disk, the form's own.
     const Storage fresh;
-    out.Key("storage").StartObject().Key("label").String("Storage as fitted");
+    out.Key("storage").StartObject().Key("label").String(kStorageLabel);
     out.Key("sizeLabel").String("Disks sold as").Key("none").String("One disk, the form's HDD Size");
     out.Key("raidLabel").String("RAID level");
     out.Key("sizes").StartArray();

@@ -5,7 +5,7 @@
 // other fields wait for one.
 import { button, el } from './dom.js';
 import { cloneProject, commit, same, setKey } from './project.js';
-import { fieldOf, numberInput, typedField } from './typing.js';
+import { fieldOf, flushTyping, numberInput, typedField } from './typing.js';
 
 const LINE_FIELD = /^prices\.line\.(\d+)\.(.+)@project$/;
 
@@ -87,6 +87,7 @@ function moveLineDrafts(s, removed) {
 }
 
 function removeLine(s, i) {
+  flushTyping(s);
   const next = cloneProject(s);
   next.prices.lines.splice(i, 1);
   if (next.prices.lines.length === 0) delete next.prices.lines;
@@ -97,6 +98,7 @@ function removeLine(s, i) {
 }
 
 function addLine(s, about, kind) {
+  flushTyping(s);
   const next = cloneProject(s);
   next.prices.lines = [...(next.prices.lines ?? []), { description: kind, ...about.freshLine }];
   commit(s, next, { label: `line '${kind}'` });

@@ -163,10 +163,14 @@ export function numberInput(s, fieldKey, name, get, set, { take, label: shown } 
 }
 
 // A field with its label (a text, or the element that holds it), and the
-// line that says why it is refused.
+// line that says why it is refused. A list is labelled from beside it: inside
+// its label, its chosen item would be part of its name.
+let lists = 0;
 export function fieldOf(label, input) {
-  return el('div', { className: 'quote-field' }, [
-    el('label', {}, [typeof label === 'string' ? el('span', { textContent: label }) : label, input]),
-    ...(input.fieldMessage ? [input.fieldMessage] : []),
-  ]);
+  const caption = typeof label === 'string' ? el('span', { textContent: label }) : label;
+  if (input.tagName === 'SELECT') input.id ||= `field-list-${lists += 1}`;
+  const labelled = input.tagName === 'SELECT'
+    ? [el('label', { htmlFor: input.id }, [caption]), input]
+    : [el('label', {}, [caption, input])];
+  return el('div', { className: 'quote-field' }, [...labelled, ...(input.fieldMessage ? [input.fieldMessage] : [])]);
 }
