@@ -1,6 +1,7 @@
 #include "quote/quote_lines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "mevrolt_version.h"
@@ -187,8 +188,8 @@ QuotePart LinesPart(LabelledLines lines, std::string role = "", bool gap = false
     return part;
 }
 
-QuotePart ListPart(std::vector<std::string> items, std::string caption = "") {
-    QuotePart part = MakePart(QuotePart::Kind::List);
+QuotePart ListPart(std::vector<std::string> items, std::string caption = "", std::string role = "") {
+    QuotePart part = MakePart(QuotePart::Kind::List, std::move(role));
     part.caption = std::move(caption);
     part.items = std::move(items);
     return part;
@@ -320,20 +321,16 @@ QuotePart NearDisksTable(const RecorderQuote& r) {
     return TablePart("disks", std::move(headings), std::move(rows));
 }
 
-// The first options of a recorder that misses its target, for the printout:
-// the answer, the table and how many more there are.
+// The options of a recorder that misses its target, for the printout: the
+// answer and every option it names. Paper has no way to the rest of a list,
+// so none is left out.
 std::optional<QuotePart> FitPart(const RecorderQuote& r) {
     if (!r.fit || r.meetsTarget != false) return std::nullopt;
     QuotePart group = MakePart(QuotePart::Kind::Group, "fit");
     group.parts.push_back(WordsPart(r.fit->summary));
     std::vector<std::vector<std::string>> rows;
-    for (std::size_t i = 0; i < r.fit->options.size() && i < kQuoteFitOptions; ++i) {
-        const FitOption& o = r.fit->options[i];
-        rows.push_back({o.daysText, o.megabytesPerHourSavedText, o.change});
-    }
+    for (const FitOption& o : r.fit->options) rows.push_back({o.daysText, o.megabytesPerHourSavedText, o.change});
     if (!rows.empty()) group.parts.push_back(TablePart("fit", FitTableHeadings(), std::move(rows)));
-    const std::string more = FitMoreText(*r.fit, kQuoteFitOptions);
-    if (!more.empty()) group.parts.push_back(WordsPart(more));
     return group;
 }
 
@@ -474,11 +471,17 @@ std::vector<QuoteSection> PrintSections(const Quote& quote, const std::string& t
     std::vector<std::string> recommended = RecommendedDiskLines(quote);
     if (!recommended.empty()) {
         parts.push_back(HeadingPart("Recommended disks"));
-        parts.push_back(ListPart(std::move(recommended)));
+        // Each line carries its recorder's number: the list adds none.
+        parts.push_back(ListPart(std::move(recommended), "", "numbered"));
     }
     AppendParts(parts, quote, Medium::Print);
     parts.push_back(HeadingPart("Assumptions"));
-    parts.push_back(WordsPart(AssumptionsText(0), "assumptions"));
+    // The heading says what they are: the words go on without saying it again.
+    std::string assumptions = AssumptionsText(0);
+    constexpr std::string_view kCaption = "Assumptions: ";
+    if (assumptions.starts_with(kCaption)) assumptions.erase(0, kCaption.size());
+    assumptions[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(assumptions[0])));
+    parts.push_back(WordsPart(std::move(assumptions), "assumptions"));
     parts.push_back(WordsPart(UnitsText(0), "assumptions"));
     if (!d.notes.empty()) {
         parts.push_back(HeadingPart("Notes"));

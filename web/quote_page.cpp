@@ -42,6 +42,7 @@ using mevrolt::io::JsonWriter;
 using mevrolt::io::kMaxDocumentBytes;
 using mevrolt::io::TooLargeReason;
 using mevrolt::quote::AdviseQuote;
+using mevrolt::quote::AppliedOption;
 using mevrolt::quote::ComputeQuote;
 using mevrolt::quote::FitAdvice;
 using mevrolt::quote::FitOption;
@@ -216,7 +217,8 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_csv(MevroltQuote* handle, bool cameras) try 
 // What to change so that recorder `index` of the handle's quote meets its
 // target, for the panel beside the project bar: the advice as mevrolt-calc
 // --fit-days writes it, with its words, and with each option the recorder as
-// the project's document holds it once the option is applied; or just a
+// the project's document holds it once the option is applied (exactly what
+// the option names: a disk option never writes the form's HDD Size); or just a
 // "summary" that says why there is none. Computed once for a recorder's
 // choices, target and recording time.
 EMSCRIPTEN_KEEPALIVE char* mv_fit(MevroltQuote* handle, int index) try {
@@ -233,12 +235,8 @@ EMSCRIPTEN_KEEPALIVE char* mv_fit(MevroltQuote* handle, int index) try {
     }
     if (!r.fit) r.fit = std::make_shared<const FitAdvice>(FitTarget(r, asked));
     WriteFitJson(out, *r.fit, false, [&](JsonWriter& json, const FitOption& o) {
-        QuoteRecorder applied = asked;
-        applied.settingsJson = o.settingsJson;
-        applied.hoursPerDay = o.hoursPerDay;
-        applied.eventPercent = o.eventPercent;
         json.Key("recorder");
-        WriteQuoteRecorder(json, applied);
+        WriteQuoteRecorder(json, AppliedOption(asked, o));
     });
     return Answer(out.Text());
 } catch (...) {

@@ -3,7 +3,7 @@
 import { button, el } from './dom.js';
 import { keepNow } from './keeping.js';
 import { land } from './opening.js';
-import { projectQuote, projectTitle, read, written } from './project.js';
+import { cloneProject, commit, projectQuote, projectTitle, read, written } from './project.js';
 import { renderPrint } from './printout.js';
 import { flushTyping } from './typing.js';
 
@@ -57,6 +57,15 @@ export function fileButtons(s) {
     }
   });
   const printQuote = button('Print quote', () => {
+    flushTyping(s);
+    // A project without a date takes the one the printout gives, as a step of
+    // its own: the paper, both spreadsheets and the saved file then agree.
+    if (!s.project.date) {
+      const today = host.mevrolt.date(Date.now());
+      const next = cloneProject(s);
+      next.date = today;
+      commit(s, next, { label: `date ${today} for the printout` });
+    }
     renderPrint(s);
     document.documentElement.dataset.print = 'quote';
     // The title names the PDF a browser saves.

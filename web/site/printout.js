@@ -7,9 +7,10 @@ import { projectQuote } from './project.js';
 
 // Each role's look (quote.css), by what the module says a part is.
 const SECTION_CLASS = { first: 'quote-first', recorder: 'quote-section', overview: 'quote-section quote-overview' };
-const GROUP_CLASS = { figures: 'quote-figures', fit: 'quote-fit-print' };
+const GROUP_CLASS = { figures: 'quote-figures', disks: 'quote-near', fit: 'quote-fit-print' };
 const TABLE_CLASS = { cameras: 'quote-cameras', disks: 'quote-disks', days: 'quote-days', fit: 'quote-fit-table' };
 const PARAGRAPH_CLASS = { assumptions: 'quote-assumptions', notes: 'quote-notes', refused: 'refused' };
+const LIST_CLASS = { numbered: 'quote-numbered' };
 
 const spans = (paragraph) => paragraph.map(({ text, lang }) => (lang ? el('span', { textContent: text, lang }) : text));
 
@@ -20,7 +21,8 @@ function partOf(part) {
     case 'lines':
       return [el('dl', {}, part.lines.flatMap(([label, text]) =>
         [el('dt', { textContent: label }), el('dd', { textContent: text })]))];
-    case 'list': return [el('ul', {}, part.items.map((item) => el('li', { textContent: item })))];
+    case 'list':
+      return [el('ul', { className: LIST_CLASS[part.role] ?? '' }, part.items.map((item) => el('li', { textContent: item })))];
     case 'paragraphs':
       return part.paragraphs.map((paragraph) => el('p', { className: PARAGRAPH_CLASS[part.role] ?? '' }, spans(paragraph)));
     case 'table':

@@ -34,68 +34,95 @@ const panelOptions = (page) => panel(page).locator('li').evaluateAll((items) =>
 const daysOnChosenDisk = (page, row) => page.locator('#project tbody tr').nth(row).locator('td').nth(3).textContent();
 const undo = (page) => page.locator('#project .quote-actions').getByRole('button', { name: 'Undo', exact: true }).click();
 
-test('Apply an option: the bar and the form show the figures it lists; Undo restores them', async () => {
-  const page = await openPage(linkTo(site));
-  const quote = calcQuote(site);
-  const fit = quote.recorders[0].fit;
-  assert.ok(fit.options.length >= 5);
-
-  // The panel lists mevrolt-calc's options for the recorder being edited, in its words.
-  assert.match(await panel(page).locator('.quote-fit-summary').textContent(), /^To meet the target of 21 days/);
-  const listed = await panelOptions(page);
-  assert.deepEqual(listed.map(([change]) => change), fit.options.map((o) => o.change));
-  listed.forEach(([, figures], i) => assert.ok(figures.startsWith(fit.options[i].daysText), figures));
-  const before = await totals(page);
-  const daysBefore = await daysOnChosenDisk(page, 0);
-  assert.equal(daysBefore, quote.recorders[0].chosenDisk.daysText);
-
-  for (const kind of ['picture', 'time', 'disk']) {
-    const option = fit.options.find((o) => o.kind === kind && !o.change.endsWith('every camera'));
-    await panel(page).getByRole('button', { name: `Apply ${option.change}`, exact: true }).click();
-    // The bar judges the recorder at the option's days, the form shows the
-    // figures mevrolt-calc --json gives for the option's settings.
-    assert.equal(await daysOnChosenDisk(page, 0), option.daysText, option.change);
-    const project = await projectIn(page);
-    assert.deepEqual(project.recorders[0].settings, option.settings);
-    assert.equal(project.recorders[0].hoursPerDay ?? 24, option.hoursPerDay);
-    assert.equal(project.recorders[0].name, 'Gate');
-    const result = calcJson(option.settings);
-    assert.deepEqual(await totals(page), [result.texts.totalHourText, result.texts.totalDayText, result.texts.hddSizeText,
-      result.texts.fullRecordHoursText, result.texts.fullRecordDaysText]);
-    assert.match(await panel(page).locator('.quote-fit-summary').textContent(),
-      new RegExp(`is met already: ${option.daysText}`));
-    assert.equal(await panel(page).locator('li').count(), 0);
-
-    await undo(page);
-    assert.equal(await daysOnChosenDisk(page, 0), daysBefore);
-    assert.deepEqual(await totals(page), before);
-    assert.deepEqual((await projectIn(page)).recorders[0], site.recorders[0]);
-    assert.deepEqual(await panelOptions(page), listed);
+// The recorder as Apply should leave it: exactly what the option names
+// changed, nothing else (a disk option never writes the form's HDD Size, a
+// time option never turns its preset into a custom size).
+function appliedRecorder(recorder, option) {
+  const applied = structuredClone(recorder);
+  if (option.kind === 'picture' || option.kind === 'pair') applied.settings = option.recorderSettings;
+  if (option.kind === 'time' || option.kind === 'pair') {
+    for (const [key, value, none] of [['hoursPerDay', option.hoursPerDay, 24], ['eventPercent', option.eventPercent, 100]]) {
+      if (value === none) delete applied[key]; else applied[key] = value;
+    }
   }
+  if (option.kind === 'disk') {
+    const { count, soldTB, raid, hotSpares } = option.disks;
+    applied.storage = { disks: count, soldTB, ...(raid !== 'none' && { raid }), ...(hotSpares !== 0 && { hotSpares }) };
+  }
+  return applied;
+}
 
-  // The panel follows the recorder picked: the other one meets its own target.
-  await page.getByRole('radio', { name: 'Yard', exact: true }).check();
-  assert.equal(await panel(page).locator('.quote-fit-summary').textContent(),
-    `The target of 7 days is met already: ${quote.recorders[1].chosenDisk.daysText} on the chosen disk.`);
-  assert.deepEqual(page.errors, []);
-  await page.context().close();
+// The same recorder fitted with disks at RAID 6 and a spare, in 6 bays: its
+// disk option keeps the level and the spare.
+const raidSite = {
+  format: 'mevrolt-quote/3',
+  targetDays: 60,
+  recorders: [{ ...site.recorders[0], bays: 6, storage: { disks: 4, soldTB: 2, raid: '6', hotSpares: 1 } }],
+};
+
+test('Apply an option: it changes only what it names, the bar shows the days it lists; Undo restores them', async () => {
+  for (const [document, kinds] of [[site, ['picture', 'time', 'disk']], [raidSite, ['disk', 'time']]]) {
+    const page = await openPage(linkTo(document));
+    const quote = calcQuote(document);
+    const fit = quote.recorders[0].fit;
+
+    // The panel lists mevrolt-calc's options for the recorder being edited, in its words.
+    assert.match(await panel(page).locator('.quote-fit-summary').textContent(), /^To meet the target of \d+ days/);
+    const listed = await panelOptions(page);
+    assert.deepEqual(listed.map(([change]) => change), fit.options.map((o) => o.change));
+    listed.forEach(([, figures], i) => assert.ok(figures.startsWith(fit.options[i].daysText), figures));
+    const before = await totals(page);
+    const daysBefore = await daysOnChosenDisk(page, 0);
+    assert.equal(daysBefore, quote.recorders[0].chosenDisk.daysText);
+
+    for (const kind of kinds) {
+      const option = fit.options.find((o) => o.kind === kind && !o.change.endsWith('every camera'));
+      await panel(page).getByRole('button', { name: `Apply ${option.change}`, exact: true }).click();
+      assert.equal(await daysOnChosenDisk(page, 0), option.daysText, option.change);
+      assert.deepEqual((await projectIn(page)).recorders[0], appliedRecorder(document.recorders[0], option), option.change);
+      // The form shows the recorder's settings as they now are: a disk or a
+      // time leaves its figures, the HDD Size among them, as they were.
+      const result = calcJson(kind === 'picture' ? option.recorderSettings : document.recorders[0].settings);
+      assert.deepEqual(await totals(page), [result.texts.totalHourText, result.texts.totalDayText, result.texts.hddSizeText,
+        result.texts.fullRecordHoursText, result.texts.fullRecordDaysText], option.change);
+      if (kind !== 'picture') assert.deepEqual(await totals(page), before, option.change);
+      assert.match(await panel(page).locator('.quote-fit-summary').textContent(),
+        new RegExp(`is met already: ${option.daysText}`));
+      assert.equal(await panel(page).locator('li').count(), 0);
+
+      await undo(page);
+      assert.equal(await daysOnChosenDisk(page, 0), daysBefore);
+      assert.deepEqual(await totals(page), before);
+      assert.deepEqual((await projectIn(page)).recorders[0], document.recorders[0]);
+      assert.deepEqual(await panelOptions(page), listed);
+    }
+    assert.deepEqual(page.errors, []);
+    if (document === site) {
+      // The panel follows the recorder picked: the other one meets its own target.
+      await page.getByRole('radio', { name: 'Yard', exact: true }).check();
+      assert.equal(await panel(page).locator('.quote-fit-summary').textContent(),
+        `The target of 7 days is met already: ${quote.recorders[1].chosenDisk.daysText} on the chosen disk.`);
+    }
+    await page.context().close();
+  }
 });
 
-test('the printed quote gives the first options of each recorder that misses its target', async () => {
+test('the printed quote gives every option of each recorder that misses its target', async () => {
   const page = await openPage(linkTo(site));
   const fit = calcQuote(site).recorders[0].fit;
+  assert.ok(fit.options.length > 3, 'more options than the text lists');
   await page.getByRole('button', { name: 'Print quote' }).click();
   const printed = page.locator('#quote-print .quote-section').first().locator('.quote-fit-print');
   assert.match(await printed.locator('p').first().textContent(), /^To meet the target of 21 days/);
   const rows = await printed.locator('tbody tr').evaluateAll((trs) => trs.map((tr) =>
     [...tr.children].map((td) => td.textContent)));
-  // The rows mevrolt-calc's text prints under the recorder's recommendation.
+  // The rows mevrolt-calc's text prints under the recorder's recommendation, and every one after them.
   const r = spawnSync(calc, ['--quote', '-'], { input: JSON.stringify(site), encoding: 'utf8' });
   const printedByCalc = r.stdout.split('\n').filter((line) => /^ {2}\d+ +[\d,.]+ Day /.test(line)).slice(0, 3)
     .map((line) => line.trim().split(/ {2,}/).slice(1));
-  assert.deepEqual(rows.map(([days, saved, change]) => [days, saved, change]), printedByCalc);
-  assert.deepEqual(rows.map((row) => row[2]), fit.options.slice(0, 3).map((o) => o.change));
-  assert.equal(await printed.locator('p').last().textContent(), `... and ${fit.options.length - 3} more`);
+  assert.deepEqual(rows.slice(0, 3), printedByCalc);
+  assert.deepEqual(rows.map(([days, , change]) => [days, change]), fit.options.map((o) => [o.daysText, o.change]));
+  assert.equal(await printed.locator('p').count(), 1, 'no "... and N more" on paper');
   // A recorder that meets its target prints none.
   assert.equal(await page.locator('#quote-print .quote-section').nth(1).locator('.quote-fit-print').count(), 0);
   await page.context().close();

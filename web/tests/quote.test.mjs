@@ -154,7 +154,7 @@ test('links of every format give the figures of the window they were made in', a
   const oldQuote = calcQuote(old);
   assert.deepEqual(oldQuote.recorders.map((r) => r.result.texts.totalHourText), ['9,872.58', '85,320.70', '21,330.18']);
   assert.deepEqual(await barRows(v2), expectedRows(oldQuote));
-  assert.equal((await projectIn(v2)).format, 'mevrolt-quote/2');
+  assert.equal((await projectIn(v2)).format, 'mevrolt-quote/3');
 
   // Format 3: today's meaning, the flags' figures.
   const today = quoteDoc([{ name: 'D', settings: { model: 1, channelMode: 1, allResolution: 2, allFrameRate: 1 } }]);
@@ -247,7 +247,7 @@ test('a link of twenty recorders is short enough to send, and opens as it was', 
   const page = await openPage(linkTo(twenty));
   const link = await settledUrl(page);
   assert.ok(new URL(link).hash.length <= 2000, `${new URL(link).hash.length} characters`);
-  assert.deepEqual(await projectIn(page), twenty);
+  assert.deepEqual(await projectIn(page), { ...twenty, format: 'mevrolt-quote/3' });
   const again = await openPage(new URL(link).hash);
   assert.deepEqual(await barRows(again), await barRows(page));
   await page.context().close();
@@ -304,7 +304,45 @@ test('names and notes from people stay text in the bar, in print and in the file
   assert.match(await page.locator('#quote-print').textContent(), /<img src=x onerror="window.injected=1">/);
   assert.equal(await page.locator('body img, body script:not([src])').count(), 0);  // the head's own script starts the module
   assert.equal(await page.evaluate(() => window.injected), undefined);
-  assert.deepEqual((await projectIn(page)), { ...document, recorders: document.recorders });
+  const { date, ...printed } = await projectIn(page);
+  assert.match(date, /^\d{4}-\d{2}-\d{2}$/, 'the date printed');
+  assert.deepEqual(printed, { ...document, format: 'mevrolt-quote/3', recorders: document.recorders });
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a project without a date takes the one it is printed with: the paper, the spreadsheet and the file agree', async () => {
+  // A time zone 14 hours ahead of UTC: for most of the day its date is not UTC's.
+  const timeZone = 'Pacific/Kiritimati';
+  const today = () => new Intl.DateTimeFormat('en-CA', { timeZone }).format(new Date());
+  const document = quoteDoc([{ name: 'Gate', settings: {} }], { customer: 'Harbour', quoteNumber: 'Q-9' });
+  const page = await openPage(linkTo(document), { context: { timezoneId: timeZone, acceptDownloads: true } });
+  await page.evaluate(() => { window.print = () => {}; });
+  const before = today();
+  await page.getByRole('button', { name: 'Print quote' }).click();
+  const { date } = await projectIn(page);
+  assert.ok([before, today()].includes(date), date);
+  assert.equal(await projectField(page, 'Date').inputValue(), date);
+  assert.match(await page.locator('#quote-print .quote-first').textContent(), new RegExp(`Date${date}`));
+
+  const dir = mkdtempSync(join(tmpdir(), 'mevrolt-dated-'));
+  const saved = async (name) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name, exact: true }).click()]);
+    const file = join(dir, download.suggestedFilename());
+    await download.saveAs(file);
+    return readFileSync(file, 'utf8');
+  };
+  assert.equal(JSON.parse(await saved('Save')).date, date);
+  // The cameras' spreadsheet is the one with the project's fields.
+  const [heading, first] = (await saved('Download cameras CSV')).split('\r\n').map((line) => line.split(','));
+  assert.equal(first[heading.indexOf('date')], date);
+  assert.equal(first[heading.indexOf('quote_number')], 'Q-9');
+
+  // A second print leaves the date given as it is; Undo takes the printed one back.
+  await page.getByRole('button', { name: 'Print quote' }).click();
+  assert.equal((await projectIn(page)).date, date);
+  await page.locator('#project .quote-actions').getByRole('button', { name: 'Undo', exact: true }).click();
+  assert.equal((await projectIn(page)).date, undefined);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -318,20 +356,28 @@ test('print gives a quote ready to sign: every page marked, a first page of tota
   const site = JSON.parse(readFileSync(join(repo, 'web', 'tests', 'fixtures', 'site-5.json'), 'utf8'));
   const twenty = [1, 2, 3, 4].flatMap((k) => site.recorders.map((r) => ({ ...r, name: `${r.name} ${k}` })));
   const counts = {};
-  for (const [n, recorders, most] of [[1, site.recorders.slice(0, 1), 2], [5, site.recorders, 3], [20, twenty, 8]]) {
-    const document = { ...site, quoteNumber: 'Q-117', notes: 'Cabling by the customer.', recorders };
+  // Twenty recorders of sixteen cameras each, with RAID, spares, camera times and prices.
+  const large = JSON.parse(readFileSync(join(repo, 'web', 'tests', 'fixtures', 'site-20x16.json'), 'utf8'));
+  for (const [name, recorders, most] of [['1', site.recorders.slice(0, 1), 2], ['5', site.recorders, 3],
+    ['20', twenty, 8], ['20 of 16 cameras', large.recorders, 10]]) {
+    const n = recorders.length;
+    const base = recorders === large.recorders ? { ...large, site: site.site } : site;
+    const document = { ...base, quoteNumber: 'Q-117', notes: 'Cabling by the customer.', recorders };
     const page = await openPage(linkTo(document), { context: { colorScheme: n === 5 ? 'dark' : 'light' } });
     await page.evaluate(() => { window.print = () => {}; });
     await page.getByRole('button', { name: 'Print quote' }).click();
-    const pdf = join(dir, `quote-${n}.pdf`);
+    const pdf = join(dir, `quote-${name}.pdf`);
     await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
-    counts[n] = pdfPages(pdf);
-    assert.ok(counts[n] <= most, `${n} recorders on ${counts[n]} pages, at most ${most}`);
+    counts[name] = pdfPages(pdf);
+    // The file's own page objects say the same as pdfinfo.
+    assert.equal(readFileSync(pdf, 'latin1').match(/\/Type\s*\/Page(?!s)/g).length, counts[name]);
+    assert.ok(counts[name] <= most, `${name} recorders on ${counts[name]} pages, at most ${most}`);
     const text = pdfText(pdf);
     const quote = calcQuote(document);
-    for (let p = 1; p <= counts[n]; p++) assert.ok(text.includes(`page ${p} of ${counts[n]}`), `page ${p}`);
+    for (let p = 1; p <= counts[name]; p++) assert.ok(text.includes(`page ${p} of ${counts[name]}`), `page ${p}`);
     const marks = text.match(/Harbour Storage Ltd · North quay · 2026-12-15 · Quote Q-117/g) ?? [];
-    assert.equal(marks.length, counts[n], 'the project on every page');
+    assert.equal(marks.length, counts[name], 'the project on every page');
+    assert.doesNotMatch(text, /\.\.\. and \d+ more/, 'every option on paper');
     for (const words of ['Project totals', 'Parts list', quote.totals.partsListText, 'Assumptions', 'Notes',
       'Cabling by the customer.', `Recorder ${n} of ${n}: ${recorders[n - 1].name}`, 'Installer:',
       'Days on each disk as sold']) {
@@ -340,6 +386,7 @@ test('print gives a quote ready to sign: every page marked, a first page of tota
     assert.ok(!text.includes('CALCULATE'), 'the form is not printed with the quote');
     await page.context().close();
   }
-  assert.ok(counts[1] < counts[5] && counts[5] < counts[20], JSON.stringify(counts));
+  assert.ok(counts['1'] < counts['5'] && counts['5'] < counts['20'], JSON.stringify(counts));
+  assert.match(pdfText(join(dir, 'quote-20 of 16 cameras.pdf')), /RAID 6, 6 × 8 TB \+ 1 spare: 32 TB usable, 2 disks may fail/);
 });
 

@@ -51,7 +51,7 @@ test('four camera names typed with Tab, or with a click on each field after a pa
 test('a refused field says so beside it; the project keeps the last good value, a reload the typed one', async () => {
   const page = await openPage(linkTo(quoteDoc(['Gate house'])));
   const cases = [
-    { label: 'Disk bays', good: '2', bad: '9', key: 'bays', reason: '"9" is out of range; type a whole number of disks from 1 to 8' },
+    { label: 'Disk bays', good: '24', bad: '25', key: 'bays', reason: '"25" is out of range; type a whole number of disks from 1 to 24' },
     { label: 'Event recording (% of the hours)', good: '50', bad: '33.3', key: 'eventPercent',
       reason: '"33.3" is not a whole number; type a whole percentage from 1 to 100' },
   ];
