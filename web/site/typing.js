@@ -164,7 +164,7 @@ export function numberInput(s, fieldKey, name, get, set, { take, label: shown } 
 
 // A field with its label (a text, or the element that holds it), and the
 // line that says why it is refused. A list is labelled from beside it: inside
-// its label, its chosen item would be part of its name.
+// its label, its chosen item would be read out in its name.
 let lists = 0;
 export function fieldOf(label, input) {
   const caption = typeof label === 'string' ? el('span', { textContent: label }) : label;

@@ -118,7 +118,7 @@ test('prices typed: the parts list gives net, VAT and gross as mevrolt-calc word
   await typeInto(field(page, 'Currency'), 'EUR');
   await typeInto(field(page, 'VAT (%)'), '20');
   const parts = page.locator('#project .quote-parts');
-  // A disk with no price: the totals say so rather than give a part sum.
+  // A disk with no price: the totals say so rather than give the sum of the others.
   let quote = calcQuote(await projectIn(page));
   assert.match(quote.totals.netText, /price/);
   assert.equal(await parts.locator('dd').first().textContent(), quote.totals.netText);
