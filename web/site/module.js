@@ -67,7 +67,8 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
   };
 
   // What the quote's fields, readers and links keep to, from the module:
-  // { format, limits, tooLarge, numbers, texts }.
+  // { format, limits, tooLarge, numbers, texts, storage (its sizes sold and
+  // levels), prices }.
   const fields = jsonOf({}, 'mv_quote_fields');
 
   // A quote: `of` is the document object its quote is of and `last` that
