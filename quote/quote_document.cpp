@@ -113,28 +113,6 @@ std::vector<std::string> ReadCameraNames(const JsonValue& value, const std::stri
     return names;
 }
 
-// "129.90": digits, then at most two decimals; no sign, no exponent, no
-// grouping, so that the amount is exactly the one written.
-std::optional<std::int64_t> ReadAmount(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view units = text.substr(0, point);
-    const std::string_view cents = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    const auto digits = [](std::string_view part) {
-        for (const char c : part) {
-            if (c < '0' || c > '9') return false;
-        }
-        return true;
-    };
-    const bool ok = !units.empty() && units.size() <= kMaxPriceUnitDigits && digits(units) &&
-                    (point == std::string_view::npos || (!cents.empty() && cents.size() <= 2 && digits(cents)));
-    if (!ok) return std::nullopt;
-    std::int64_t hundredths = 0;
-    for (const char c : units) hundredths = hundredths * 10 + (c - '0');
-    hundredths *= 100;
-    if (!cents.empty()) hundredths += (cents[0] - '0') * 10 + (cents.size() == 2 ? cents[1] - '0' : 0);
-    return hundredths;
-}
-
 std::string SoldSizes() {
     std::string sizes;
     for (const int size : kSoldSizesTB) sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
@@ -390,6 +368,28 @@ std::string KnownKeys(bool format2) {
 }
 
 }  // namespace
+
+// "129.90": digits, then at most two decimals; no sign, no exponent, no
+// grouping, so that the amount is exactly the one written.
+std::optional<std::int64_t> ReadAmount(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view units = text.substr(0, point);
+    const std::string_view cents = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        for (const char c : part) {
+            if (c < '0' || c > '9') return false;
+        }
+        return true;
+    };
+    const bool ok = !units.empty() && units.size() <= kMaxPriceUnitDigits && digits(units) &&
+                    (point == std::string_view::npos || (!cents.empty() && cents.size() <= 2 && digits(cents)));
+    if (!ok) return std::nullopt;
+    std::int64_t hundredths = 0;
+    for (const char c : units) hundredths = hundredths * 10 + (c - '0');
+    hundredths *= 100;
+    if (!cents.empty()) hundredths += (cents[0] - '0') * 10 + (cents.size() == 2 ? cents[1] - '0' : 0);
+    return hundredths;
+}
 
 std::string QuoteDocument::* TextMember(std::size_t field) { return kTextMembers[field]; }
 

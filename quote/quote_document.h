@@ -109,6 +109,9 @@ std::string MoneyText(std::int64_t hundredths);
 std::string AmountText(std::int64_t hundredths);
 // A rate in hundredths of a percent as a document writes it: "20", "7.25", "7.5".
 std::string PercentText(int hundredths);
+// An amount as a document gives it, "129.90": digits, then at most two
+// decimals, at most kMaxPriceUnitDigits before the point; none for any other text.
+std::optional<std::int64_t> ReadAmount(std::string_view text);
 
 // The project's text fields as people fill them in: the key, the label the
 // quote prints beside it and the most characters it holds.

@@ -39,13 +39,23 @@ bool LooksLikeANumber(std::string_view text) {
 
 // The quote document's own rules, so that a field and a file take the same:
 // every field but the hours takes whole numbers only, each within its range.
-bool WholeOnly(TypedField field) { return field != TypedField::HoursPerDay; }
+bool WholeOnly(TypedField field) {
+    return field != TypedField::HoursPerDay && field != TypedField::CameraHours && !NumberFieldOf(field).amount;
+}
 
 bool InRange(TypedField field, double value) {
     switch (field) {
-        case TypedField::HoursPerDay: return value >= kMinHoursPerDay && value <= kMaxHoursPerDay;
-        case TypedField::EventPercent: return value >= 1 && value <= 100;
-        case TypedField::Bays: return value >= 1 && value <= kMaxBays;
+        case TypedField::HoursPerDay:
+        case TypedField::CameraHours: return value >= kMinHoursPerDay && value <= kMaxHoursPerDay;
+        case TypedField::EventPercent:
+        case TypedField::CameraEventPercent: return value >= 1 && value <= 100;
+        case TypedField::Bays:
+        case TypedField::Disks: return value >= 1 && value <= kMaxBays;
+        case TypedField::HotSpares: return value >= 0 && value < kMaxBays;
+        case TypedField::LineQuantity: return value >= 1 && value <= kMaxLineQuantity;
+        // Amounts are read by ReadFieldAmount.
+        case TypedField::VatPercent: return value >= 0 && value <= kMaxVatHundredths / 100.0;
+        case TypedField::Price: return value >= 0;
         case TypedField::ProjectTarget:
         case TypedField::RecorderTarget: break;
     }
@@ -93,6 +103,33 @@ std::optional<double> ReadTypedNumber(TypedField field, std::string_view typed) 
     } catch (const InputError& e) {
         throw InputError(std::string(NumberFieldOf(field).label) + ": " + e.what());
     }
+}
+
+std::optional<std::int64_t> ReadFieldAmount(TypedField field, std::string_view typed) {
+    const std::string_view text = Trimmed(typed);
+    if (text.empty()) return std::nullopt;
+    const std::string said = Quoted(typed);
+    const std::string wanted = std::string("; type ") + NumberFieldOf(field).wanted;
+    if (const std::optional<std::int64_t> hundredths = ReadAmount(text)) {
+        if (field == TypedField::VatPercent && *hundredths > kMaxVatHundredths) {
+            throw InputError(said + " is out of range" + wanted);
+        }
+        return hundredths;
+    }
+    // Why the document would not take it: the number reader's words where it
+    // is no number or beyond the range, else the decimals or the digits.
+    const double value = ReadNumber(field, text, said, wanted);
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos && text.find_first_of("eE") == std::string_view::npos &&
+        text.size() - point - 1 > 2) {
+        throw InputError(said + " has more than two decimals" + wanted);
+    }
+    if (value >= std::pow(10.0, static_cast<double>(kMaxPriceUnitDigits))) throw InputError(said + " is too large" + wanted);
+    throw InputError(said + " is not a number" + wanted);
+}
+
+std::string WrittenAmount(TypedField field, std::int64_t hundredths) {
+    return field == TypedField::VatPercent ? PercentText(static_cast<int>(hundredths)) : AmountText(hundredths);
 }
 
 double ReadFlagNumber(TypedField field, std::string_view flag, std::string_view given) {

@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -24,7 +25,9 @@
 #include "quote/quote_csv.h"
 #include "quote/quote_document.h"
 #include "quote/quote_json.h"
+#include "quote/quote_lines.h"
 #include "quote/quote_text.h"
+#include "quote/storage.h"
 #include "quote/typed_numbers.h"
 #include "web/answer.h"
 #include "web/fault.h"
@@ -45,14 +48,21 @@ using mevrolt::quote::FitAdvice;
 using mevrolt::quote::FitOption;
 using mevrolt::quote::FitTarget;
 using mevrolt::quote::kMaxCameraNameChars;
+using mevrolt::quote::kMaxCurrencyChars;
 using mevrolt::quote::kMaxFieldChars;
 using mevrolt::quote::kMaxHoursPerDay;
+using mevrolt::quote::kMaxLineQuantity;
+using mevrolt::quote::kMaxPriceLines;
 using mevrolt::quote::kMaxRecorders;
 using mevrolt::quote::kNumberFields;
 using mevrolt::quote::kQuoteFormat;
 using mevrolt::quote::kQuoteTextFields;
+using mevrolt::quote::kRaidLevels;
+using mevrolt::quote::kSoldSizesTB;
 using mevrolt::quote::NumberField;
 using mevrolt::quote::ParseQuoteDocument;
+using mevrolt::quote::PriceLines;
+using mevrolt::quote::PriceTotalLines;
 using mevrolt::quote::Quote;
 using mevrolt::quote::QuoteCamerasCsv;
 using mevrolt::quote::QuoteCsv;
@@ -62,12 +72,19 @@ using mevrolt::quote::QuotePrintJson;
 using mevrolt::quote::QuoteRecorder;
 using mevrolt::quote::QuoteText;
 using mevrolt::quote::QuoteTextField;
+using mevrolt::quote::RaidLevel;
+using mevrolt::quote::RaidOfKey;
+using mevrolt::quote::ReadAmount;
+using mevrolt::quote::ReadFieldAmount;
 using mevrolt::quote::ReadFieldNumber;
 using mevrolt::quote::RecorderQuote;
+using mevrolt::quote::Storage;
+using mevrolt::quote::StorageRefusal;
 using mevrolt::quote::TypedField;
 using mevrolt::quote::WriteFitJson;
 using mevrolt::quote::WriteQuoteDocument;
 using mevrolt::quote::WriteQuoteRecorder;
+using mevrolt::quote::WrittenAmount;
 using mevrolt::web::Answer;
 
 // A refusal's code, for the script to act on: the words are for people.
@@ -88,6 +105,20 @@ char* Refusal(std::string_view line, const char* code) {
 }
 char* Refusal(const InputError& e) { return Refusal(e.what(), CodeOf(e.problem())); }
 char* Fault() { return Refusal(mevrolt::web::KeepFault(), "fault"); }
+
+// A typed value refused: the status line's line (the field named as the
+// command line's reader names it), the reason beside the field and what the
+// project keeps instead.
+char* TypedRefusal(TypedField field, const InputError& e, const std::string& inUse) {
+    JsonWriter out;
+    out.StartObject().Key("error").String(std::string(mevrolt::quote::NumberFieldOf(field).label) + ": " + e.what());
+    out.Key("code").String(CodeOf(e.problem())).Key("reason").String(e.what());
+    out.Key("inUse").String("In use: " + (inUse.empty() ? std::string("none") : inUse) + ".").EndObject();
+    return Answer(out.Text());
+}
+
+// The storage as fitted, as the page heads its fields and names it in a refusal.
+constexpr const char* kStorageLabel = "Storage as fitted";
 
 // Why a recorder has no advice: its target, or the form's refusal.
 const char* WithoutAdvice(const RecorderQuote& r) {
@@ -225,6 +256,24 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_print(MevroltQuote* handle, const char* toda
     return Answer("{}");
 }
 
+// The handle's parts list as the quote words it, for the bar: {"parts":
+// text, "lines": [each disk size and line with its price], "totals":
+// [[label, text]] (net, VAT and gross)}; {} when it holds no quote.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_parts(MevroltQuote* handle) try {
+    if (!handle->quote) return Answer("{}");
+    const Quote& quote = *handle->quote;
+    JsonWriter out;
+    out.StartObject().Key("parts").String(quote.totals.partsListText).Key("lines").StartArray();
+    for (const std::string& line : PriceLines(quote)) out.String(line);
+    out.EndArray().Key("totals").StartArray();
+    for (const auto& [label, text] : PriceTotalLines(quote)) out.StartArray().String(label).String(text).EndArray();
+    out.EndArray().EndObject();
+    return Answer(out.Text());
+} catch (...) {
+    mevrolt::web::KeepFault();
+    return Answer("{}");
+}
+
 // The handle's quote as text ("Copy quote"), empty when there is none: with
 // the advice for each target, as mevrolt-calc --quote prints it.
 EMSCRIPTEN_KEEPALIVE char* mv_quote_text(MevroltQuote* handle) try {
@@ -274,27 +323,65 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_number(int field, const char* typed, std::si
         out.EndObject();
         return Answer(out.Text());
     } catch (const InputError& e) {
-        std::string kept = "In use: none.";
+        std::string kept;
         if (!std::isnan(inUse)) {
-            kept = "In use: ";
             for (const wchar_t c : mevrolt::FormatGeneral(inUse, 15)) kept += static_cast<char>(c);
-            kept += ".";
         }
-        JsonWriter out;
-        // The status line names the field as the command line's reader does.
-        out.StartObject().Key("error").String(std::string(mevrolt::quote::NumberFieldOf(which).label) + ": " + e.what());
-        out.Key("code").String(CodeOf(e.problem())).Key("reason").String(e.what()).Key("inUse").String(kept).EndObject();
-        return Answer(out.Text());
+        return TypedRefusal(which, e, kept);
     } catch (...) {
         return Fault();
     }
+}
+
+// An amount typed into one of the quote's fields that take one (a price,
+// the VAT rate): {"value": text} as the document writes it ("129.90",
+// "7.5"), {} for a field left empty, or refused as mv_quote_number refuses a
+// number; `inUse` is the field's value as the document holds it, "" for none.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_amount(int field, const char* typed, std::size_t length, const char* inUse,
+                                           std::size_t inUseLength) {
+    const auto which = static_cast<TypedField>(field);
+    try {
+        const std::optional<std::int64_t> value = ReadFieldAmount(which, std::string_view(typed, length));
+        JsonWriter out;
+        out.StartObject();
+        if (value) out.Key("value").String(WrittenAmount(which, *value));
+        out.EndObject();
+        return Answer(out.Text());
+    } catch (const InputError& e) {
+        const std::optional<std::int64_t> kept = ReadAmount(std::string_view(inUse, inUseLength));
+        return TypedRefusal(which, e, kept ? WrittenAmount(which, *kept) : std::string());
+    } catch (...) {
+        return Fault();
+    }
+}
+
+// Whether a recorder of `bays` bays takes a storage as fitted (`raid` a
+// level's key; `bays` or `hotSpares` below zero: the document's default):
+// {} or {"error": line, "reason": line} as the quote document refuses it.
+EMSCRIPTEN_KEEPALIVE char* mv_quote_storage(int disks, int soldTB, const char* raid, std::size_t length,
+                                            int hotSpares, int bays) try {
+    Storage storage;
+    storage.disks = disks;
+    storage.soldTB = soldTB;
+    storage.raid = RaidOfKey(std::string_view(raid, length)).value_or(storage.raid);
+    if (hotSpares >= 0) storage.hotSpares = hotSpares;
+    const std::string reason = StorageRefusal(storage, bays >= 0 ? bays : QuoteRecorder{}.bays);
+    JsonWriter out;
+    out.StartObject();
+    if (!reason.empty()) out.Key("error").String(std::string(kStorageLabel) + ": " + reason).Key("reason").String(reason);
+    out.EndObject();
+    return Answer(out.Text());
+} catch (...) {
+    return Fault();
 }
 
 // What the page needs to know of the quote before any is computed: the
 // format it writes, the limits its readers and fields keep, why a document
 // past the limit is refused, the number fields in TypedField's order (each
 // with the key it sets, its label and the value an empty field stands for)
-// and the project's texts with the most characters each holds.
+// and whether it takes an amount, the project's texts with the most
+// characters each holds, the storage's sizes sold and levels with their
+// words, and what the prices take.
 EMSCRIPTEN_KEEPALIVE char* mv_quote_fields() try {
     JsonWriter out;
     out.StartObject().Key("format").String(kQuoteFormat);
@@ -311,6 +398,7 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_fields() try {
         out.StartObject().Key("field").String(about.name).Key("key").String(about.key);
         out.Key("label").String(about.label);
         if (about.empty[0] != '\0') out.Key("empty").String(about.empty);
+        if (about.amount) out.Key("amount").Bool(true);
         out.EndObject();
     }
     out.EndArray().Key("texts").StartArray();
@@ -318,7 +406,40 @@ EMSCRIPTEN_KEEPALIVE char* mv_quote_fields() try {
         out.StartObject().Key("key").String(f.key).Key("label").String(f.label);
         out.Key("maxChars").Int(static_cast<int>(f.maxChars)).EndObject();
     }
-    out.EndArray().EndObject();
+    out.EndArray();
+    // The storage as fitted: none is one disk, the form's own.
+    const Storage fresh;
+    out.Key("storage").StartObject().Key("label").String(kStorageLabel);
+    out.Key("sizeLabel").String("Disks sold as").Key("none").String("One disk, the form's HDD Size");
+    out.Key("raidLabel").String("RAID level");
+    out.Key("sizes").StartArray();
+    for (const int tb : kSoldSizesTB) {
+        out.StartObject().Key("soldTB").Int(tb).Key("text").String(std::to_string(tb) + " TB").EndObject();
+    }
+    out.EndArray().Key("levels").StartArray();
+    for (const RaidLevel& level : kRaidLevels) {
+        const std::string name = level.raid == fresh.raid ? "None, the disks add up" : std::string("RAID ") + level.key;
+        out.StartObject().Key("key").String(level.key).Key("text").String(name + " (" + level.allowed + ")").EndObject();
+    }
+    out.EndArray();
+    out.Key("fresh").StartObject().Key("disks").Int(fresh.disks).Key("raid").String(mevrolt::quote::LevelOf(fresh.raid).key);
+    out.Key("hotSpares").Int(fresh.hotSpares).EndObject();
+    out.EndObject();
+    // The prices: a currency, a price for each size sold, the VAT rate and
+    // lines besides the disks, each one a kind of line to start from.
+    out.Key("prices").StartObject().Key("label").String("Prices");
+    out.Key("currencyLabel").String("Currency").Key("currencyChars").Int(static_cast<int>(kMaxCurrencyChars));
+    out.Key("perSoldTBLabel").String("Price of a disk sold as");
+    out.Key("linesLabel").String("Other lines").Key("descriptionLabel").String("Description");
+    out.Key("descriptionChars").Int(static_cast<int>(kMaxFieldChars));
+    out.Key("unitPriceLabel").String("Unit price");
+    out.Key("maxLines").Int(static_cast<int>(kMaxPriceLines)).Key("maxQuantity").Int(kMaxLineQuantity);
+    out.Key("kindLabel").String("Kind of line").Key("kinds").StartArray();
+    for (const char* kind : {"Recorders", "Cameras", "Cabling", "Labour"}) out.String(kind);
+    out.EndArray();
+    out.Key("freshLine").StartObject().Key("quantity").Int(mevrolt::quote::PriceLine{}.quantity).Key("unitPrice").String(WrittenAmount(TypedField::Price, 0));
+    out.EndObject().EndObject();
+    out.EndObject();
     return Answer(out.Text());
 } catch (...) {
     mevrolt::web::KeepFault();

@@ -2,6 +2,7 @@
 // same in every build, and refused with the field's label and what was typed.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "io/input_error.h"
@@ -72,6 +73,70 @@ TEST(ReadFieldNumber, RefusesWithTheLineLessTheLabel) {
     EXPECT_EQ(reason, "\"25\" is out of range; type a whole number of disks from 1 to 24");
     EXPECT_EQ(Refusal(TypedField::Bays, "25"), "Disk bays: " + reason);
     EXPECT_EQ(ReadFieldNumber(TypedField::Bays, " 3 "), 3.0);
+}
+
+// The storage's and the cameras' numbers keep to the document's ranges.
+TEST(ReadFieldNumber, TakesTheStoragesAndTheCamerasNumbersWithinTheDocumentsRanges) {
+    const struct {
+        TypedField field;
+        const char* typed;
+        std::optional<double> value;  // none: refused
+    } cases[] = {
+        {TypedField::Disks, "24", 24.0},      {TypedField::Disks, "0", std::nullopt},
+        {TypedField::Disks, "2.5", std::nullopt}, {TypedField::HotSpares, "0", 0.0},
+        {TypedField::HotSpares, "23", 23.0},  {TypedField::HotSpares, "24", std::nullopt},
+        {TypedField::CameraHours, "7.5", 7.5}, {TypedField::CameraHours, "0.5", std::nullopt},
+        {TypedField::CameraEventPercent, "25", 25.0}, {TypedField::CameraEventPercent, "12.5", std::nullopt},
+        {TypedField::LineQuantity, "9999", 9999.0}, {TypedField::LineQuantity, "10000", std::nullopt},
+        {TypedField::LineQuantity, "0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::optional<double> value;
+        try {
+            value = ReadFieldNumber(c.field, c.typed);
+        } catch (const InputError&) {
+            value = std::nullopt;
+        }
+        EXPECT_EQ(value, c.value) << NumberFieldOf(c.field).label << " " << c.typed;
+    }
+}
+
+// Amounts are read digit by digit, as the document reads them, and said
+// back as the document writes them.
+TEST(ReadFieldAmount, ReadsPricesAndTheRateExactlyAndSaysWhyNot) {
+    EXPECT_EQ(ReadFieldAmount(TypedField::Price, " 129.9 "), 12990);
+    EXPECT_EQ(ReadFieldAmount(TypedField::Price, "0"), 0);
+    EXPECT_EQ(ReadFieldAmount(TypedField::Price, "999999999.99"), 99999999999);
+    EXPECT_EQ(ReadFieldAmount(TypedField::Price, ""), std::nullopt);
+    EXPECT_EQ(ReadFieldAmount(TypedField::VatPercent, "7.25"), 725);
+    EXPECT_EQ(ReadFieldAmount(TypedField::VatPercent, "100"), 10000);
+    EXPECT_EQ(WrittenAmount(TypedField::Price, 12990), "129.90");
+    EXPECT_EQ(WrittenAmount(TypedField::VatPercent, 750), "7.5");
+
+    const struct {
+        TypedField field;
+        const char* typed;
+        const char* reason;
+    } refused[] = {
+        {TypedField::Price, "12.345",
+         "\"12.345\" has more than two decimals; type a price with at most two decimals and no grouping, such as 129.90"},
+        {TypedField::Price, "1,234.50", "\"1,234.50\" is not a number"},
+        {TypedField::Price, "1e3", "\"1e3\" is not a number"},
+        {TypedField::Price, "-5", "\"-5\" is out of range"},
+        {TypedField::Price, "1234567890", "\"1234567890\" is too large"},
+        {TypedField::Price, "EUR 5", "\"EUR 5\" is not a number"},
+        {TypedField::VatPercent, "100.01", "\"100.01\" is out of range; type a percentage from 0 to 100"},
+        {TypedField::VatPercent, "7.125", "\"7.125\" has more than two decimals"},
+    };
+    for (const auto& r : refused) {
+        std::string reason;
+        try {
+            ReadFieldAmount(r.field, r.typed);
+        } catch (const InputError& e) {
+            reason = e.what();
+        }
+        EXPECT_TRUE(reason.starts_with(r.reason)) << r.typed << "\n  got: " << reason;
+    }
 }
 
 }  // namespace

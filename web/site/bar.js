@@ -3,12 +3,15 @@
 // the totals; render() redraws what changed after each change, never under
 // the user's hand.
 import { buildActions } from './actions.js';
+import { renderCameras } from './cameras.js';
 import { el, refusalOf } from './dom.js';
 import { fileButtons } from './files.js';
 import { buildFit, renderFit } from './fit.js';
 import { buildKeptList } from './kept_list.js';
-import { cloneProject, commit, pick, setKey } from './project.js';
+import { buildPrices, renderPrices } from './prices.js';
+import { cloneProject, commit, pick, projectQuote, setKey } from './project.js';
 import { announceProject } from './status.js';
+import { storageFields } from './storage_fields.js';
 import { fieldOf, numberInput, textInput, typedField } from './typing.js';
 
 function pickFromList(s, index) {
@@ -89,6 +92,7 @@ function recorderEditor(s) {
     numberInput(s, 'recorder.hoursPerDay', 'hoursPerDay', (p) => picked(p).hoursPerDay, picked),
     numberInput(s, 'recorder.eventPercent', 'eventPercent', (p) => picked(p).eventPercent, picked),
     numberInput(s, 'recorder.bays', 'bays', (p) => picked(p).bays, picked),
+    storageFields(s),
     ui.cameraNames = el('div', { className: 'quote-camera-names' }),
   ]);
 }
@@ -100,7 +104,8 @@ export function buildBar(s) {
   const fields = projectFields(s, s.about);
   const table = recorderTable(s);
   const editor = recorderEditor(s);
-  ui.cameraNameFields = [];
+  ui.cameraFields = [];
+  const prices = buildPrices(s);
   const actions = buildActions(s);
   ui.totals = el('p', { className: 'quote-totals' });
   ui.print = el('article', { id: 'quote-print' });
@@ -110,10 +115,12 @@ export function buildBar(s) {
     ]),
     buildKeptList(s),
     el('div', { className: 'quote-fields' }, fields),
+    prices,
     el('div', { className: 'quote-scroller' }, [table]),
     // The recorder being edited, and what to change to meet its target.
     el('div', { className: 'quote-editing' }, [editor, buildFit(s)]),
     ui.totals,
+    ui.parts,
   ]);
   document.querySelector('#project').replaceWith(bar);
   document.body.append(ui.print);
@@ -176,7 +183,8 @@ export function render(s) {
   const { name } = quote.recorders[current];
   ui.pickedLegend.textContent = name === place ? place : `${place}: ${name}`;
   for (const refill of ui.refills) refill();
-  renderCameraNames(s);
+  renderCameras(s);
+  renderPrices(s, projectQuote(s).parts());
   renderFit(s);
   ui.remove.disabled = project.recorders.length === 1;
   ui.add.disabled = project.recorders.length >= s.about.limits.recorders;
@@ -195,45 +203,4 @@ export function render(s) {
     `${t.camerasRecording} cameras ` +
     `recording, ${t.megabytesPerHourText} MB/hour, ${t.gigabytesPerDayText} GB/day` +
     (t.withTarget ? `; target met on the chosen disk by ${t.targetMet}, not by ${t.targetNotMet}` : '');
-}
-
-// The picked recorder's camera names, one field for each camera shown;
-// empty is "CAM 01" as the form calls it. The fields are made once and kept
-// (a redraw only fills them), so that Tab and a click land where the user
-// means, and each is typed into like the bar's other fields.
-function cameraNameField(s, i) {
-  const picked = (p) => p.recorders[s.current];
-  const input = el('input', { type: 'text', autocomplete: 'off', maxLength: s.about.limits.cameraNameChars });
-  typedField(s, `recorder.cameraName.${i}`, input, (p) => picked(p).cameraNames?.[i], (text) => {
-    const next = cloneProject(s);
-    const recorder = picked(next);
-    const count = Math.max(s.quote.recorders[s.current].cameras.length, i + 1);
-    const given = Array.from({ length: count }, (_, k) => recorder.cameraNames?.[k] ?? '');
-    if (given[i] === text) return undefined;
-    given[i] = text;
-    while (given.length > 0 && given[given.length - 1] === '') given.pop();
-    setKey(recorder, 'cameraNames', given.length > 0 ? given : undefined);
-    const label = `name of ${s.quote.recorders[s.current].cameras[i]?.formName ?? 'a camera'}`;
-    if (commit(s, next, { label, typing: `recorder.cameraName.${i}@${s.current}` })) return undefined;
-    return { reason: s.refusal ?? '' };
-  });
-  const label = el('span');
-  return { input, label, box: fieldOf(label, input) };
-}
-
-function renderCameraNames(s) {
-  const { ui } = s;
-  const cameras = s.quote.recorders[s.current].cameras;
-  while (ui.cameraNameFields.length < cameras.length) {
-    const made = cameraNameField(s, ui.cameraNameFields.length);
-    ui.cameraNameFields.push(made);
-    ui.cameraNames.append(made.box);
-    made.input.value = s.project.recorders[s.current].cameraNames?.[ui.cameraNameFields.length - 1] ?? '';
-  }
-  ui.cameraNameFields.forEach(({ input, label, box }, i) => {
-    box.hidden = i >= cameras.length;
-    if (box.hidden) return;
-    label.textContent = `${cameras[i].formName} name`;
-    input.placeholder = cameras[i].formName;
-  });
 }

@@ -33,15 +33,43 @@ export function mergedChange(base, ours, theirs, theirsNewer) {
   return result;
 }
 
-// A recorder's keys merged one by one, but its form's settings as one value:
-// they are a record of choices made in order, and one tab's choices mixed
-// with the other's could make a form neither tab had.
+// A recorder's keys merged one by one, but for those that are one value:
+// its form's settings, a record of choices made in order, and its storage,
+// whose disks, level and spares are chosen together. One tab's choices
+// mixed with the other's could make a form or a storage neither tab had
+// (nor the module takes).
+const ONE_VALUE = ['settings', 'storage'];
+// A camera's own time is merged camera by camera, though each side's list
+// ends with its last camera that has one.
+const BY_CAMERA = ['cameraHoursPerDay', 'cameraEventPercent'];
+
+function paddedTimes(recorders) {
+  const present = recorders.filter(Boolean);
+  const padded = present.map((r) => ({ ...r }));
+  for (const key of BY_CAMERA) {
+    const length = Math.max(0, ...present.map((r) => r[key]?.length ?? 0));
+    if (length === 0) continue;
+    for (const r of padded) r[key] = Array.from({ length }, (_, i) => r[key]?.[i] ?? null);
+  }
+  return recorders.map((r) => (r ? padded[present.indexOf(r)] : r));
+}
+
 function mergedRecorder(base, ours, theirs, theirsNewer) {
-  const merged = mergedChange(base, ours, theirs, theirsNewer);
-  if (!base || alike(ours.settings, theirs.settings)) return merged;
-  const settings = alike(ours.settings, base.settings) ? theirs.settings
-    : alike(theirs.settings, base.settings) || !theirsNewer ? ours.settings : theirs.settings;
-  return { ...merged, settings };
+  const merged = mergedChange(...paddedTimes([base, ours, theirs]), theirsNewer);
+  for (const key of BY_CAMERA) {
+    const times = merged[key];
+    if (!Array.isArray(times)) continue;
+    while (times.length > 0 && times[times.length - 1] === null) times.pop();
+    if (times.length === 0) delete merged[key];
+  }
+  if (!base) return merged;
+  for (const key of ONE_VALUE) {
+    if (alike(ours[key], theirs[key])) continue;
+    const value = alike(ours[key], base[key]) ? theirs[key]
+      : alike(theirs[key], base[key]) || !theirsNewer ? ours[key] : theirs[key];
+    if (value === undefined) delete merged[key]; else merged[key] = value;
+  }
+  return merged;
 }
 
 const pairs = ({ doc, ids }) => (doc.recorders ?? []).map((r, i) => [ids[i], r]);

@@ -67,7 +67,8 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
   };
 
   // What the quote's fields, readers and links keep to, from the module:
-  // { format, limits, tooLarge, numbers, texts }.
+  // { format, limits, tooLarge, numbers, texts, storage (its sizes sold and
+  // levels), prices }.
   const fields = jsonOf({}, 'mv_quote_fields');
 
   // A quote: `of` is the document object its quote is of and `last` that
@@ -99,6 +100,8 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
       csv: (cameras) => textOf('mv_quote_csv', handle, cameras),
       text: () => textOf('mv_quote_text', handle),
       fit: (index) => jsonOf({}, 'mv_fit', handle, index),
+      // The parts list as the quote words it: { parts, lines, totals: [[label, text]] }.
+      parts: () => jsonOf({}, 'mv_quote_parts', handle),
       // The printed quote's sections, `today` where the project names no date.
       print: (today) => withText(today, (p, n) => jsonOf({ marks: '', sections: [] }, 'mv_quote_print', handle, p, n)),
       free() {
@@ -128,6 +131,16 @@ export async function loadModule({ controls, instantiateWasm, onFault }) {
     // and the value in use worded for beside the field.
     number: (field, text, inUse) => withText(text, (p, n) => jsonOf(null, 'mv_quote_number', field, p, n, inUse)) ??
       faulted('the number was not read'),
+    // The same for a field that takes an amount (fields.numbers[field].amount):
+    // { value } as the document writes it ("129.90"), `inUse` the document's
+    // text ('' for none).
+    amount: (field, text, inUse) => withText(text, (p, n) => withText(inUse, (q, k) =>
+      jsonOf(null, 'mv_quote_amount', field, p, n, q, k))) ?? faulted('the amount was not read'),
+    // Whether a recorder of `bays` bays takes `storage` (a document's):
+    // {} or { error, reason }.
+    storage: ({ disks, soldTB, raid, hotSpares }, bays) => withText(raid ?? '', (p, n) =>
+      jsonOf(null, 'mv_quote_storage', disks, soldTB, p, n, hotSpares ?? -1, bays ?? -1)) ??
+      faulted('the storage was not checked'),
 
     // The form on the page.
     start: (pageShowsFreshForm) => call('mv_start', undefined, pageShowsFreshForm),

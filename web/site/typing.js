@@ -131,14 +131,20 @@ export function textInput(s, key, what, get, set, props = {}) {
 // refusal keeps what was typed, with the module's reason beside the field
 // and its line in the status once the field is left. `name` is the quote's
 // own field (quote/typed_numbers.h), which the module labels, reads and says
-// what an empty field stands for.
-export function numberInput(s, fieldKey, name, get, set) {
+// what an empty field stands for; an amount (a price, the VAT rate) is read
+// as one and kept as the document's text. `take(value, left)`, where given,
+// puts the value read into the project in place of set(next)[key], and
+// answers as typedField's take does; `label` names a field of a list apart
+// from the module's label (which then heads the list).
+export function numberInput(s, fieldKey, name, get, set, { take, label: shown } = {}) {
   const which = s.about.numbers.findIndex((f) => f.field === name);
-  const { key, label, empty } = s.about.numbers[which];
+  const { key, label, empty, amount } = s.about.numbers[which];
   const input = el('input', { type: 'text', autocomplete: 'off', inputMode: 'decimal', className: 'quote-number',
     ...(empty ? { placeholder: empty } : {}) });
   typedField(s, fieldKey, input, get, (text, left) => {
-    const answer = s.host.mevrolt.number(which, text, get(s.project) ?? NaN);
+    const { mevrolt } = s.host;
+    const answer = amount ? mevrolt.amount(which, text, get(s.project) ?? '')
+      : mevrolt.number(which, text, get(s.project) ?? NaN);
     if (answer.error !== undefined) {
       if (left) refuse(s, answer.error);
       return { reason: answer.reason ?? answer.error, inUse: answer.inUse };
@@ -147,19 +153,24 @@ export function numberInput(s, fieldKey, name, get, set) {
       if (left) settle(s);
       return undefined;
     }
+    if (take) return take(answer.value, left);
     const next = cloneProject(s);
     setKey(set(next), key, answer.value);
     if (commit(s, next, { label: label.replace(/ \(.*\)$/, ''), typing: `${fieldKey}@${s.current}` })) return undefined;
     return { reason: s.refusal ?? '' };
   });
-  return fieldOf(label, input);
+  return fieldOf(shown ?? label, input);
 }
 
 // A field with its label (a text, or the element that holds it), and the
-// line that says why it is refused.
+// line that says why it is refused. A list is labelled from beside it: inside
+// its label, its chosen item would be read out in its name.
+let lists = 0;
 export function fieldOf(label, input) {
-  return el('div', { className: 'quote-field' }, [
-    el('label', {}, [typeof label === 'string' ? el('span', { textContent: label }) : label, input]),
-    ...(input.fieldMessage ? [input.fieldMessage] : []),
-  ]);
+  const caption = typeof label === 'string' ? el('span', { textContent: label }) : label;
+  if (input.tagName === 'SELECT') input.id ||= `field-list-${lists += 1}`;
+  const labelled = input.tagName === 'SELECT'
+    ? [el('label', { htmlFor: input.id }, [caption]), input]
+    : [el('label', {}, [caption, input])];
+  return el('div', { className: 'quote-field' }, [...labelled, ...(input.fieldMessage ? [input.fieldMessage] : [])]);
 }

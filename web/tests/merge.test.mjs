@@ -81,3 +81,43 @@ test('a recorder\'s form settings are one value: the newer tab\'s stand whole, i
   assert.deepEqual(merged(base, ours, renamed).doc.recorders[0],
     { name: 'Dock', settings: ours.doc.recorders[0].settings });
 });
+
+test('a recorder\'s storage is one value; its cameras\' own times and the prices merge camera by camera, key by key', () => {
+  const base = side(['a']);
+  Object.assign(base.doc.recorders[0], { bays: 8, storage: { disks: 3, soldTB: 4, raid: '5' } });
+  const edit = (change) => {
+    const copy = structuredClone(base);
+    change(copy.doc.recorders[0], copy.doc);
+    return copy;
+  };
+  // One tab goes to RAID 1 on two disks, the other adds disks at RAID 5:
+  // either storage whole, never RAID 1 on five disks.
+  const mirror = edit((r) => { r.storage = { disks: 2, soldTB: 4, raid: '1' }; });
+  const more = edit((r) => { r.storage = { disks: 5, soldTB: 4, raid: '5', hotSpares: 1 }; });
+  assert.deepEqual(merged(base, mirror, more).doc.recorders[0].storage, more.doc.recorders[0].storage);
+  assert.deepEqual(mergeSides(base, mirror, more, false).doc.recorders[0].storage, mirror.doc.recorders[0].storage);
+  // A storage removed on one side and left on the other: removed.
+  assert.equal(merged(base, edit((r) => { delete r.storage; }), edit((r) => { r.name = 'Gate'; })).doc.recorders[0].storage,
+    undefined);
+
+  // Camera 1's hours here, camera 4's there: both, though the lists differ in length.
+  const first = edit((r) => { r.cameraHoursPerDay = [12]; });
+  const fourth = edit((r) => { r.cameraHoursPerDay = [null, null, null, 8]; r.cameraEventPercent = [25]; });
+  const times = merged(base, first, fourth).doc.recorders[0];
+  assert.deepEqual(times.cameraHoursPerDay, [12, null, null, 8]);
+  assert.deepEqual(times.cameraEventPercent, [25]);
+  // Camera 4's time taken back there while camera 1's was set here: the list ends with camera 1.
+  const withFourth = edit((r) => { r.cameraHoursPerDay = [null, null, null, 8]; });
+  const both = structuredClone(withFourth);
+  both.doc.recorders[0].cameraHoursPerDay = [6, null, null, 8];
+  assert.deepEqual(merged(withFourth, both, base).doc.recorders[0].cameraHoursPerDay, [6]);
+
+  // Prices: each size's price and the VAT rate apart.
+  const priced = edit((_, doc) => { doc.prices = { currency: 'EUR', perSoldTB: { 4: '129.90' } }; });
+  const vat = structuredClone(priced);
+  vat.doc.prices.vatPercent = '20';
+  const eight = structuredClone(priced);
+  eight.doc.prices.perSoldTB[8] = '219.00';
+  assert.deepEqual(merged(priced, vat, eight).doc.prices,
+    { currency: 'EUR', perSoldTB: { 4: '129.90', 8: '219.00' }, vatPercent: '20' });
+});

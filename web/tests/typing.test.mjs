@@ -30,8 +30,9 @@ test('four camera names typed with Tab, or with a click on each field after a pa
       if (how === 'click') await field.click();
       await page.keyboard.type(name);
       if (how === 'Tab') {
-        await page.keyboard.press('Tab');
-        // The focus is where Tab sends it, not on the page's body.
+        // Past the camera's own hours and share, to the next camera's name:
+        // the focus is where Tab sends it, not on the page's body.
+        for (let k = 0; k < 3; k++) await page.keyboard.press('Tab');
         if (i < 3) assert.equal(await projectField(page, `CAM 0${i + 2} name`).evaluate((e) => e === document.activeElement), true);
       } else {
         await page.waitForTimeout(1000);
@@ -39,7 +40,7 @@ test('four camera names typed with Tab, or with a click on each field after a pa
     }
     if (how === 'click') await page.locator('#project h2').click();
     await page.waitForFunction((names) => document.documentElement.dataset.linkPending === undefined &&
-      [...document.querySelectorAll('.quote-camera-names input')].map((e) => e.value).join() === names.join(), NAMES);
+      [...document.querySelectorAll('.quote-camera-names .quote-camera-name')].map((e) => e.value).join() === names.join(), NAMES);
     assert.deepEqual(await cameraNames(page), NAMES, how);
     for (const [i, name] of NAMES.entries()) assert.equal(await projectField(page, `CAM 0${i + 1} name`).inputValue(), name);
     assert.deepEqual(page.errors, []);
