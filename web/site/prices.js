@@ -117,7 +117,8 @@ export function buildPrices(s) {
   const add = button('Add line', () => addLine(s, about, kind.value));
   ui.priceLines = el('div', { className: 'quote-price-lines' });
   ui.priceLineFields = [];
-  ui.parts = el('div', { className: 'quote-parts', ariaLive: 'polite' });
+  // No live region: the figures are said once, by the project's announcement.
+  ui.parts = el('div', { className: 'quote-parts' });
   const waiting = [...sizes.querySelectorAll('input'), vat.querySelector('input'), kind, add];
   ui.refills.push(() => {
     const none = s.project.prices === undefined;

@@ -67,7 +67,7 @@ test('a link or a file opens beside the kept projects; the same document opens t
 
   // Back to the old one: as it was left, and it was not taken twice.
   await page.getByRole('button', { name: 'Open Old Harbour' }).click();
-  await page.waitForFunction(() => document.querySelector('#project legend').textContent.endsWith('Gate house'));
+  await page.waitForFunction(() => document.querySelector('#project .quote-recorder > legend').textContent.endsWith('Gate house'));
   assert.deepEqual(await names(page), ['Gate house']);
   const second = await tabAt(page);
   assert.deepEqual(await keptNames(second), ['Old Harbour', 'Quay Ltd – Pier 4']);
@@ -170,7 +170,7 @@ test('a reload mid-typing returns to the recorder and the field, with what was t
     const field = projectField(page, c.label);
     assert.equal(await field.inputValue(), c.text, c.label);
     assert.equal(await field.evaluate((e) => e === document.activeElement), true, `${c.label} has the focus`);
-    await page.waitForFunction((name) => document.querySelector('#project legend').textContent.endsWith(`: ${name}`),
+    await page.waitForFunction((name) => document.querySelector('#project .quote-recorder > legend').textContent.endsWith(`: ${name}`),
       c.taken ?? c.recorder);
     const project = await projectIn(page);
     const picked = project.recorders.find((r) => r.name === (c.taken ?? c.recorder));
