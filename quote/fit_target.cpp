@@ -504,7 +504,8 @@ FitAdvice FitTarget(const RecorderQuote& r, const QuoteRecorder& asked) {
 void AdviseQuote(Quote& quote) {
     for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
         RecorderQuote& r = quote.recorders[i];
-        if (r.fit || !r.computed() || !r.targetDays) continue;
+        // The advice changes a form's choices; a network recorder has none.
+        if (r.fit || !r.computed() || !r.targetDays || r.isNetwork()) continue;
         const QuoteRecorder& asked = quote.document.recorders[i];
         // An alike recorder's advice is this one's (the quote took its figures).
         for (std::size_t k = 0; k < i && !r.fit; ++k) {
