@@ -368,7 +368,11 @@ RecorderKind ReadKind(const JsonValue& recorder, const std::string& where, bool 
 }
 
 // A count as the quote words one, "2,000".
-std::string FormatCount(std::size_t count) { return ToUtf8(FormatGrouped(FromUtf8(std::to_string(count)), 0)); }
+std::string FormatCount(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
 
 double ReadHours(const JsonValue& field, const std::string& place) {
     const bool inRange = field.IsNumber() && field.GetDouble() >= kMinHoursPerDay && field.GetDouble() <= kMaxHoursPerDay;
