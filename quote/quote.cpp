@@ -146,18 +146,12 @@ void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, const 
     q.recommended = disks(*std::min_element(candidates.begin(), candidates.end(), better));
 }
 
-// The bytes the form counts for the custom size that holds `tb` TB as sold.
-double SoldCapacityBytes(int tb) { return CustomCapacityBytes(ParseLeadingDecimal(SoldCustomSizeText(tb)).value()); }
-
 // Disks as sold holding `tb` TB under a network recorder's cameras: their
 // bytes as the form reads the custom size that holds them, over the cameras'
 // bytes, with the form's words for the times.
 SoldDisk MeasureNetworkDisk(const NetworkEstimate& cameras, int tb, const RecordingTime& time) {
-    NetworkEstimate e = cameras;
+    const NetworkEstimate e = WithUsableTB(cameras, tb);
     const std::wstring size = SoldCustomSizeText(tb);
-    e.hddCapacityBytes = SoldCapacityBytes(tb);
-    e.fullRecordHours = e.hddCapacityBytes / e.totalBytesPerHour;
-    e.fullRecordDays = e.hddCapacityBytes / e.totalBytesPerDay;
     const auto formTime = [](double value, const char* unit) {
         return std::isfinite(value) ? Figure(value) + ' ' + unit : std::string("-");
     };
@@ -279,11 +273,8 @@ void QuoteNetwork(RecorderQuote& q, const QuoteRecorder& recorder, const std::op
     const Measure measure = [&](int tb) { return MeasureNetworkDisk(e, tb, q.time); };
     q.disksAsSold.reserve(std::size(kSoldSizesTB));
     for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(measure(tb));
-    const int usable = q.storage->usableTB();
-    q.fitted = measure(usable);
-    e.hddCapacityBytes = SoldCapacityBytes(usable);
-    e.fullRecordHours = q.fitted->fullRecordHours;
-    e.fullRecordDays = q.fitted->fullRecordDays;
+    q.fitted = measure(q.storage->usableTB());
+    e = WithUsableTB(e, q.storage->usableTB());
     if (q.hoursPerDay < kMaxHoursPerDay) {
         q.daysAtSchedule = e.fullRecordHours / q.hoursPerDay;
         q.daysAtScheduleText = DownTime(*q.daysAtSchedule, "Day");
@@ -525,6 +516,14 @@ double BytesPerRecordingDay(const NetworkEstimate& e, const RecordingTime& time)
 double RecorderQuote::cameraBytesPerHour(std::size_t row) const {
     const auto camera = static_cast<std::size_t>(cameras[row].camera - 1);
     return isNetwork() ? network.bytesPerHour[camera] : estimate().bytesPerHour[camera];
+}
+
+NetworkEstimate WithUsableTB(const NetworkEstimate& estimate, int usableTB) {
+    NetworkEstimate e = estimate;
+    e.hddCapacityBytes = CustomCapacityBytes(ParseLeadingDecimal(SoldCustomSizeText(usableTB)).value());
+    e.fullRecordHours = e.hddCapacityBytes / e.totalBytesPerHour;
+    e.fullRecordDays = e.hddCapacityBytes / e.totalBytesPerDay;
+    return e;
 }
 
 std::int64_t VatOf(std::int64_t net, int rate) {

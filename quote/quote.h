@@ -99,6 +99,11 @@ struct RecordingTime {
     bool OwnTimes(const NetworkEstimate& estimate) const;
 };
 
+// The network estimate with `usableTB` TB as sold for its disk: the bytes the
+// form counts for the custom size that holds them, and the full-record
+// times on them.
+NetworkEstimate WithUsableTB(const NetworkEstimate& estimate, int usableTB);
+
 // The days a capacity holds, as the form estimated it, at a recording time:
 // the recorder's (DaysAtRecordingTime) where no recording camera has its
 // own, else its bytes over the sum of each camera's bytes an hour times its

@@ -370,8 +370,8 @@ QuoteSection RecorderSection(const RecorderQuote& r, std::size_t index, std::siz
     if (r.isNetwork()) {
         const bool vbr = std::any_of(r.networkCameras.begin(), r.networkCameras.end(),
                                      [](const NetworkCamera& c) { return c.vbrMaxMbps.has_value(); });
-        parts.push_back(WordsPart("Network recorder: cameras at the bitrates they are set to" +
-                                  std::string(vbr ? "; a VBR camera is sized on its maximum." : ".")));
+        parts.push_back(WordsPart("Network cameras, at the bitrates set" +
+                                  std::string(vbr ? "; VBR ones sized on their maximum." : ".")));
     } else if (!r.computed() || medium == Medium::Print) {
         parts.push_back(WordsPart("Model: " + r.model));
     }

@@ -16,6 +16,7 @@
 
 #include "engine/format_grouped.h"
 #include "io/utf8.h"
+#include "quote/fit_target.h"
 #include "quote/quote.h"
 #include "quote/quote_cameras_csv.h"
 #include "quote/quote_csv.h"
@@ -169,7 +170,7 @@ TEST(NetworkQuote, AVbrCameraSaysItIsSizedOnItsMaximum) {
                                     {"networkCameras", {{{"name", "Gate"}, {"mbps", "4"}, {"vbrMaxMbps", "6"}}}}}}}};
     const Outcome o = RunCalc({"--quote", "-"}, q.dump());
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_NE(o.out.find("a VBR camera is sized on its maximum"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("VBR ones sized on their maximum"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("VBR, sized on 6"), std::string::npos) << o.out;
 }
 
@@ -218,6 +219,45 @@ TEST(NetworkQuote, AMixedProjectAddsItsRecordersUp) {
     EXPECT_NE(cameras.out.find(",2,Yard,,yes,1,CAM 01,Gate,on,,,,,,"), std::string::npos) << cameras.out;
     EXPECT_NE(cameras.out.find(",network,4,,64\r\n"), std::string::npos) << cameras.out;
     EXPECT_NE(cameras.out.find(",network,2,3.5,\r\n"), std::string::npos) << cameras.out;
+}
+
+// The advice on a network recorder: its disks and its time, never a picture
+// option, each meeting the target with the very days its recorder gets once
+// the option is applied.
+TEST(NetworkQuote, TheAdviceChangesOnlyTheDisksAndTheTime) {
+    const auto recorder = [](int bays, double target) {
+        return Json{{"name", "Yard"}, {"kind", "network"}, {"bays", bays}, {"targetDays", target},
+                    {"storage", {{"disks", 1}, {"soldTB", 1}}},
+                    {"networkCameras", Json(std::vector<Json>(3, {{"mbps", "8"}}))}};
+    };
+    struct Want {
+        int bays;
+        double target;
+        std::vector<std::string> kinds;
+    };
+    for (const Want& want : std::vector<Want>{{4, 30, {"disk", "time"}}, {1, 400, {"pair"}}}) {
+        SCOPED_TRACE(want.target);
+        const Json document = Doc(Json::array({recorder(want.bays, want.target)}), std::nullopt);
+        mevrolt::quote::Quote quote = mevrolt::quote::ComputeQuote(mevrolt::quote::ParseQuoteDocument(document.dump()));
+        mevrolt::quote::AdviseQuote(quote);
+        const Json fit = Json::parse(mevrolt::quote::QuoteJson(quote, true))["recorders"][0]["fit"];
+        EXPECT_EQ(fit["met"], false);
+        ASSERT_EQ(fit["options"].size(), want.kinds.size()) << fit;
+        for (std::size_t k = 0; k < want.kinds.size(); ++k) {
+            const Json& option = fit["options"][k];
+            EXPECT_EQ(option["kind"], want.kinds[k]);
+            EXPECT_TRUE(option["settings"].is_null());
+            EXPECT_TRUE(option["recorderSettings"].is_null());
+            const mevrolt::quote::FitOption& o = quote.recorders[0].fit->options[k];
+            mevrolt::quote::QuoteDocument applied = quote.document;
+            applied.recorders[0] = mevrolt::quote::AppliedOption(quote.document.recorders[0], o);
+            EXPECT_EQ(applied.recorders[0].networkCameras, quote.document.recorders[0].networkCameras);
+            const mevrolt::quote::Quote after = mevrolt::quote::ComputeQuote(applied);
+            EXPECT_TRUE(SameBits(after.recorders[0].chosen.days, o.days)) << o.change;
+            EXPECT_GE(o.days, want.target) << o.change;
+            EXPECT_EQ(after.recorders[0].meetsTarget, true) << o.change;
+        }
+    }
 }
 
 TEST(NetworkQuote, ADocumentReadsBackAsWritten) {
