@@ -23,8 +23,8 @@ std::string VerdictText(const RecorderQuote& recorder);
 double MegabytesPerHour(const RecorderQuote& recorder);
 double GigabytesPerDay(const RecorderQuote& recorder);
 std::string FigureText(double value);
-// A network camera's bitrates as typed, for the quote's tables: "4", "VBR 6"
-// or "", "64" or "".
+// What a VBR camera is sized on, for the quote's tables: "VBR, sized on 6";
+// "" for a camera of constant bitrate.
 std::string VbrText(const NetworkCamera& camera);
 std::string RecordingTimeText(const RecorderQuote& recorder);
 // Where no disks the bays take hold the target: the most they hold and its
