@@ -172,6 +172,23 @@ TEST(NetworkQuote, AVbrCameraSaysItIsSizedOnItsMaximum) {
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("VBR ones sized on their maximum"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("VBR, sized on 6"), std::string::npos) << o.out;
+
+    // The printout's camera table: the bitrates as typed, the figures from them.
+    const Json print = Json::parse(mevrolt::quote::QuotePrintJson(
+        mevrolt::quote::ComputeQuote(mevrolt::quote::ParseQuoteDocument(q.dump())), "2026-12-18"));
+    std::optional<Json> table;
+    for (const Json& section : print["sections"]) {
+        for (const Json& part : section["parts"]) {
+            if (part.value("role", "") == "cameras") table = part;
+        }
+    }
+    ASSERT_TRUE(table.has_value()) << print;
+    EXPECT_EQ((*table)["headings"],
+              Json({"Camera", "Name", "Record", "Mbit/s", "VBR", "Audio kbit/s", "MB/hour", "GB/day"}));
+    // 6 Mbit/s: 2,700,000,000 bytes an hour.
+    EXPECT_EQ((*table)["rows"][0], Json({"CAM 01", "Gate", "on", "4", "VBR, sized on 6", "",
+                                         FormatFigureText(2700000000.0 / 1048576.0),
+                                         FormatFigureText(2700000000.0 * 24 / 1073741824.0)}));
 }
 
 // A site of both kinds: the project's figures are its recorders' summed, and
