@@ -61,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(again.recorders.size() == document.recorders.size());
     for (std::size_t i = 0; i < again.recorders.size(); ++i) {
         FUZZ_REQUIRE(again.recorders[i].name == document.recorders[i].name);
+        FUZZ_REQUIRE(again.recorders[i].kind == document.recorders[i].kind);
+        FUZZ_REQUIRE(again.recorders[i].networkCameras == document.recorders[i].networkCameras);
         FUZZ_REQUIRE(again.recorders[i].settings.settings == document.recorders[i].settings.settings);
         FUZZ_REQUIRE(again.recorders[i].settings.customText == document.recorders[i].settings.customText);
         FUZZ_REQUIRE(again.recorders[i].eventPercent == document.recorders[i].eventPercent);

@@ -69,6 +69,9 @@ std::string TreatC1Controls(QuoteDocument& document, C1Controls treatment) {
         for (std::size_t c = 0; c < recorder.cameraNames.size(); ++c) {
             t.Text(recorder.cameraNames[c], where + ".cameraNames[" + std::to_string(c) + "]");
         }
+        for (std::size_t c = 0; c < recorder.networkCameras.size(); ++c) {
+            t.Text(recorder.networkCameras[c].name, where + ".networkCameras[" + std::to_string(c) + "].name");
+        }
     }
     return t.Note();
 }

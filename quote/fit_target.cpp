@@ -218,13 +218,17 @@ Column Search::MakeColumn(std::size_t column, items::Texts items) const {
 }
 
 // With event recording the share of the hours changes, else the hours.
-void Search::TimeSteps() {
-    if (r_.eventPercent < 100) {
-        for (int p = r_.eventPercent - 1; p >= 1; --p) times_.emplace_back(r_.hoursPerDay, p);
-        return;
+std::vector<std::pair<double, int>> TimeStepsOf(const RecorderQuote& r) {
+    std::vector<std::pair<double, int>> steps;
+    if (r.eventPercent < 100) {
+        for (int p = r.eventPercent - 1; p >= 1; --p) steps.emplace_back(r.hoursPerDay, p);
+        return steps;
     }
-    for (double h = std::ceil(r_.hoursPerDay) - 1; h >= 1; --h) times_.emplace_back(h, 100);
+    for (double h = std::ceil(r.hoursPerDay) - 1; h >= 1; --h) steps.emplace_back(h, 100);
+    return steps;
 }
+
+void Search::TimeSteps() { times_ = TimeStepsOf(r_); }
 
 std::optional<Outcome> Search::Evaluate(const RecordingSettings& s, const RecordingTime& time) const {
     if (CheckRecordingLimit(s) != -1) return std::nullopt;
@@ -257,11 +261,14 @@ std::string Search::CapText(const Column& col, std::int32_t choice) const {
     return col.Label() + (cheapest ? " " : " at most ") + col.Item(choice) + " on every camera";
 }
 
-std::string Search::TimeText(std::size_t step) const {
-    const auto [hours, percent] = times_[step];
+// A step of the recording time in words: "40% of the hours recording (events)", "3 hours a day".
+std::string TimeStepText(const std::pair<double, int>& step) {
+    const auto [hours, percent] = step;
     if (percent < 100) return std::to_string(percent) + "% of the hours recording (events)";
     return hours == 1 ? "1 hour a day" : DaysText(hours) + " hours a day";
 }
+
+std::string Search::TimeText(std::size_t step) const { return TimeStepText(times_[step]); }
 
 std::string DisksText(const Disks& d) {
     if (d.raid != Raid::None || d.hotSpares > 0) return StorageText(d);
@@ -460,6 +467,79 @@ std::optional<FitOption> Search::Checked(Found found) {
     return o;
 }
 
+// A network recorder's options: its disks and its recording time, as the
+// form's recorder's are; the bitrates set are the installer's, and what a
+// lower one would look like is nothing the quote knows.
+class NetworkSearch {
+public:
+    explicit NetworkSearch(const RecorderQuote& r) : r_(r), target_(*r.targetDays), times_(TimeStepsOf(r)) {
+        const Raid raid = r.storage->raid;
+        const int spares = r.storage->hotSpares;
+        for (int k = 1; k + spares <= r.bays; ++k) {
+            if (!TakesDisks(raid, k)) continue;
+            for (const int tb : kSoldSizesTB) disks_.push_back({k, tb, raid, spares});
+        }
+        std::stable_sort(disks_.begin(), disks_.end(),
+                         [](const Disks& a, const Disks& b) { return a.usableTB() < b.usableTB(); });
+    }
+
+    std::vector<FitOption> Options(bool& pair) const {
+        std::vector<FitOption> options;
+        if (r_.recommended) {
+            const Disks d = r_.recommended->storage();
+            options.push_back(Make(Kind::Disk, DisksText(d), d, std::nullopt));
+        }
+        if (const auto t = FirstMeeting(times_.size(), [&](std::size_t k) { return Meets(*r_.storage, k); })) {
+            options.push_back(Make(Kind::Time, TimeText(*t), std::nullopt, t));
+        }
+        if (!options.empty() || disks_.empty()) return options;
+        // The most hours that meet the target on the largest disks, then the
+        // least disks that meet it at those hours.
+        if (const auto t = FirstMeeting(times_.size(), [&](std::size_t k) { return Meets(disks_.back(), k); })) {
+            const std::size_t d = *FirstMeeting(disks_.size(), [&](std::size_t k) { return Meets(disks_[k], *t); });
+            options.push_back(Make(Kind::Pair, DisksText(disks_[d]) + " and " + TimeText(*t), disks_[d], t));
+            pair = true;
+        }
+        return options;
+    }
+
+private:
+    RecordingTime Hours(std::optional<std::size_t> step) const {
+        RecordingTime time = r_.time;
+        if (step) {
+            time.hoursPerDay = times_[*step].first;
+            time.eventPercent = times_[*step].second;
+        }
+        return time;
+    }
+    double Days(const Disks& d, std::optional<std::size_t> step) const {
+        return DaysAtTime(WithUsableTB(r_.network, d.usableTB()), Hours(step));
+    }
+    bool Meets(const Disks& d, std::size_t step) const { return Days(d, step) >= target_; }
+    std::string TimeText(std::size_t step) const { return TimeStepText(times_[step]); }
+    FitOption Make(Kind kind, std::string change, std::optional<Disks> disks, std::optional<std::size_t> step) const {
+        FitOption o;
+        o.kind = kind;
+        o.change = std::move(change);
+        o.hoursPerDay = step ? times_[*step].first : r_.hoursPerDay;
+        o.eventPercent = step ? times_[*step].second : r_.eventPercent;
+        if (disks) {
+            o.diskCount = disks->disks;
+            o.diskSoldTB = disks->soldTB;
+            o.storage = *disks;
+        }
+        o.days = Days(disks.value_or(*r_.storage), step);
+        o.daysText = DownTime(o.days);
+        o.megabytesPerHourSavedText = RoundedDownText(o.megabytesPerHourSaved);
+        return o;
+    }
+
+    const RecorderQuote& r_;
+    double target_;
+    std::vector<std::pair<double, int>> times_;
+    std::vector<Disks> disks_;
+};
+
 }  // namespace
 
 FitAdvice FitTarget(const RecorderQuote& r, const QuoteRecorder& asked) {
@@ -477,23 +557,28 @@ FitAdvice FitTarget(const RecorderQuote& r, const QuoteRecorder& asked) {
         advice.summary = "T" + target.substr(1) + " is met already: " + now + ".";
         return advice;
     }
-    Search search(r, asked);
-    std::vector<Found> found = search.Singles();
     bool pair = false;
-    if (found.empty()) {
-        if (std::optional<Found> two = search.BestPair()) {
-            found.push_back(std::move(*two));
-            pair = true;
+    if (r.isNetwork()) {
+        advice.options = NetworkSearch(r).Options(pair);
+    } else {
+        Search search(r, asked);
+        std::vector<Found> found = search.Singles();
+        if (found.empty()) {
+            if (std::optional<Found> two = search.BestPair()) {
+                found.push_back(std::move(*two));
+                pair = true;
+            }
         }
-    }
-    for (Found& f : found) {
-        if (std::optional<FitOption> o = search.Checked(std::move(f))) advice.options.push_back(std::move(*o));
+        for (Found& f : found) {
+            if (std::optional<FitOption> o = search.Checked(std::move(f))) advice.options.push_back(std::move(*o));
+        }
     }
     const std::string wanted = target + " (" + now + ")";
     if (advice.options.empty()) {
         advice.summary = "Nothing meets " + wanted +
-                         ": not the largest disks the bays take, the least recording time, the lowest settings, "
-                         "nor two changes together.";
+                         (r.isNetwork() ? ": not the largest disks the bays take, the least recording time, nor the two together."
+                                        : ": not the largest disks the bays take, the least recording time, the lowest settings, "
+                                          "nor two changes together.");
     } else {
         advice.summary = "To meet " + wanted + (pair ? ", no one change will do; change these two together:"
                                                     : ", change any one of these:");
@@ -510,7 +595,7 @@ void AdviseQuote(Quote& quote) {
         for (std::size_t k = 0; k < i && !r.fit; ++k) {
             const RecorderQuote& o = quote.recorders[k];
             if (o.fit && o.settingsJson == r.settingsJson && o.targetDays == r.targetDays && o.time == r.time &&
-                o.storage == r.storage && o.bays == r.bays) {
+                o.storage == r.storage && o.bays == r.bays && o.kind == r.kind && o.networkCameras == r.networkCameras) {
                 r.fit = o.fit;
             }
         }

@@ -112,8 +112,16 @@ void WriteFitJson(JsonWriter& out, const FitAdvice& advice, bool full,
         out.StartObject();
         out.Key("kind").String(KindName(o.kind));
         out.Key("change").String(o.change);
+        // A network recorder's option has no form's settings to lead to.
+        const auto settings = [&](const std::string& json) {
+            if (json.empty()) {
+                out.Null();
+            } else {
+                WriteJson(out, ParseJsonObject(json, "settings document"));
+            }
+        };
         out.Key("settings");
-        WriteJson(out, ParseJsonObject(o.settingsJson, "settings document"));
+        settings(o.settingsJson);
         out.Key("hoursPerDay").Number(o.hoursPerDay);
         out.Key("eventPercent").Int(o.eventPercent);
         out.Key("disks");
@@ -129,7 +137,7 @@ void WriteFitJson(JsonWriter& out, const FitAdvice& advice, bool full,
             out.Null();
         }
         out.Key("recorderSettings");
-        WriteJson(out, ParseJsonObject(o.recorderSettingsJson, "settings document"));
+        settings(o.recorderSettingsJson);
         if (full) out.Key("days").Number(o.days);
         out.Key("daysText").String(o.daysText);
         if (full) {

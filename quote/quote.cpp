@@ -82,7 +82,9 @@ SoldDisk MeasureSoldDisk(Recorder& form, int tb, const RecordingTime& time) {
 // cheapest (every disk paid for, spares too); else (and on a tie) the least
 // raw capacity, then the fewest disks. Where none reaches it, the most the
 // bays hold, so that the quote can say how far it falls short.
-void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, Recorder& form) {
+using Measure = std::function<SoldDisk(int tb)>;
+
+void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, const Measure& measure) {
     const Raid raid = q.storage ? q.storage->raid : Raid::None;
     const int spares = q.storage ? q.storage->hotSpares : 0;
     std::vector<Storage> fits;
@@ -99,7 +101,7 @@ void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, Record
     for (const SoldDisk& d : q.disksAsSold) measured.emplace(d.soldTB, d);
     const auto figures = [&](int tb) -> const SoldDisk& {
         auto found = measured.find(tb);
-        if (found == measured.end()) found = measured.emplace(tb, MeasureSoldDisk(form, tb, q.time)).first;
+        if (found == measured.end()) found = measured.emplace(tb, measure(tb)).first;
         return found->second;
     };
     const double target = *q.targetDays;
@@ -142,6 +144,31 @@ void Recommend(RecorderQuote& q, const std::optional<PriceTable>& prices, Record
         return fewer(a, b);
     };
     q.recommended = disks(*std::min_element(candidates.begin(), candidates.end(), better));
+}
+
+// Disks as sold holding `tb` TB under a network recorder's cameras: their
+// bytes as the form reads the custom size that holds them, over the cameras'
+// bytes, with the form's words for the times.
+SoldDisk MeasureNetworkDisk(const NetworkEstimate& cameras, int tb, const RecordingTime& time) {
+    const NetworkEstimate e = WithUsableTB(cameras, tb);
+    const std::wstring size = SoldCustomSizeText(tb);
+    const auto formTime = [](double value, const char* unit) {
+        return std::isfinite(value) ? Figure(value) + ' ' + unit : std::string("-");
+    };
+    SoldDisk d;
+    d.soldTB = tb;
+    d.customSizeText = ToUtf8(size);
+    d.capacityGB = InGigabytes(e.hddCapacityBytes);
+    d.capacityText = Figure(d.capacityGB);
+    d.fullRecordHours = e.fullRecordHours;
+    d.fullRecordDays = e.fullRecordDays;
+    d.fullRecordHoursText = DownTime(e.fullRecordHours, "Hour");
+    d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
+    d.formFullRecordHoursText = formTime(e.fullRecordHours, "Hour");
+    d.formFullRecordDaysText = formTime(e.fullRecordDays, "Day");
+    d.days = DaysAtTime(e, time);
+    d.daysText = DownTime(d.days, "Day");
+    return d;
 }
 
 // The chosen disk as sold: a preset is its row of the disks as sold; a
@@ -201,6 +228,70 @@ bool SameRecording(const RecorderQuote& a, const RecorderQuote& b) {
     return a.computed() && a.time == b.time && one == other;
 }
 
+// A camera's name as the quote shows a network camera without one: as the
+// form names its own, "CAM 01".
+std::string NetworkCameraLabel(std::size_t camera) {
+    return std::string("CAM ") + (camera < 9 ? "0" : "") + std::to_string(camera + 1);
+}
+
+// A network recorder: no form, its cameras' bytes exact from the bitrates
+// set, and the storage fitted its only disk.
+void QuoteNetwork(RecorderQuote& q, const QuoteRecorder& recorder, const std::optional<PriceTable>& prices) {
+    q.outcome.computed = true;
+    q.networkCameras = recorder.networkCameras;
+    NetworkEstimate& e = q.network;
+    std::int64_t bytesPerHour = 0;
+    for (std::size_t c = 0; c < recorder.networkCameras.size(); ++c) {
+        const NetworkCamera& camera = recorder.networkCameras[c];
+        const std::int64_t bytes = camera.BytesPerHour();
+        bytesPerHour += bytes;
+        e.bytesPerHour.push_back(static_cast<double>(bytes));
+        q.camerasRecording += camera.record;
+        session::CameraRow row;
+        row.camera = static_cast<int>(c + 1);
+        row.name = NetworkCameraLabel(c);
+        row.record = camera.record ? "on" : "off";
+        row.hourText = Figure(InMegabytes(static_cast<double>(bytes)));
+        row.dayText = Figure(InGigabytes(static_cast<double>(bytes) * kHoursPerDay));
+        q.cameras.push_back(std::move(row));
+        q.cameraNames.push_back(camera.name.empty() ? NetworkCameraLabel(c) : camera.name);
+        q.cameraMegabitsPerSecond.push_back(MegabitsPerSecond(static_cast<double>(bytes)));
+        q.cameraRecordingHours.push_back(q.time.CameraHours(c));
+    }
+    // Whole bytes, far below 2^53: each sum is exact in a double.
+    e.totalBytesPerHour = static_cast<double>(bytesPerHour);
+    e.totalBytesPerDay = static_cast<double>(bytesPerHour * 24);
+    q.megabitsPerSecond = MegabitsPerSecond(e.totalBytesPerHour);
+    q.bytesPerRecordingDay = BytesPerRecordingDay(e, q.time);
+    // The form's total lines, in its words; it has no disk of its own.
+    for (const SummaryLine& line : kSummaryLines) {
+        std::string label = line.label;
+        if (label.ends_with(" :")) label.resize(label.size() - 2);
+        if (line.text == &ReportTexts::totalHourText) q.summary.emplace_back(label, Figure(InMegabytes(e.totalBytesPerHour)));
+        if (line.text == &ReportTexts::totalDayText) q.summary.emplace_back(label, Figure(InGigabytes(e.totalBytesPerDay)));
+    }
+    const Measure measure = [&](int tb) { return MeasureNetworkDisk(e, tb, q.time); };
+    q.disksAsSold.reserve(std::size(kSoldSizesTB));
+    for (const int tb : kSoldSizesTB) q.disksAsSold.push_back(measure(tb));
+    q.fitted = measure(q.storage->usableTB());
+    e = WithUsableTB(e, q.storage->usableTB());
+    if (q.hoursPerDay < kMaxHoursPerDay) {
+        q.daysAtSchedule = e.fullRecordHours / q.hoursPerDay;
+        q.daysAtScheduleText = DownTime(*q.daysAtSchedule, "Day");
+    }
+    q.chosen = Chosen(q);
+    if (q.targetDays) {
+        RecordingEstimate day;
+        day.totalBytesPerDay = e.totalBytesPerDay;
+        q.diskForTarget = DiskNeededForDays(day, *q.targetDays);
+        q.diskForTargetSoldTB = q.bytesPerRecordingDay * *q.targetDays / kBytesPerSoldTB;
+        if (!q.nothingRecords()) {
+            q.meetsTarget = q.chosen.days >= *q.targetDays;
+            Recommend(q, prices, measure);
+        }
+    }
+}
+
 // `earlier`, recorders of the same quote computed before.
 RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> projectTarget,
                        const std::optional<PriceTable>& prices, const std::string& place,
@@ -217,6 +308,11 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
     q.settingsJson = recorder.settingsJson;
     q.ownTarget = recorder.targetDays.has_value();
     q.targetDays = recorder.targetDays ? recorder.targetDays : projectTarget;
+    q.kind = recorder.kind;
+    if (q.isNetwork()) {
+        QuoteNetwork(q, recorder, prices);
+        return q;
+    }
 
     try {
         session.Apply(recorder.settings);
@@ -270,7 +366,7 @@ RecorderQuote QuoteOne(const QuoteRecorder& recorder, std::optional<double> proj
         q.diskForTargetSoldTB = q.bytesPerRecordingDay * *q.targetDays / kBytesPerSoldTB;
         if (!q.nothingRecords()) {
             q.meetsTarget = q.chosen.days >= *q.targetDays;
-            Recommend(q, prices, form);
+            Recommend(q, prices, [&](int tb) { return MeasureSoldDisk(form, tb, q.time); });
         }
     }
     return q;
@@ -292,8 +388,8 @@ QuoteTotals AddUp(const std::vector<RecorderQuote>& recorders, const std::option
         }
         t.camerasRecording += r.camerasRecording;
         t.nothingRecords += r.nothingRecords();
-        bytesPerHour += r.estimate().totalBytesPerHour;
-        bytesPerDay += r.estimate().totalBytesPerDay;
+        bytesPerHour += r.totalBytesPerHour();
+        bytesPerDay += r.totalBytesPerDay();
         bytesPerRecordingDay += r.bytesPerRecordingDay;
         if (r.diskForTarget) {
             diskBytes += r.diskForTarget->bytes;
@@ -375,33 +471,59 @@ int RecordingTime::PercentOf(std::size_t camera) const {
     return eventPercent;
 }
 
-bool RecordingTime::OwnTimes(const RecordingEstimate& e) const {
+namespace {
+
+// For the form's estimate and the network's alike, which hold the same
+// figures under the same names.
+template <typename Estimate>
+bool CamerasOwnTimes(const Estimate& e, const RecordingTime& time) {
     for (std::size_t c = 0; c < e.bytesPerHour.size(); ++c) {
-        if (e.bytesPerHour[c] > 0 && CameraHours(c) != RecorderHours()) return true;
+        if (e.bytesPerHour[c] > 0 && time.CameraHours(c) != time.RecorderHours()) return true;
     }
     return false;
 }
 
-namespace {
-
 // Each camera's bytes an hour times the hours it records, summed in camera order.
-double CamerasBytesADay(const RecordingEstimate& e, const RecordingTime& time) {
+template <typename Estimate>
+double CamerasBytesADay(const Estimate& e, const RecordingTime& time) {
     double bytes = 0.0;
     for (std::size_t c = 0; c < e.bytesPerHour.size(); ++c) bytes += e.bytesPerHour[c] * time.CameraHours(c);
     return bytes;
 }
 
-}  // namespace
-
-double DaysAtTime(const RecordingEstimate& e, const RecordingTime& time) {
-    if (!time.OwnTimes(e)) return DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, time.RecorderHours());
+template <typename Estimate>
+double DaysOf(const Estimate& e, const RecordingTime& time) {
+    if (!CamerasOwnTimes(e, time)) return DaysAtRecordingTime(e.fullRecordHours, e.fullRecordDays, time.RecorderHours());
     return e.hddCapacityBytes / CamerasBytesADay(e, time);
 }
 
-double BytesPerRecordingDay(const RecordingEstimate& e, const RecordingTime& time) {
-    if (time.OwnTimes(e)) return CamerasBytesADay(e, time);
+template <typename Estimate>
+double BytesADay(const Estimate& e, const RecordingTime& time) {
+    if (CamerasOwnTimes(e, time)) return CamerasBytesADay(e, time);
     const double hours = time.RecorderHours();
     return hours == kMaxHoursPerDay ? e.totalBytesPerDay : e.totalBytesPerHour * hours;
+}
+
+}  // namespace
+
+bool RecordingTime::OwnTimes(const RecordingEstimate& e) const { return CamerasOwnTimes(e, *this); }
+bool RecordingTime::OwnTimes(const NetworkEstimate& e) const { return CamerasOwnTimes(e, *this); }
+double DaysAtTime(const RecordingEstimate& e, const RecordingTime& time) { return DaysOf(e, time); }
+double DaysAtTime(const NetworkEstimate& e, const RecordingTime& time) { return DaysOf(e, time); }
+double BytesPerRecordingDay(const RecordingEstimate& e, const RecordingTime& time) { return BytesADay(e, time); }
+double BytesPerRecordingDay(const NetworkEstimate& e, const RecordingTime& time) { return BytesADay(e, time); }
+
+double RecorderQuote::cameraBytesPerHour(std::size_t row) const {
+    const auto camera = static_cast<std::size_t>(cameras[row].camera - 1);
+    return isNetwork() ? network.bytesPerHour[camera] : estimate().bytesPerHour[camera];
+}
+
+NetworkEstimate WithUsableTB(const NetworkEstimate& estimate, int usableTB) {
+    NetworkEstimate e = estimate;
+    e.hddCapacityBytes = CustomCapacityBytes(ParseLeadingDecimal(SoldCustomSizeText(usableTB)).value());
+    e.fullRecordHours = e.hddCapacityBytes / e.totalBytesPerHour;
+    e.fullRecordDays = e.hddCapacityBytes / e.totalBytesPerDay;
+    return e;
 }
 
 std::int64_t VatOf(std::int64_t net, int rate) {
@@ -424,7 +546,8 @@ const RecorderQuote* Computed(const std::vector<RecorderQuote>& recorders, const
             r.bays == recorder.bays && r.ownTarget == recorder.targetDays.has_value() &&
             r.targetDays == wanted && r.storage == recorder.storage &&
             r.time.cameraHoursPerDay == recorder.cameraHoursPerDay &&
-            r.time.cameraEventPercent == recorder.cameraEventPercent && r.settingsJson == recorder.settingsJson) {
+            r.time.cameraEventPercent == recorder.cameraEventPercent && r.kind == recorder.kind &&
+            r.networkCameras == recorder.networkCameras && r.settingsJson == recorder.settingsJson) {
             return &r;
         }
     }
@@ -447,7 +570,7 @@ Quote ComputeQuote(QuoteDocument document, const Quote* previous) {
         if (same != nullptr) {
             quote.recorders.push_back(*same);
             quote.recorders.back().name = recorder.name;
-            NameCameras(quote.recorders.back(), recorder.cameraNames);
+            if (recorder.kind == RecorderKind::Form) NameCameras(quote.recorders.back(), recorder.cameraNames);
             continue;
         }
         quote.recorders.push_back(

@@ -66,6 +66,18 @@ struct RecommendedDisks {
     Storage storage() const { return {count, soldTB, raid, hotSpares}; }
 };
 
+// A network recorder's figures, kept as the form's estimate keeps a form's:
+// each camera's bytes an hour (exact: whole bytes within a double's 53 bits),
+// their sums, and the capacity of a disk and its full-record times.
+struct NetworkEstimate {
+    std::vector<double> bytesPerHour;  // by camera, 0 for one that is off
+    double totalBytesPerHour = 0.0;
+    double totalBytesPerDay = 0.0;
+    double hddCapacityBytes = 0.0;
+    double fullRecordHours = 0.0;
+    double fullRecordDays = 0.0;
+};
+
 // When a recorder and each of its cameras record: hours a day times the
 // share of them that records, a camera's own hours or share in place of its
 // recorder's where it has one.
@@ -84,20 +96,34 @@ struct RecordingTime {
     double CameraHours(std::size_t camera) const { return HoursOf(camera) * PercentOf(camera) / 100.0; }
     // Whether a camera that records does so at other hours than its recorder.
     bool OwnTimes(const RecordingEstimate& estimate) const;
+    bool OwnTimes(const NetworkEstimate& estimate) const;
 };
+
+// The network estimate with `usableTB` TB as sold for its disk: the bytes the
+// form counts for the custom size that holds them, and the full-record
+// times on them.
+NetworkEstimate WithUsableTB(const NetworkEstimate& estimate, int usableTB);
 
 // The days a capacity holds, as the form estimated it, at a recording time:
 // the recorder's (DaysAtRecordingTime) where no recording camera has its
 // own, else its bytes over the sum of each camera's bytes an hour times its
 // hours.
 double DaysAtTime(const RecordingEstimate& estimate, const RecordingTime& time);
+double DaysAtTime(const NetworkEstimate& estimate, const RecordingTime& time);
 // The bytes the cameras record in a day at that time.
 double BytesPerRecordingDay(const RecordingEstimate& estimate, const RecordingTime& time);
+double BytesPerRecordingDay(const NetworkEstimate& estimate, const RecordingTime& time);
 
 struct FitAdvice;  // quote/fit_target.h
 
 struct RecorderQuote {
     std::string name;
+    RecorderKind kind = RecorderKind::Form;
+    // A network recorder's cameras as the document gives them, and its
+    // figures; it has no form (its `state`, `model`, `reportText` and
+    // `summary` stay empty) and is always computed.
+    std::vector<NetworkCamera> networkCameras;
+    NetworkEstimate network;
     session::CalculationOutcome outcome;
     FormState state;                // the form after CALCULATE for the settings alone
     std::string model;              // the model list's item
@@ -146,9 +172,16 @@ struct RecorderQuote {
     bool nothingRecords() const { return computed() && camerasRecording == 0; }
     // Some camera records less than all day: the days at the recording time
     // differ from the continuous ones.
-    bool recordsPartOfTheDay() const {
-        return recordingHours < kMaxHoursPerDay || (computed() && time.OwnTimes(estimate()));
-    }
+    bool recordsPartOfTheDay() const { return recordingHours < kMaxHoursPerDay || (computed() && ownTimes()); }
+    bool isNetwork() const { return kind == RecorderKind::Network; }
+    // The figures of either kind: the form's estimate, or the network's.
+    double totalBytesPerHour() const { return isNetwork() ? network.totalBytesPerHour : estimate().totalBytesPerHour; }
+    double totalBytesPerDay() const { return isNetwork() ? network.totalBytesPerDay : estimate().totalBytesPerDay; }
+    double fullRecordDays() const { return isNetwork() ? network.fullRecordDays : estimate().fullRecordDays; }
+    // Of a camera shown (a row of `cameras`).
+    double cameraBytesPerHour(std::size_t row) const;
+    // Whether a camera that records does so at other hours than its recorder.
+    bool ownTimes() const { return isNetwork() ? time.OwnTimes(network) : time.OwnTimes(estimate()); }
     std::optional<int> recommendedSoldTB() const {
         return recommended ? std::optional<int>(recommended->soldTB) : std::nullopt;
     }

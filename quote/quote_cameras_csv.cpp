@@ -37,7 +37,10 @@ std::string QuoteCamerasCsv(const Quote& quote) {
     for (const char* c : kCameraColumns) fields.emplace_back(c);
     fields.emplace_back("megabits_per_second_text");
     // Added after the columns scripts already read.
-    for (const char* c : {"quote_number", "hours_per_day", "event_percent", "recording_hours_per_day"}) fields.emplace_back(c);
+    for (const char* c : {"quote_number", "hours_per_day", "event_percent", "recording_hours_per_day", "kind", "mbps",
+                          "vbr_max_mbps", "audio_kbps"}) {
+        fields.emplace_back(c);
+    }
     AppendSpreadsheetRecord(out, fields);
     for (std::size_t i = 0; i < quote.recorders.size(); ++i) {
         const RecorderQuote& r = quote.recorders[i];
@@ -45,13 +48,13 @@ std::string QuoteCamerasCsv(const Quote& quote) {
             const CameraRow& row = r.cameras[c];
             fields = {d.customer, d.site, d.preparedBy, d.date, std::to_string(i + 1), r.name, r.model,
                       r.computed() ? "yes" : "no", std::to_string(row.camera), row.name, r.cameraNames[c], row.record};
+            // A network camera has none of the form's choices: its columns stay empty.
             for (const std::string& column : row.columns) fields.push_back(column);
             if (r.computed()) {
-                const auto at = static_cast<std::size_t>(row.camera - 1);
                 fields.push_back(row.hourText);
                 fields.push_back(row.dayText);
-                fields.push_back(CsvNumber(InMegabytes(r.estimate().bytesPerHour[at])));
-                fields.push_back(CsvNumber(InGigabytes(r.estimate().bytesPerDay[at])));
+                fields.push_back(CsvNumber(InMegabytes(r.cameraBytesPerHour(c))));
+                fields.push_back(CsvNumber(InGigabytes(r.cameraBytesPerHour(c) * kHoursPerDay)));
                 fields.push_back(CsvNumber(r.cameraMegabitsPerSecond[c]));
                 fields.push_back(RoundedUpText(r.cameraMegabitsPerSecond[c]));
             }
@@ -61,6 +64,13 @@ std::string QuoteCamerasCsv(const Quote& quote) {
             fields.push_back(CsvNumber(r.time.HoursOf(at)));
             fields.push_back(std::to_string(r.time.PercentOf(at)));
             fields.push_back(CsvNumber(r.time.CameraHours(at)));
+            fields.emplace_back(r.isNetwork() ? "network" : "form");
+            if (r.isNetwork()) {
+                const NetworkCamera& n = r.networkCameras[c];
+                fields.insert(fields.end(), {n.mbps, n.vbrMaxMbps.value_or(""), n.audioKbps.value_or("")});
+            } else {
+                fields.resize(fields.size() + 3);
+            }
             AppendSpreadsheetRecord(out, fields);
         }
     }

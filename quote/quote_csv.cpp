@@ -29,8 +29,13 @@ struct Column {
 };
 
 std::string None(const QuoteTotals&) { return {}; }
+// The form's own texts: none on a network recorder.
 std::string Shown(const RecorderQuote& r, const std::wstring ReportTexts::*text) {
     return r.computed() ? ToUtf8(r.state.texts.*text) : std::string();
+}
+// The data an hour and a day: the form's texts, or the same words for a network recorder.
+std::string TotalText(const RecorderQuote& r, const std::wstring ReportTexts::*text, double (*figure)(const RecorderQuote&)) {
+    return r.isNetwork() ? FigureText(figure(r)) : Shown(r, text);
 }
 
 // Money in the plain form a spreadsheet reads: "2023.00".
@@ -42,7 +47,7 @@ std::string Computed(const RecorderQuote& r, double value) { return r.computed()
 
 // Today's columns first, then those added since: a reader by column name or
 // by position keeps working.
-const std::array<Column, 57> kColumns = {{
+const std::array<Column, 58> kColumns = {{
     {"name", [](const RecorderQuote& r) { return r.name; }, None},
     {"model", [](const RecorderQuote& r) { return r.model; }, None},
     {"calculated", [](const RecorderQuote& r) { return std::string(r.computed() ? "yes" : "no"); },
@@ -50,18 +55,18 @@ const std::array<Column, 57> kColumns = {{
     {"message", [](const RecorderQuote& r) { return r.outcome.messages.empty() ? std::string() : OneLine(r.outcome.messages.back()); }, None},
     {"cameras_recording", [](const RecorderQuote& r) { return r.computed() ? std::to_string(r.camerasRecording) : std::string(); },
      [](const QuoteTotals& t) { return std::to_string(t.camerasRecording); }},
-    {"total_mb_per_hour_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::totalHourText); },
+    {"total_mb_per_hour_text", [](const RecorderQuote& r) { return TotalText(r, &ReportTexts::totalHourText, MegabytesPerHour); },
      [](const QuoteTotals& t) { return t.megabytesPerHourText; }},
-    {"total_gb_per_day_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::totalDayText); },
+    {"total_gb_per_day_text", [](const RecorderQuote& r) { return TotalText(r, &ReportTexts::totalDayText, GigabytesPerDay); },
      [](const QuoteTotals& t) { return t.gigabytesPerDayText; }},
-    {"total_mb_per_hour", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(InMegabytes(r.estimate().totalBytesPerHour)) : std::string(); },
+    {"total_mb_per_hour", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(MegabytesPerHour(r)) : std::string(); },
      [](const QuoteTotals& t) { return CsvNumber(t.megabytesPerHour); }},
-    {"total_gb_per_day", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(InGigabytes(r.estimate().totalBytesPerDay)) : std::string(); },
+    {"total_gb_per_day", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(GigabytesPerDay(r)) : std::string(); },
      [](const QuoteTotals& t) { return CsvNumber(t.gigabytesPerDay); }},
     {"hdd_size_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::hddSizeText); }, None},
     {"full_record_hours_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::fullRecordHoursText); }, None},
     {"full_record_days_text", [](const RecorderQuote& r) { return Shown(r, &ReportTexts::fullRecordDaysText); }, None},
-    {"full_record_days", [](const RecorderQuote& r) { return r.computed() ? CsvNumber(r.estimate().fullRecordDays) : std::string(); }, None},
+    {"full_record_days", [](const RecorderQuote& r) { return r.computed() && !r.isNetwork() ? CsvNumber(r.estimate().fullRecordDays) : std::string(); }, None},
     {"hours_per_day", [](const RecorderQuote& r) { return CsvNumber(r.hoursPerDay); }, None},
     {"days_at_schedule_text", [](const RecorderQuote& r) { return r.daysAtScheduleText; }, None},
     {"days_at_schedule", [](const RecorderQuote& r) { return CsvNumber(r.daysAtSchedule); }, None},
@@ -126,6 +131,8 @@ const std::array<Column, 57> kColumns = {{
     {"net", [](const RecorderQuote&) { return std::string(); }, [](const QuoteTotals& t) { return Amount(t.net); }},
     {"vat", [](const RecorderQuote&) { return std::string(); }, [](const QuoteTotals& t) { return Amount(t.vat); }},
     {"gross", [](const RecorderQuote&) { return std::string(); }, [](const QuoteTotals& t) { return Amount(t.gross); }},
+    // Recorders of network cameras beside the form's.
+    {"kind", [](const RecorderQuote& r) { return std::string(r.isNetwork() ? "network" : "form"); }, None},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/format_grouped.h"
+#include "engine/rate_tables.h"
 #include "io/input_error.h"
 #include "io/json_reader.h"
 #include "io/json_writer.h"
@@ -251,11 +252,11 @@ Storage ReadStorage(const JsonValue& value, const std::string& where) {
 // A camera's own time, one entry a camera with null for its recorder's;
 // entries left null at the end say nothing and are dropped, as names are.
 template <typename T>
-std::vector<std::optional<T>> ReadCameraTimes(const JsonValue& value, const std::string& where,
+std::vector<std::optional<T>> ReadCameraTimes(const JsonValue& value, const std::string& where, std::size_t most,
                                               T (*read)(const JsonValue&, const std::string&)) {
     if (!value.IsArray()) throw InputError(where + ": must be an array, one entry a camera, null for the recorder's");
-    if (value.Size() > static_cast<std::size_t>(kCameraCount)) {
-        throw InputError(where + ": at most " + std::to_string(kCameraCount) + " entries, not " +
+    if (value.Size() > most) {
+        throw InputError(where + ": at most " + std::to_string(most) + " entries, not " +
                          std::to_string(value.Size()));
     }
     std::vector<std::optional<T>> times;
@@ -268,6 +269,87 @@ std::vector<std::optional<T>> ReadCameraTimes(const JsonValue& value, const std:
     }
     while (!times.empty() && !times.back()) times.pop_back();
     return times;
+}
+
+constexpr const char* kMbpsWanted =
+    "a bitrate in Mbit/s as a string, more than 0 and at most 100 with up to 3 decimals, such as \"4\" or \"2.5\"";
+
+// A bitrate as typed: a JSON string, so that the figure is the one written,
+// never a binary fraction of it.
+std::string ReadRate(const JsonValue& value, const std::string& where, std::int64_t low, std::int64_t high,
+                     const char* wanted) {
+    const std::optional<std::int64_t> thousandths =
+        value.IsString() ? ThousandthsOf(JsonText(value)) : std::nullopt;
+    if (!thousandths || *thousandths < low || *thousandths > high) {
+        throw InputError(where + ": must be " + wanted + ", not " + JsonDump(value));
+    }
+    return std::string(JsonText(value));
+}
+
+NetworkCamera ReadNetworkCamera(const JsonValue& value, const std::string& where) {
+    if (!value.IsObject()) {
+        throw InputError(where + R"(: must be an object such as {"name": "Gate", "record": true, "mbps": "4"})");
+    }
+    NetworkCamera camera;
+    bool hasMbps = false;
+    for (const auto& member : value.Members()) {
+        const std::string place = where + "." + KeyText(member.key);
+        if (member.key == "name") {
+            camera.name = ReadText(member.value, place, kMaxCameraNameChars, false);
+        } else if (member.key == "record") {
+            if (!member.value.IsBool()) throw InputError(place + ": must be true or false, not " + JsonDump(member.value));
+            camera.record = member.value.GetBool();
+        } else if (member.key == "mbps") {
+            camera.mbps = ReadRate(member.value, place, 1, kMaxVideoKbps, kMbpsWanted);
+            hasMbps = true;
+        } else if (member.key == "vbrMaxMbps") {
+            camera.vbrMaxMbps = ReadRate(member.value, place, 1, kMaxVideoKbps, kMbpsWanted);
+        } else if (member.key == "audioKbps") {
+            camera.audioKbps = ReadRate(member.value, place, kMinAudioBps, kMaxAudioBps,
+                                        "a bitrate in kbit/s as a string from 1 to 512 with up to 3 decimals, such as \"64\"");
+        } else {
+            throw InputError(place + ": unknown key; allowed: name, record, mbps, vbrMaxMbps, audioKbps");
+        }
+    }
+    if (!hasMbps) throw InputError(where + ".mbps: missing; " + kMbpsWanted);
+    // Checked once both are read, whichever came first.
+    if (camera.vbrMaxMbps && *ThousandthsOf(*camera.vbrMaxMbps) < *ThousandthsOf(camera.mbps)) {
+        throw InputError(where + ".vbrMaxMbps: must be at least the camera's mbps (\"" + camera.mbps + "\"), not \"" +
+                         *camera.vbrMaxMbps + "\"");
+    }
+    return camera;
+}
+
+std::vector<NetworkCamera> ReadNetworkCameras(const JsonValue& value, const std::string& where) {
+    if (!value.IsArray()) throw InputError(where + ": must be an array of cameras");
+    if (value.Size() == 0 || value.Size() > kMaxNetworkCameras) {
+        throw InputError(where + ": must hold 1 to " + std::to_string(kMaxNetworkCameras) + " cameras, not " +
+                         std::to_string(value.Size()));
+    }
+    std::vector<NetworkCamera> cameras;
+    for (std::size_t i = 0; i < value.Size(); ++i) {
+        cameras.push_back(ReadNetworkCamera(value[i], where + "[" + std::to_string(i) + "]"));
+    }
+    return cameras;
+}
+
+// The kind a recorder names; a form's where it names none.
+RecorderKind ReadKind(const JsonValue& recorder, const std::string& where, bool format3) {
+    const std::optional<JsonValue> found = recorder.IsObject() ? recorder.Find("kind") : std::nullopt;
+    if (!found) return RecorderKind::Form;
+    const std::string place = where + ".kind";
+    if (!format3) throw InputError(place + ": unknown key (recorders of a kind are read from format 3)");
+    const JsonValue& kind = *found;
+    if (kind.IsString() && JsonText(kind) == "form") return RecorderKind::Form;
+    if (kind.IsString() && JsonText(kind) == "network") return RecorderKind::Network;
+    throw InputError(place + ": must be \"form\" or \"network\", not " + JsonDump(kind));
+}
+
+// A count as the quote words one, "2,000".
+std::string FormatCount(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
 }
 
 double ReadHours(const JsonValue& field, const std::string& place) {
@@ -305,6 +387,9 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, Lef
     const bool format2 = leftOut == LeftOutKeys::KeepTheForm;
     if (!value.IsObject()) throw InputError(where + ": must be an object");
     QuoteRecorder recorder;
+    recorder.kind = ReadKind(value, where, format3);
+    const bool network = recorder.kind == RecorderKind::Network;
+    const std::size_t mostCameras = network ? kMaxNetworkCameras : static_cast<std::size_t>(kCameraCount);
     bool hasSettings = false;
     for (const auto& member : value.Members()) {
         const std::string_view key = member.key;
@@ -312,7 +397,11 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, Lef
         const std::string place = where + "." + KeyText(key);
         if (key == "name") {
             recorder.name = ReadText(field, place, kMaxFieldChars, false);
-        } else if (key == "settings") {
+        } else if (key == "kind") {
+            // Read above.
+        } else if (key == "networkCameras" && network) {
+            recorder.networkCameras = ReadNetworkCameras(field, place);
+        } else if (key == "settings" && !network) {
             if (!field.IsObject()) throw InputError(place + ": must be a settings document (a JSON object)");
             if (field.HasMember("days")) {
                 throw InputError(place + ".days: a quote gives the days as targetDays");
@@ -335,24 +424,39 @@ QuoteRecorder ReadRecorder(const JsonValue& value, const std::string& where, Lef
             recorder.eventPercent = ReadPercent(field, place);
         } else if (key == "bays" && format2) {
             recorder.bays = ReadWhole(field, place, 1, format3 ? kMaxBays : kMaxBays2, "a whole number of disks");
-        } else if (key == "cameraNames" && format2) {
+        } else if (key == "cameraNames" && format2 && !network) {
             recorder.cameraNames = ReadCameraNames(field, place);
         } else if (key == "storage" && format3) {
             recorder.storage = ReadStorage(field, place);
         } else if (key == "cameraHoursPerDay" && format3) {
-            recorder.cameraHoursPerDay = ReadCameraTimes<double>(field, place, ReadHours);
+            recorder.cameraHoursPerDay = ReadCameraTimes<double>(field, place, mostCameras, ReadHours);
         } else if (key == "cameraEventPercent" && format3) {
-            recorder.cameraEventPercent = ReadCameraTimes<int>(field, place, ReadPercent);
+            recorder.cameraEventPercent = ReadCameraTimes<int>(field, place, mostCameras, ReadPercent);
         } else if (key == "hoursPerDay") {
             recorder.hoursPerDay = ReadHours(field, place);
+        } else if (network) {
+            throw InputError(place + ": unknown key; allowed on a network recorder: name, kind, networkCameras, "
+                                     "targetDays, hoursPerDay, eventPercent, bays, storage, cameraHoursPerDay, "
+                                     "cameraEventPercent");
         } else {
             throw InputError(place + ": unknown key; allowed: name, settings, targetDays, hoursPerDay" +
-                             (format3   ? ", eventPercent, bays, storage, cameraNames, cameraHoursPerDay, cameraEventPercent"
+                             (format3   ? ", eventPercent, bays, storage, cameraNames, cameraHoursPerDay, cameraEventPercent, kind"
                               : format2 ? ", eventPercent, bays, cameraNames (in format 2)"
                                         : " (in format 1)"));
         }
     }
-    if (!hasSettings) throw InputError(where + ".settings: missing (\"{}\" for the form's defaults)");
+    if (network) {
+        if (recorder.networkCameras.empty()) {
+            throw InputError(where + ".networkCameras: missing; a network recorder names 1 to " +
+                             std::to_string(kMaxNetworkCameras) + " cameras");
+        }
+        // No form's disk stands for it: the disks fitted are its only capacity.
+        if (!recorder.storage) {
+            throw InputError(where + R"(.storage: missing; a network recorder names its disks, such as {"disks": 2, "soldTB": 8})");
+        }
+    } else if (!hasSettings) {
+        throw InputError(where + ".settings: missing (\"{}\" for the form's defaults)");
+    }
     // Checked once the bays are read, whichever key came first.
     if (recorder.storage) {
         const std::string refusal = StorageRefusal(*recorder.storage, recorder.bays);
@@ -440,8 +544,17 @@ QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNot
                 throw InputError("recorders: at most " + std::to_string(kMaxRecorders) + " recorders, not " +
                                  std::to_string(value.Size()));
             }
+            std::size_t cameras = 0;
             for (std::size_t i = 0; i < value.Size(); ++i) {
                 quote.recorders.push_back(ReadRecorder(value[i], "recorders[" + std::to_string(i) + "]", leftOut, format3));
+                const QuoteRecorder& r = quote.recorders.back();
+                cameras += r.kind == RecorderKind::Network
+                               ? r.networkCameras.size()
+                               : static_cast<std::size_t>(CameraCountForChannelMode(r.settings.settings.channelMode));
+            }
+            if (cameras > kMaxProjectCameras) {
+                throw InputError("recorders: at most " + FormatCount(kMaxProjectCameras) + " cameras in all, not " +
+                                 FormatCount(cameras));
             }
         } else {
             throw InputError(KeyText(key) + ": unknown key; allowed: " + KnownKeys(leftOut == LeftOutKeys::KeepTheForm));
@@ -455,9 +568,25 @@ QuoteDocument ParseQuoteDocument(std::string_view text, std::string* controlsNot
 void WriteQuoteRecorder(JsonWriter& out, const QuoteRecorder& r) {
     out.StartObject();
     out.Key("name").String(r.name);
-    // The settings as they were read, laid out as the rest of the document.
-    out.Key("settings");
-    WriteJson(out, ParseJsonObject(r.settingsJson.empty() ? "{}" : r.settingsJson, "settings document"));
+    if (r.kind == RecorderKind::Network) {
+        // A form's recorder leaves its kind out, as every document before did.
+        out.Key("kind").String("network");
+        out.Key("networkCameras").StartArray();
+        for (const NetworkCamera& c : r.networkCameras) {
+            out.StartObject();
+            out.Key("name").String(c.name);
+            out.Key("record").Bool(c.record);
+            out.Key("mbps").String(c.mbps);
+            if (c.vbrMaxMbps) out.Key("vbrMaxMbps").String(*c.vbrMaxMbps);
+            if (c.audioKbps) out.Key("audioKbps").String(*c.audioKbps);
+            out.EndObject();
+        }
+        out.EndArray();
+    } else {
+        // The settings as they were read, laid out as the rest of the document.
+        out.Key("settings");
+        WriteJson(out, ParseJsonObject(r.settingsJson.empty() ? "{}" : r.settingsJson, "settings document"));
+    }
     if (r.targetDays) out.Key("targetDays").Number(WrittenTarget(*r.targetDays));
     if (r.hoursPerDay != kMaxHoursPerDay) out.Key("hoursPerDay").Number(r.hoursPerDay);
     if (r.eventPercent != 100) out.Key("eventPercent").Int(r.eventPercent);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "io/json_fwd.h"
+#include "quote/network_camera.h"
 #include "quote/storage.h"
 #include "session/settings_document.h"
 
@@ -73,9 +74,15 @@ struct PriceTable {
     bool operator==(const PriceTable&) const = default;
 };
 
+// A recorder the form describes, or one whose network cameras are given by
+// the bitrate they are set to.
+enum class RecorderKind { Form, Network };
+
 struct QuoteRecorder {
     std::string name;                 // UTF-8, as the user typed it
-    std::string settingsJson;         // the settings document, in today's meaning
+    RecorderKind kind = RecorderKind::Form;
+    std::vector<NetworkCamera> networkCameras;  // a network recorder's; none on a form's
+    std::string settingsJson;         // the settings document, in today's meaning ("" on a network recorder)
     session::SettingsDocument settings;        // the same, read
     std::optional<double> targetDays;  // overrides the project's
     double hoursPerDay = kMaxHoursPerDay;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "form/exchange.h"
 #include "io/json_writer.h"
@@ -104,9 +105,23 @@ void WriteCamera(JsonWriter& out, const RecorderQuote& r, std::size_t i, bool fu
     out.Key("name").String(r.cameraNames[i]);
     out.Key("formName").String(row.name);
     out.Key("record").String(row.record);
-    out.Key("columns").StartArray();
-    for (const std::string& column : row.columns) out.String(column);
-    out.EndArray();
+    if (r.isNetwork()) {
+        // The bitrates as set stand where a form's camera has its choices.
+        const NetworkCamera& c = r.networkCameras[i];
+        out.Key("mbps").String(c.mbps);
+        for (const auto& [key, value] : {std::pair{"vbrMaxMbps", &c.vbrMaxMbps}, std::pair{"audioKbps", &c.audioKbps}}) {
+            out.Key(key);
+            if (*value) {
+                out.String(**value);
+            } else {
+                out.Null();
+            }
+        }
+    } else {
+        out.Key("columns").StartArray();
+        for (const std::string& column : row.columns) out.String(column);
+        out.EndArray();
+    }
     out.Key("hourText").String(row.hourText);
     out.Key("dayText").String(row.dayText);
     if (r.computed()) {
@@ -206,10 +221,18 @@ void WriteRecommended(JsonWriter& out, const RecorderQuote& r, const std::option
 void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<PriceTable>& prices, bool full) {
     out.StartObject();
     out.Key("name").String(r.name);
-    out.Key("model").String(r.model);
+    out.Key("kind").String(r.isNetwork() ? "network" : "form");
+    out.Key("model");
+    if (r.isNetwork()) {
+        out.Null();
+    } else {
+        out.String(r.model);
+    }
     out.Key("calculated").Bool(r.computed());
     out.Key("result");
-    if (full) {
+    if (r.isNetwork()) {
+        out.Null();  // no form computed it
+    } else if (full) {
         WriteResultJson(out, r.state, r.outcome);
     } else {
         const ReportTexts& t = r.state.texts;
@@ -263,10 +286,17 @@ void WriteRecorder(JsonWriter& out, const RecorderQuote& r, const std::optional<
     if (r.computed()) {
         out.Key("chosenDisk");
         WriteChosenDisk(out, r, full);
+        out.Key("megabytesPerHour").Number(MegabytesPerHour(r));
+        out.Key("megabytesPerHourText").String(FigureText(MegabytesPerHour(r)));
+        out.Key("gigabytesPerDay").Number(GigabytesPerDay(r));
+        out.Key("gigabytesPerDayText").String(FigureText(GigabytesPerDay(r)));
         if (full) out.Key("megabitsPerSecond").Number(r.megabitsPerSecond);
         out.Key("megabitsPerSecondText").String(RoundedUpText(r.megabitsPerSecond));
     } else {
         out.Key("chosenDisk").Null();
+        for (const char* key : {"megabytesPerHour", "megabytesPerHourText", "gigabytesPerDay", "gigabytesPerDayText"}) {
+            out.Key(key).Null();
+        }
     }
     out.Key("recommendedDisks");
     WriteRecommended(out, r, prices, full);

@@ -245,7 +245,22 @@ std::string CameraNamesText(const RecorderQuote& r) {
     std::size_t width = 4;
     for (const std::string& name : r.cameraNames) width = std::max(width, Characters(name));
     const auto name = [&](const std::string& text) { return text + std::string(width + 2 - Characters(text), ' '); };
-    const bool times = r.time.OwnTimes(r.estimate());
+    const bool times = r.ownTimes();
+    if (r.isNetwork()) {
+        // A network camera's bitrates as set, and its figures from them.
+        std::string out = "Camera   " + name("Name") + "Record  Mbit/s  Audio kbit/s      MB/hour       GB/day" +
+                          (times ? "  Recording time" : "") + "\n";
+        for (std::size_t i = 0; i < r.cameras.size(); ++i) {
+            const NetworkCamera& c = r.networkCameras[i];
+            out += Padded(r.cameras[i].name, 9, false) + name(r.cameraNames[i]) + Padded(r.cameras[i].record, 6, false);
+            out += Padded(c.mbps, 8, true) + Padded(c.audioKbps.value_or("-"), 14, true);
+            out += Padded(r.cameras[i].hourText, 13, true) + Padded(r.cameras[i].dayText, 13, true);
+            if (times) out += "  " + CameraTimeText(r, i);
+            if (c.vbrMaxMbps) out += "  " + VbrText(c);
+            out += '\n';
+        }
+        return out;
+    }
     std::string out = "Camera   " + name("Name") + "Mbit/s" + (times ? "  Recording time" : "") + "\n";
     for (std::size_t i = 0; i < r.cameras.size(); ++i) {
         out += Padded(r.cameras[i].name, 9, false) + name(r.cameraNames[i]);
@@ -275,13 +290,26 @@ std::string ReportWithoutDisk(const std::string& report) {
 // Each camera shown, with its name where the quote gives its own, its
 // choices, its figures and its bandwidth.
 QuotePart CamerasTable(const RecorderQuote& r) {
+    // Each camera's time, where one records at a time of its own.
+    const bool times = r.ownTimes();
+    std::vector<std::vector<std::string>> rows;
+    if (r.isNetwork()) {
+        std::vector<std::string> headings = {"Camera", "Name", "Record", "Mbit/s", "VBR", "Audio kbit/s", "MB/hour", "GB/day"};
+        if (times) headings.push_back("Recording time");
+        for (std::size_t i = 0; i < r.cameras.size(); ++i) {
+            const session::CameraRow& c = r.cameras[i];
+            const NetworkCamera& n = r.networkCameras[i];
+            std::vector<std::string> row = {c.name, r.cameraNames[i] == c.name ? "" : r.cameraNames[i], c.record, n.mbps,
+                                            VbrText(n), n.audioKbps.value_or(""), c.hourText, c.dayText};
+            if (times) row.push_back(CameraTimeText(r, i));
+            rows.push_back(std::move(row));
+        }
+        return TablePart("cameras", std::move(headings), std::move(rows));
+    }
     std::vector<std::string> headings = session::CameraTableHeadings();
     headings.insert(headings.begin() + 1, "Name");
     headings.push_back("Mbit/s");
-    // Each camera's time, where one records at a time of its own.
-    const bool times = r.time.OwnTimes(r.estimate());
     if (times) headings.push_back("Recording time");
-    std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < r.cameras.size(); ++i) {
         const session::CameraRow& c = r.cameras[i];
         std::vector<std::string> row = {c.name, r.cameraNames[i] == c.name ? "" : r.cameraNames[i], c.record};
@@ -339,7 +367,14 @@ QuoteSection RecorderSection(const RecorderQuote& r, std::size_t index, std::siz
         "recorder", "Recorder " + std::to_string(index + 1) + " of " + std::to_string(count) + ": " + r.name);
     std::vector<QuotePart>& parts = section.parts;
     // The text's report names the model of a recorder it calculated.
-    if (!r.computed() || medium == Medium::Print) parts.push_back(WordsPart("Model: " + r.model));
+    if (r.isNetwork()) {
+        const bool vbr = std::any_of(r.networkCameras.begin(), r.networkCameras.end(),
+                                     [](const NetworkCamera& c) { return c.vbrMaxMbps.has_value(); });
+        parts.push_back(WordsPart("Network cameras, at the bitrates set" +
+                                  std::string(vbr ? "; VBR ones sized on their maximum." : ".")));
+    } else if (!r.computed() || medium == Medium::Print) {
+        parts.push_back(WordsPart("Model: " + r.model));
+    }
     if (!r.computed()) {
         const std::string lang = r.outcome.kind == CalculateKind::NotANumber ? "ko" : "";
         parts.push_back(ParagraphsPart({{{"Not calculated; the form says: ", ""},
@@ -349,7 +384,13 @@ QuoteSection RecorderSection(const RecorderQuote& r, std::size_t index, std::siz
         return section;
     }
     if (medium == Medium::Text) {
-        parts.push_back(TextPart(ReportWithoutDisk(r.reportText), false));
+        if (r.isNetwork()) {
+            LabelledLines totals;
+            for (const auto& [label, text] : r.summary) totals.push_back({label, text});
+            parts.push_back(LinesPart(std::move(totals), "", true));
+        } else {
+            parts.push_back(TextPart(ReportWithoutDisk(r.reportText), false));
+        }
         parts.push_back(TextPart(CameraNamesText(r), true));
         parts.push_back(LinesPart(RecorderLines(r), "", true));
         parts.push_back(TextPart(SoldTableText(r), true));

@@ -8,6 +8,7 @@
 
 #include "engine/format_grouped.h"
 #include "engine/number_text.h"
+#include "engine/rate_tables.h"
 #include "form/exchange.h"
 #include "io/utf8.h"
 #include "quote/quote_lines.h"
@@ -105,6 +106,11 @@ std::string VerdictText(const RecorderQuote& r) {
     if (!r.meetsTarget) return "";
     return *r.meetsTarget ? "met" : "not met";
 }
+
+double MegabytesPerHour(const RecorderQuote& r) { return InMegabytes(r.totalBytesPerHour()); }
+double GigabytesPerDay(const RecorderQuote& r) { return InGigabytes(r.totalBytesPerDay()); }
+std::string FigureText(double value) { return io::ToUtf8(FormatFigure(value)); }
+std::string VbrText(const NetworkCamera& camera) { return camera.vbrMaxMbps ? "VBR, sized on " + *camera.vbrMaxMbps : ""; }
 
 std::string RecordingTimeText(const RecorderQuote& r) { return TimeText(r.hoursPerDay, r.eventPercent); }
 

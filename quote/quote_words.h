@@ -18,6 +18,14 @@ std::string DaysText(double days);
 std::string DiskNeedText(const RecorderQuote& recorder);
 std::string RecommendationText(const RecorderQuote& recorder);
 std::string VerdictText(const RecorderQuote& recorder);
+// A recorder's data an hour and a day in the form's units, either kind, and
+// their texts as the totals word them ("1,687.50").
+double MegabytesPerHour(const RecorderQuote& recorder);
+double GigabytesPerDay(const RecorderQuote& recorder);
+std::string FigureText(double value);
+// What a VBR camera is sized on, for the quote's tables: "VBR, sized on 6";
+// "" for a camera of constant bitrate.
+std::string VbrText(const NetworkCamera& camera);
 std::string RecordingTimeText(const RecorderQuote& recorder);
 // Where no disks the bays take hold the target: the most they hold and its
 // days, "2 × 24 TB: 245.31 Day"; else empty.

@@ -405,7 +405,7 @@ TEST(MevroltCalcQuote, CameraCsvHasARecordPerCameraShownWithTheProjectAndTheName
     EXPECT_TRUE(o.out.starts_with("customer,site,prepared_by,date,recorder,recorder_name,model,calculated,camera,"
                                   "camera_text,camera_name,record,resolution,quality,motion,fps,audio,mb_per_hour_text,"
                                   "gb_per_day_text,mb_per_hour,gb_per_day,megabits_per_second,megabits_per_second_text,quote_number,"
-                                  "hours_per_day,event_percent,recording_hours_per_day\r\n"))
+                                  "hours_per_day,event_percent,recording_hours_per_day,kind,mbps,vbr_max_mbps,audio_kbps\r\n"))
         << o.out;
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1 + 4 + 16);
     const Json gate = CalcJson(document["recorders"][0]["settings"], true);
@@ -414,11 +414,11 @@ TEST(MevroltCalcQuote, CameraCsvHasARecordPerCameraShownWithTheProjectAndTheName
          {"'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,1,CAM 01,'=SUM(1),on,CIF,Highest,High,30,ON,617.04,14.46,",
           "'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,2,CAM 02,\"Back, left\",off,",
           "'@Harbour,,,,1,Gate,SD(CIF/480): Corvane,yes,3,CAM 03,CAM 03,on,",
-          "'@Harbour,,,,2,Busy,SD(CIF/480): Corvane,no,16,CAM 16,CAM 16,on,CIF,Highest,High,30,ON,,,,,,,,24,100,24\r\n"}) {
+          "'@Harbour,,,,2,Busy,SD(CIF/480): Corvane,no,16,CAM 16,CAM 16,on,CIF,Highest,High,30,ON,,,,,,,,24,100,24,form,,,\r\n"}) {
         EXPECT_NE(o.out.find("\r\n" + record), std::string::npos) << record << "\n" << o.out;
     }
     const std::string mbps = Json(Mbps(bytes)).dump();
-    EXPECT_NE(o.out.find("," + mbps + ",1.44,,24,100,24\r\n"), std::string::npos) << mbps << "\n" << o.out;
+    EXPECT_NE(o.out.find("," + mbps + ",1.44,,24,100,24,form,,,\r\n"), std::string::npos) << mbps << "\n" << o.out;
     EXPECT_EQ(RunCalc({"--format", "csv-cameras"}).status, 2);
 }
 

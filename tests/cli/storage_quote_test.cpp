@@ -448,7 +448,7 @@ TEST(StorageQuote, TheCsvAddsItsColumnsAfterTodays) {
     EXPECT_TRUE(header.ends_with(
         ",megabits_per_second_text,megabits_per_second,price,unpriced_disks,raid,disk_count,sold_tb,hot_spares,"
         "usable_tb,survives_failures,storage_days_text,storage_days,recommended_raid,recommended_hot_spares,"
-        "recommended_usable_tb,most_that_fits,most_that_fits_days,lines_price,net,vat,gross"))
+        "recommended_usable_tb,most_that_fits,most_that_fits_days,lines_price,net,vat,gross,kind"))
         << header;
     const Json quote = QuoteOf(document);
     const std::string record = csv.substr(header.size() + 2, csv.find("\r\n", header.size() + 2) - header.size() - 2);
