@@ -72,6 +72,14 @@ export function read(s, json) {
     s.reading = null;
     return { error: answer.error, code: answer.code };
   }
+  // The page shows and edits the form's recorders; a recorder of network
+  // cameras has no form to show, and mevrolt-calc --quote quotes it.
+  if (answer.project.recorders.some((r) => r.kind === 'network')) {
+    s.reading.free();
+    s.reading = null;
+    return { error: 'it holds a recorder of network cameras, which this page does not show yet; ' +
+      'mevrolt-calc --quote quotes it', code: 'network' };
+  }
   return { project: answer.project, notice: answer.notice };
 }
 

@@ -6,11 +6,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { constants, deflateRawSync } from 'node:zlib';
-import { calc, env, linkTo, openPage, ready, status } from './harness.mjs';
+import { calc, env, linkTo, openPage, projectIn, ready, repo, status } from './harness.mjs';
 
 const quoteDoc = (fields = {}) => ({ format: 'mevrolt-quote/2', ...fields, recorders: [{ name: 'Gate', settings: {} }] });
 
@@ -172,6 +172,20 @@ test('a C1 control opens as U+FFFD and the status says so; typed, it is refused'
   await page.locator('#status', { hasText: 'control characters' }).waitFor();
   assert.equal(await status(page), 'recorders[0].name: one line of text, without control characters');
   assert.equal(await name.inputValue(), 'Door\u0085', 'what was typed stays beside the refusal');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a project with a recorder of network cameras is refused by link and by file, with what quotes it', async () => {
+  const fixture = join(repo, 'fuzz', 'corpus', 'quote_document', 'network_recorders');
+  const says = 'it holds a recorder of network cameras, which this page does not show yet; mevrolt-calc --quote quotes it';
+  const page = await openPage(linkTo(JSON.parse(readFileSync(fixture, 'utf8'))));
+  assert.equal(await status(page), `The project link could not be opened (${says}); the page shows a new project.`);
+  await page.evaluate(() => { document.querySelector('#status').textContent = ''; });
+  await page.locator('#project input[type="file"]').setInputFiles(fixture);
+  await page.locator('#status', { hasText: 'could not be opened' }).waitFor();
+  assert.equal(await status(page), `The file could not be opened: ${says}`);
+  assert.deepEqual((await projectIn(page)).recorders.map((r) => r.name), ['Recorder 1']);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
