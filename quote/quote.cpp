@@ -45,6 +45,27 @@ std::string DownTime(double value, const char* unit) {
     return std::isfinite(value) ? RoundedDownText(value) + ' ' + unit : std::string("-");
 }
 
+// A disk as sold of `tb` TB from the estimate of its bytes (the form's or
+// the network cameras'), with the form's words for its full record times.
+template <typename Estimate>
+SoldDisk SoldDiskOf(const Estimate& e, int tb, const std::wstring& size, const RecordingTime& time,
+                    std::string formHours, std::string formDays) {
+    SoldDisk d;
+    d.soldTB = tb;
+    d.customSizeText = ToUtf8(size);
+    d.capacityGB = InGigabytes(e.hddCapacityBytes);
+    d.capacityText = Figure(d.capacityGB);
+    d.fullRecordHours = e.fullRecordHours;
+    d.fullRecordDays = e.fullRecordDays;
+    d.fullRecordHoursText = DownTime(e.fullRecordHours, "Hour");
+    d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
+    d.formFullRecordHoursText = std::move(formHours);
+    d.formFullRecordDaysText = std::move(formDays);
+    d.days = DaysAtTime(e, time);
+    d.daysText = DownTime(d.days, "Day");
+    return d;
+}
+
 // The custom size typed and CALCULATE pressed on `form`, a form that has
 // just calculated: its very checks and figures.
 SoldDisk MeasureSoldDisk(Recorder& form, int tb, const RecordingTime& time) {
@@ -57,21 +78,8 @@ SoldDisk MeasureSoldDisk(Recorder& form, int tb, const RecordingTime& time) {
         throw std::logic_error("the form refused the custom size " + ToUtf8(size));
     }
     const FormState* figures = &form.state();
-    const RecordingEstimate& e = figures->estimate;
-    SoldDisk d;
-    d.soldTB = tb;
-    d.customSizeText = ToUtf8(size);
-    d.capacityGB = InGigabytes(e.hddCapacityBytes);
-    d.capacityText = Figure(d.capacityGB);
-    d.fullRecordHours = e.fullRecordHours;
-    d.fullRecordDays = e.fullRecordDays;
-    d.fullRecordHoursText = DownTime(e.fullRecordHours, "Hour");
-    d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
-    d.formFullRecordHoursText = ToUtf8(figures->texts.fullRecordHoursText);
-    d.formFullRecordDaysText = ToUtf8(figures->texts.fullRecordDaysText);
-    d.days = DaysAtTime(e, time);
-    d.daysText = DownTime(d.days, "Day");
-    return d;
+    return SoldDiskOf(figures->estimate, tb, size, time, ToUtf8(figures->texts.fullRecordHoursText),
+                      ToUtf8(figures->texts.fullRecordDaysText));
 }
 
 // The disks that reach the target at the fewest TB the bays can take: k
@@ -155,20 +163,7 @@ SoldDisk MeasureNetworkDisk(const NetworkEstimate& cameras, int tb, const Record
     const auto formTime = [](double value, const char* unit) {
         return std::isfinite(value) ? Figure(value) + ' ' + unit : std::string("-");
     };
-    SoldDisk d;
-    d.soldTB = tb;
-    d.customSizeText = ToUtf8(size);
-    d.capacityGB = InGigabytes(e.hddCapacityBytes);
-    d.capacityText = Figure(d.capacityGB);
-    d.fullRecordHours = e.fullRecordHours;
-    d.fullRecordDays = e.fullRecordDays;
-    d.fullRecordHoursText = DownTime(e.fullRecordHours, "Hour");
-    d.fullRecordDaysText = DownTime(e.fullRecordDays, "Day");
-    d.formFullRecordHoursText = formTime(e.fullRecordHours, "Hour");
-    d.formFullRecordDaysText = formTime(e.fullRecordDays, "Day");
-    d.days = DaysAtTime(e, time);
-    d.daysText = DownTime(d.days, "Day");
-    return d;
+    return SoldDiskOf(e, tb, size, time, formTime(e.fullRecordHours, "Hour"), formTime(e.fullRecordDays, "Day"));
 }
 
 // The chosen disk as sold: a preset is its row of the disks as sold; a
